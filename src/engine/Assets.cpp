@@ -1,0 +1,62 @@
+#include "engine/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/AssetRef.h"
+
+namespace engine {
+
+namespace detail {
+const std::string* InternAssetPath(const std::string& path) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::unique_ptr<std::string>> table;
+    std::lock_guard lock(mutex);
+    auto& slot = table[path];
+    if (!slot) slot = std::make_unique<std::string>(path);
+    return slot.get();
+}
+}  // namespace detail
+
+namespace {
+std::filesystem::path& RootSlot() {
+    static std::filesystem::path root = LOOTLINE_ASSET_DIR;
+    return root;
+}
+}  // namespace
+
+void Assets::SetRoot(const std::filesystem::path& root) { RootSlot() = root; }
+const std::filesystem::path& Assets::Root() { return RootSlot(); }
+
+std::vector<AssetFile> Assets::LoadAll(const std::string& folder) {
+    std::vector<AssetFile> files;
+    const auto dir = folder.empty() ? Root() / "data" : Root() / "data" / folder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        files.push_back({entry.path().stem().string(), entry.path(), {}});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const AssetFile& a, const AssetFile& b) { return a.path.filename() < b.path.filename(); });
+    for (auto& file : files) {
+        std::ifstream in(file.path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) throw AssetError("cannot read asset " + file.path.string());
+        try {
+            file.json = nlohmann::json::parse(text.str());
+        } catch (const nlohmann::json::exception& e) {
+            throw AssetError("malformed asset " + file.path.string() + ": " + e.what());
+        }
+    }
+    return files;
+}
+
+std::filesystem::path Assets::Resolve(const std::string& relativePath) { return Root() / relativePath; }
+
+}  // namespace engine
