@@ -1,0 +1,42 @@
+#pragma once
+// Animator: plays an object's authored clips by trigger name; clip events call operations.
+#include <string>
+#include <vector>
+
+#include "engine/AnimationClip.h"
+#include "engine/Component.h"
+
+namespace engine {
+
+class Animator : public Component {
+public:
+    void AddClip(AnimationClip clip);  // replaces a clip of the same name
+    const AnimationClip* FindClip(const std::string& name) const;
+    // Played from the start each time the object becomes shown (e.g. a window's "Open").
+    std::string entryClip;
+
+    // Plays the clip of that name from its start, replacing what plays; an unknown name does
+    // nothing. Events at time 0 fire on the first frame of playback; no event is ever skipped,
+    // however far a frame jumps.
+    void SetTrigger(const std::string& name);
+    bool IsPlaying() const { return _playing >= 0; }
+    // Name of the playing clip, empty when idle.
+    std::string PlayingClip() const;
+    float PlaybackTime() const { return _time; }
+
+    void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Play(int index);
+    void ApplyPose(const AnimationClip& clip, float time);
+    std::vector<AnimationClip> _clips;
+    int _playing = -1;
+    float _time = 0;
+    bool _firstFrame = false;
+    unsigned _generation = 0;  // bumped on every start, so events can tell the clip changed
+    Vec2 _appliedOffset;       // slide offset currently added to the object's position
+};
+
+}  // namespace engine

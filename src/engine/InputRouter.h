@@ -1,0 +1,63 @@
+#pragma once
+// InputRouter: sends pointer, wheel and key input to the topmost widget under the pointer.
+#include <string>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/InputEvent.h"
+#include "engine/Placement.h"
+
+namespace engine {
+
+class Button;
+class Component;
+class GameObject;
+class InputField;
+class ScrollView;
+class Slider;
+
+class InputRouter {
+public:
+    explicit InputRouter(GameObject* root) : _root(root) {}
+
+    void Handle(const InputEvent& event);
+
+    // What a tap at (x, y) would reach: the topmost shown object that takes pointers or blocks
+    // input, or nullptr when the tap falls on nothing.
+    GameObject* TopmostAt(float x, float y) const;
+    InputField* Focused() const { return _focused; }
+    void SetFocus(InputField* field);  // ends editing of the field focused before
+    // The button clicked by the last pointer up (nullptr when that release clicked nothing).
+    Button* LastClicked() const { return _lastClicked; }
+
+    // Drops every reference into obj's subtree (the object is being hidden or freed).
+    void Forget(const GameObject* obj);
+
+    struct Hit {
+        GameObject* object;
+        RectF rect;
+    };
+    // Shown objects that take pointers or block input and whose rect (inside every clip above
+    // it) holds the point, in draw order (topmost last).
+    std::vector<Hit> HitsAt(float x, float y) const;
+
+private:
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    void Wheel(float x, float y, float amount);
+    static ScrollView* ScrollViewAbove(GameObject* obj);
+
+    GameObject* _root;
+    InputField* _focused = nullptr;
+    Button* _pressedButton = nullptr;
+    InputField* _pressedField = nullptr;
+    Slider* _draggedSlider = nullptr;
+    ScrollView* _scrollCandidate = nullptr;  // the scroll view a moving press would drag
+    bool _dragging = false;
+    float _downX = 0, _downY = 0;
+    float _lastX = 0, _lastY = 0;
+    Button* _lastClicked = nullptr;
+};
+
+}  // namespace engine

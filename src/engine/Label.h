@@ -1,0 +1,39 @@
+#pragma once
+// Label: a text widget with <size=N> markup, line breaks, colour, alignment and wrapping.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/DrawList.h"
+
+namespace engine {
+
+class Label : public Component {
+public:
+    Label() = default;
+    explicit Label(std::string text) { SetText(std::move(text)); }
+
+    void SetText(std::string text);
+    const std::string& text() const { return _text; }
+    // The text without markup.
+    std::string PlainText() const;
+    // Resolved lines at fontSize (parsed once per text or size change).
+    const std::vector<TextLine>& Lines() const;
+
+    Color color{255, 255, 255, 255};
+    float fontSize = 40;
+    bool bold = false;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = false;
+    bool showCaret = false;  // set by an InputField while focused
+
+    void Draw(DrawList& list, const Placement& where) override;
+
+private:
+    std::string _text;
+    mutable std::vector<TextLine> _lines;
+    mutable float _parsedSize = -1;
+};
+
+}  // namespace engine
