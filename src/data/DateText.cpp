@@ -1,0 +1,63 @@
+#include "data/DateText.h"
+
+#include <date/date.h>
+
+#include <cstdio>
+
+namespace {
+// Our local seconds on the calendar of the date library.
+date::local_seconds ToDate(DateText::LocalSeconds time) {
+    return date::local_seconds{time.time_since_epoch()};
+}
+DateText::LocalSeconds FromDate(date::local_seconds time) {
+    return DateText::LocalSeconds{time.time_since_epoch()};
+}
+
+bool ReadDigits(const std::string& text, std::size_t at, std::size_t count, int& value) {
+    value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+}  // namespace
+
+DateText::LocalSeconds DateText::MinDate() {
+    return FromDate(date::local_days{date::year{1} / date::January / 1});
+}
+
+const std::string& DateText::NeverText() {
+    static const std::string text = "0001-01-01 00:00:00";
+    return text;
+}
+
+std::string DateText::Format(LocalSeconds time) {
+    const auto local = ToDate(time);
+    const auto day = date::floor<date::days>(local);
+    const date::year_month_day ymd{day};
+    const date::hh_mm_ss clock{local - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
+std::optional<DateText::LocalSeconds> DateText::Parse(const std::string& text) {
+    // YYYY-MM-DD HH:MM:SS
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':')
+        return std::nullopt;
+    int year, month, day, hours, minutes, seconds;
+    if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
+        !ReadDigits(text, 11, 2, hours) || !ReadDigits(text, 14, 2, minutes) ||
+        !ReadDigits(text, 17, 2, seconds))
+        return std::nullopt;
+    const date::year_month_day ymd{date::year{year}, date::month{static_cast<unsigned>(month)},
+                                   date::day{static_cast<unsigned>(day)}};
+    if (year < 1 || !ymd.ok() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    return FromDate(date::local_days{ymd} + std::chrono::hours{hours} + std::chrono::minutes{minutes} +
+                    std::chrono::seconds{seconds});
+}

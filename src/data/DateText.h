@@ -1,0 +1,24 @@
+#pragma once
+// DateText: the one date-and-time text of the save, "YYYY-MM-DD HH:MM:SS" in local time, and its parser.
+#include <chrono>
+#include <optional>
+#include <string>
+
+class DateText {
+public:
+    using LocalSeconds = std::chrono::local_time<std::chrono::seconds>;
+
+    // 1 January of year 1, 00:00:00: no date known or recorded.
+    static LocalSeconds MinDate();
+    // The text of MinDate, "0001-01-01 00:00:00", which marks a date not yet recorded.
+    static const std::string& NeverText();
+
+    // Whole seconds; any finer part is dropped.
+    static std::string Format(LocalSeconds time);
+    template <class Duration>
+    static std::string Format(std::chrono::local_time<Duration> time) {
+        return Format(std::chrono::floor<std::chrono::seconds>(time));
+    }
+    // Reads exactly the form Format writes (a real calendar date, years 1 to 9999); nothing otherwise.
+    static std::optional<LocalSeconds> Parse(const std::string& text);
+};

@@ -1,0 +1,24 @@
+#pragma once
+// OfferSave: the saved state of one market offer slot: its reward and whether it was claimed.
+#include <cstdint>
+#include <string>
+
+#include "data/RewardType.h"
+#include "data/WeaponSave.h"
+
+struct ShopOffer;
+
+class OfferSave {
+public:
+    // All defaults, unclaimed, ClaimTime the never-date text.
+    OfferSave();
+    // A slot record: Id and RewardType from the slot, unclaimed.
+    OfferSave(const ShopOffer& shopOffer, std::string rewardValue, WeaponSavePtr weaponSave);
+
+    std::int32_t Id = 0;
+    ::RewardType RewardType = RewardType::Money;
+    std::string Value;      // a skin's catalogue Id, or a money amount as number text
+    WeaponSavePtr Weapon;   // the skin to give; null for a money offer
+    bool IsClaimed = false;
+    std::string ClaimTime;  // date text of the claim; the never-date text while unclaimed
+};

@@ -1,0 +1,40 @@
+#pragma once
+// PlayerData: the static holder of the live player state: the Save, the owned skins and the change events.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/GameStatus.h"
+#include "data/Save.h"
+#include "data/WeaponSave.h"
+#include "engine/Event.h"
+
+class PlayerData {
+public:
+    static inline engine::Event<> OnMoneyChanged;
+    static inline engine::Event<> OnAvatarChanged;
+    static inline engine::Event<> OnExpChanged;
+    static inline engine::Event<> OnRankUp;
+    static inline ::Save Save;
+    static inline std::map<std::string, WeaponSavePtr> Weapons;  // kept for the record; nothing uses it
+    // The owned skins, matched by identity; new skins are appended, so this is the order of acquisition.
+    static inline std::vector<WeaponSavePtr> WeaponsList;
+    static inline std::vector<GameStatus> UpgraderGamesHistory;
+    static inline bool MusicState = true;  // never saved
+    static inline bool SoundState = true;  // never saved
+
+    static float Money() { return Save.Money; }
+    // Stores the balance, then raises OnMoneyChanged.
+    static void SetMoney(float value);
+    static float Exp() { return Save.Exp; }
+    // Stores the experience and raises nothing: the bar catches up when the home window opens.
+    static void SetExp(float value) { Save.Exp = value; }
+
+    // OnMoneyChanged, then OnAvatarChanged.
+    static void InvokeAll();
+    static void ExpInvoke() { OnExpChanged.Invoke(); }
+    static void RankUpInvoke() { OnRankUp.Invoke(); }
+
+    // Tests only: a new player's state, no handlers, both switches on.
+    static void Reset();
+};

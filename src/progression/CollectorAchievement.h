@@ -1,0 +1,11 @@
+#pragma once
+// CollectorAchievement: the single-level achievement for receiving every catalogue skin once.
+#include "engine/AssetRef.h"
+#include "progression/Achievement.h"
+
+class CollectorAchievement : public Achievement {
+public:
+    engine::Sprite Reward;  // picture shown for the reward (the skin given is Config.Howl)
+
+    void Read(const JsonReader& json);
+};

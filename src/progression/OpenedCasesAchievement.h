@@ -1,0 +1,14 @@
+#pragma once
+// OpenedCasesAchievement: levels of opened-case counts, each paying an amount of money.
+#include <cstdint>
+#include <vector>
+
+#include "progression/Achievement.h"
+
+class OpenedCasesAchievement : public Achievement {
+public:
+    std::vector<std::int32_t> LevelsTargets;
+    std::vector<std::int32_t> RewardsAmounts;
+
+    void Read(const JsonReader& json);
+};

@@ -1,0 +1,15 @@
+#pragma once
+// ToGlobalAchievement: levels of rank targets, each paying the skin whose picture is named.
+#include <cstdint>
+#include <vector>
+
+#include "engine/AssetRef.h"
+#include "progression/Achievement.h"
+
+class ToGlobalAchievement : public Achievement {
+public:
+    std::vector<std::int32_t> LevelsTargets;  // rank levels
+    std::vector<engine::Sprite> RewardsSkins;
+
+    void Read(const JsonReader& json);
+};
