@@ -1,0 +1,87 @@
+#include "scene/UiKit.h"
+
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+
+namespace ui {
+
+using engine::GameObject;
+
+void Place(GameObject* obj, Box box) {
+    const engine::Vec2 parentSize = obj->Parent() ? obj->Parent()->Size() : engine::Vec2{1080, 1920};
+    obj->SetSize(box.w, box.h);
+    obj->SetLocalPosition(box.x + box.w * 0.5f - parentSize.x * 0.5f, box.y + box.h * 0.5f - parentSize.y * 0.5f);
+}
+
+GameObject* MakeObject(GameObject* parent, const std::string& name, Box box) {
+    GameObject* obj = GameObject::Create(name, parent);
+    Place(obj, box);
+    return obj;
+}
+
+engine::Image* MakePanel(GameObject* parent, const std::string& name, Box box, engine::Color color, float radius) {
+    auto* image = MakeObject(parent, name, box)->AddComponent<engine::Image>(color);
+    image->cornerRadius = radius;
+    return image;
+}
+
+engine::Image* MakeImage(GameObject* parent, const std::string& name, Box box, engine::Sprite sprite) {
+    return MakeObject(parent, name, box)->AddComponent<engine::Image>(sprite);
+}
+
+engine::Label* MakeLabel(GameObject* parent, const std::string& name, Box box, const std::string& text, float size,
+                         engine::Color color, bool bold, engine::HAlign align) {
+    auto* label = MakeObject(parent, name, box)->AddComponent<engine::Label>(text);
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->hAlign = align;
+    return label;
+}
+
+engine::Button* MakeButton(GameObject* parent, const std::string& name, Box box, const std::string& caption,
+                           ButtonStyle style, float textSize) {
+    engine::Color fill = theme::Accent, text = theme::Background;
+    if (style == ButtonStyle::Secondary) fill = theme::SurfaceRaised, text = theme::Text;
+    if (style == ButtonStyle::Ghost) fill = theme::WithAlpha(theme::Surface, 0), text = theme::TextSecondary;
+    engine::Image* background = MakePanel(parent, name, box, fill, 28);
+    GameObject* obj = background->gameObject();
+    auto* button = obj->AddComponent<engine::Button>();
+    button->SetTargetGraphic(background);
+    if (!caption.empty() || style != ButtonStyle::Ghost)
+        MakeLabel(obj, "Label", {0, 0, box.w, box.h}, caption, textSize, text, true);
+    return button;
+}
+
+engine::Label* CaptionOf(engine::Button* button) {
+    GameObject* label = button->gameObject()->Find("Label");
+    return label ? label->GetComponent<engine::Label>() : nullptr;
+}
+
+void AddWindowAnimations(GameObject* obj) {
+    auto* animator = obj->GetComponent<engine::Animator>();
+    if (!animator) animator = obj->AddComponent<engine::Animator>();
+    engine::AnimationClip open{"Open", 0.25f, {}, {}, false};
+    open.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, 0.25f, engine::Ease::OutQuad));
+    open.tracks.push_back(engine::AnimationTrack::Slide({0, 40}, {0, 0}, 0, 0.25f));
+    animator->AddClip(open);
+    engine::AnimationClip close{"Close", 0.2f, {}, {}, true};
+    close.tracks.push_back(engine::AnimationTrack::Fade(1, 0, 0, 0.2f, engine::Ease::InQuad));
+    close.tracks.push_back(engine::AnimationTrack::Slide({0, 0}, {0, 40}, 0, 0.2f, engine::Ease::InQuad));
+    animator->AddClip(close);
+    animator->entryClip = "Open";
+}
+
+void AddSlideInAndHide(GameObject* obj, engine::Vec2 from, float hold) {
+    auto* animator = obj->GetComponent<engine::Animator>();
+    if (!animator) animator = obj->AddComponent<engine::Animator>();
+    const float in = 0.25f, out = 0.25f;
+    engine::AnimationClip clip{"Open", in + hold + out, {}, {}, true};
+    clip.tracks.push_back(engine::AnimationTrack::Slide(from, {0, 0}, 0, in));
+    clip.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, in));
+    clip.tracks.push_back(engine::AnimationTrack::Fade(1, 0, in + hold, out, engine::Ease::InQuad));
+    animator->AddClip(clip);
+    animator->entryClip = "Open";
+}
+
+}  // namespace ui

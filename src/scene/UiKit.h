@@ -1,0 +1,54 @@
+#pragma once
+// UiKit: small builders for the layout code: objects placed by their top-left corner, panels, labels,
+// pictures, buttons and windows with their opening and closing animations.
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Vec2.h"
+#include "scene/Theme.h"
+
+namespace ui {
+
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size inside the parent's rect
+};
+
+// Sizes and places obj inside its parent by its top-left corner.
+void Place(engine::GameObject* obj, Box box);
+engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, Box box);
+// A solid, optionally rounded, rectangle.
+engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, Box box, engine::Color color,
+                         float radius = 0);
+engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, Box box, engine::Sprite sprite);
+engine::Label* MakeLabel(engine::GameObject* parent, const std::string& name, Box box, const std::string& text,
+                         float size = theme::Body, engine::Color color = theme::Text, bool bold = false,
+                         engine::HAlign align = engine::HAlign::Center);
+
+enum class ButtonStyle { Primary, Secondary, Ghost };
+// A rounded button with a centred caption in a child "Label" (what tap-text reads).
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box, const std::string& caption,
+                           ButtonStyle style = ButtonStyle::Primary, float textSize = theme::Body);
+// The caption label of a button made by MakeButton.
+engine::Label* CaptionOf(engine::Button* button);
+
+// Adds "Open" (entry: fade in with a slight rise, 0.25 s) and "Close" (the reverse, 0.2 s, hiding at
+// the end) to obj's Animator.
+void AddWindowAnimations(engine::GameObject* obj);
+// Adds an "Open" entry clip that slides obj in from `from` (offset), holds, and hides it after `hold` s.
+void AddSlideInAndHide(engine::GameObject* obj, engine::Vec2 from, float hold);
+
+// A full-area window object of kind W: hidden, blocking input below it, with the window animations.
+template <typename W>
+W* MakeWindow(engine::GameObject* parent, const std::string& name, Box box) {
+    engine::GameObject* obj = MakeObject(parent, name, box);
+    obj->blocksInput = true;
+    AddWindowAnimations(obj);
+    W* window = obj->AddComponent<W>();
+    obj->SetActive(false);
+    return window;
+}
+
+}  // namespace ui
