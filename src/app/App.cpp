@@ -1,0 +1,182 @@
+#include "app/App.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "app/FrameProfile.h"
+#include "app/ScreenshotCanvas.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/ScriptDriver.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/SdlDisplay.h"
+#include "engine/services/AdPanel.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/RealDevice.h"
+#include "engine/services/RecordingAudio.h"
+#include "engine/services/Services.h"
+#include "scene/BuildScene.h"
+
+namespace {
+
+// Holds real time to 60 frames per second in play.
+class FramePacer {
+public:
+    void Wait() {
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 step = frequency / 60;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (_next == 0 || now > _next + frequency / 10) _next = now;  // first frame, or far behind: no catching up
+        _next += step;
+        if (_next > now) SDL_Delay(static_cast<Uint32>((_next - now) * 1000 / frequency));
+    }
+
+private:
+    Uint64 _next = 0;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int App::Run(std::ostream& out, std::ostream& err) {
+    if (_options.help) {
+        out << AppOptions::Usage();
+        return 0;
+    }
+    if (_options.seed) engine::Random::Shared().Seed(*_options.seed);
+
+    engine::RealDevice::Options deviceOptions;
+    if (!_options.dataDir.empty()) deviceOptions.dataDir = _options.dataDir;
+    deviceOptions.offline = _options.offline;
+    std::unique_ptr<engine::RealDevice> device;
+    engine::DeploymentSettings deployment;
+    try {
+        device = std::make_unique<engine::RealDevice>(deviceOptions);
+        deployment = engine::DeploymentSettings::Load();
+    } catch (const std::exception& e) {
+        err << "lootline: " << e.what() << "\n";
+        return 1;
+    }
+
+    std::string error;
+    engine::sdl::SdlDisplay::Options displayOptions;
+    displayOptions.headless = _options.headless;
+    auto display = engine::sdl::SdlDisplay::Open(displayOptions, error);
+    if (!display) {
+        err << "lootline: " << error << "\n";
+        return 1;
+    }
+    // Headless runs are silent and leave no trace on the sound card.
+    std::unique_ptr<engine::AudioOutput> audio;
+    if (_options.headless)
+        audio = std::make_unique<engine::RecordingAudio>();
+    else
+        audio = std::make_unique<engine::sdl::MixerAudio>();
+
+    engine::LocalAdNetwork ads(nullptr);
+    ads.SetOffline(_options.offline);
+
+    auto engine = std::make_unique<engine::Engine>();
+    if (_options.now) {
+        engine::Engine* clock = engine.get();
+        device->FixClock(*_options.now, [clock] { return clock->Time(); });
+    }
+    engine::Services services{*audio, *device, ads, &ads, deployment};
+    BuildScene(*engine, services);
+    engine::AdPanel::Attach(*engine, ads);
+
+    engine::Renderer& renderer = display->Renderer();
+    ScreenshotCanvas canvas(*engine, renderer);
+    FrameProfile profile;
+    engine::DrawList list;
+    FramePacer pacer;
+    const bool headless = display->IsHeadless();
+    double firstFrameSeconds = -1;
+    bool quitSeen = false;
+    std::vector<engine::InputEvent> input;
+
+    const auto present = [&] {
+        renderer.Render(list);
+        if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSince(_started);
+    };
+    // Everything after the engine's frame: the draw list, the picture, the pace.
+    const auto finishFrame = [&](bool lastFrame) {
+        profile.Begin();
+        engine->BuildDrawList(list);
+        profile.End();
+        profile.EndFrame();
+        // Headless draws only the first frame (start-up cost) and the last; screenshots draw their own.
+        if (!headless || firstFrameSeconds < 0 || lastFrame) present();
+        if (!headless || (_options.script.empty() && _options.frames == 0)) pacer.Wait();
+    };
+    const auto pollInput = [&] {
+        input.clear();
+        display->PollInput(input);
+        for (const auto& event : input)
+            if (event.type == engine::InputEvent::Type::Quit) quitSeen = true;
+    };
+
+    int status = 0;
+    if (!_options.script.empty()) {
+        engine::ScriptDriver driver(*engine, &canvas);
+        driver.frameSeconds = engine::Engine::kHeadlessFrame;
+        canvas.onShotBegin = [&] { profile.End(); };
+        canvas.onShotEnd = [&] { profile.Begin(); };
+        driver.onFrame = [&] {
+            profile.End();  // the driver's frame just ran
+            // A window still takes its own events (closing it ends the script's run too).
+            if (!headless) {
+                pollInput();
+                // Only the window's notices: the player's own taps would upset the script.
+                for (auto& event : input)
+                    if (event.type == engine::InputEvent::Type::Pause || event.type == engine::InputEvent::Type::Resume ||
+                        event.type == engine::InputEvent::Type::Quit)
+                        engine->QueueInput(event);
+            }
+            finishFrame(false);
+            profile.Begin();
+        };
+        profile.Begin();
+        const bool ok = driver.RunFile(_options.script, error);
+        profile.End();
+        if (!ok) {
+            err << "lootline: script " << _options.script << " failed: " << error << "\n";
+            status = 1;
+        }
+        quitSeen = quitSeen || driver.QuitSeen();
+    }
+    const bool freeRun = _options.script.empty() && _options.frames == 0;
+    auto lastFrame = std::chrono::steady_clock::now();
+    for (int frame = 0; status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
+         ++frame) {
+        pollInput();
+        // Play runs on the real clock, a stall counting as at most a tenth of a second.
+        const auto now = std::chrono::steady_clock::now();
+        double dt = engine::Engine::kHeadlessFrame;
+        if (!headless && frame > 0) dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
+        lastFrame = now;
+        profile.Begin();
+        engine->Frame(dt, input);
+        profile.End();
+        finishFrame(!freeRun && frame + 1 == _options.frames);
+    }
+    // Every run ends with the quit notice, so the game writes its save as when a window closes.
+    if (!engine->QuitRequested() && !quitSeen) {
+        engine::InputEvent quit;
+        quit.type = engine::InputEvent::Type::Quit;
+        engine->Frame(engine::Engine::kHeadlessFrame, {quit});
+    }
+    ads.Shutdown();
+    engine.reset();
+
+    if (_options.profile) {
+        out << profile.Summary() << "\n";
+        if (firstFrameSeconds >= 0) out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
+    }
+    return status;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// AppOptions: the command line of the game, read into settings or refused with a clear message.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/LocalTime.h"
+
+struct AppOptions {
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    std::optional<std::uint64_t> seed;
+    bool offline = false;
+    std::optional<engine::LocalTime> now;
+    int frames = 0;  // 0: no limit
+    bool profile = false;
+    bool help = false;
+
+    // Reads argv[1..]; on a fault returns nothing and sets `error` (one line, no program name).
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};

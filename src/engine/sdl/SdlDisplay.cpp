@@ -1,0 +1,66 @@
+#include "engine/sdl/SdlDisplay.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <cstdlib>
+
+#include "engine/sdl/SdlSignals.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string& error) {
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+    // Our own handlers turn SIGINT and SIGTERM into the quit notice in both modes.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    display->_sdl = true;
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return nullptr;
+    }
+    display->_ttf = true;
+    SdlSignals::Install();
+
+    if (options.headless) {
+        display->_surface = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight,
+                                                           32, SDL_PIXELFORMAT_ARGB8888);
+        if (display->_surface) display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
+    } else {
+        display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            options.windowWidth, options.windowHeight,
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!display->_window) {
+            error = std::string("cannot open the window: ") + SDL_GetError();
+            return nullptr;
+        }
+        SDL_SetWindowMinimumSize(display->_window, 270, 480);
+        display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_ACCELERATED);
+        if (!display->_renderer) display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
+        if (display->_renderer)
+            SDL_RenderSetLogicalSize(display->_renderer, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight);
+        SDL_StartTextInput();
+    }
+    if (!display->_renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    display->_drawer = std::make_unique<SdlRenderer>(display->_renderer, display->_surface);
+    display->_input = std::make_unique<SdlInput>(display->_window, display->_renderer);
+    return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+    _drawer.reset();  // textures go before their renderer
+    _input.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_ttf) TTF_Quit();
+    if (_sdl) SDL_Quit();
+}
+
+}  // namespace engine::sdl

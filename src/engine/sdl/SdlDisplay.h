@@ -1,0 +1,45 @@
+#pragma once
+// SdlDisplay: SDL itself, and the canvas the game is drawn on: a resizable window, or an offscreen surface.
+#include <SDL2/SDL.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/InputEvent.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine::sdl {
+
+class SdlDisplay {
+public:
+    struct Options {
+        bool headless = false;  // dummy video driver, software renderer on a 1080 x 1920 surface
+        int windowWidth = 540;
+        int windowHeight = 960;
+        std::string title = "Lootline";
+    };
+    // Null with the reason in `error` when SDL, the window or the renderer cannot be had.
+    static std::unique_ptr<SdlDisplay> Open(const Options& options, std::string& error);
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    SdlRenderer& Renderer() { return *_drawer; }
+    // Window events, taps and keys (none headless) and the quit signals, in logical units.
+    void PollInput(std::vector<InputEvent>& out) { _input->Poll(out); }
+    bool IsHeadless() const { return _window == nullptr; }
+    SDL_Window* Window() const { return _window; }
+
+private:
+    SdlDisplay() = default;
+
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _sdl = false, _ttf = false;
+    std::unique_ptr<SdlRenderer> _drawer;
+    std::unique_ptr<SdlInput> _input;
+};
+
+}  // namespace engine::sdl

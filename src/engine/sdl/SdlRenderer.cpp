@@ -1,0 +1,397 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+SDL_Color ToSdl(Color c, float alpha = 1) {
+    return {c.r, c.g, c.b, static_cast<Uint8>(std::clamp(std::lround(c.a * alpha), 0l, 255l))};
+}
+
+RectF Intersect(const RectF& a, const RectF& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Rotates p clockwise by `degrees` about c (y points down, so clockwise is the usual formula).
+SDL_FPoint Rotate(SDL_FPoint p, SDL_FPoint c, float degrees) {
+    if (degrees == 0) return p;
+    const float a = degrees * kDegToRad, s = std::sin(a), k = std::cos(a);
+    const float dx = p.x - c.x, dy = p.y - c.y;
+    return {c.x + dx * k - dy * s, c.y + dx * s + dy * k};
+}
+
+// Point of the unit square's edge (0..1 both ways) seen from its centre at `degrees` clockwise from the top.
+SDL_FPoint SquareEdge(float degrees) {
+    const float a = degrees * kDegToRad, dx = std::sin(a), dy = -std::cos(a);
+    const float t = 0.5f / std::max(std::abs(dx), std::abs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+// The fan of a clockwise sweep from the top over `fill` of the full turn, in unit-square coordinates.
+std::vector<SDL_FPoint> RadialOutline(float fill) {
+    const float end = std::clamp(fill, 0.0f, 1.0f) * 360.0f;
+    std::vector<SDL_FPoint> points{{0.5f, 0.5f}, SquareEdge(0)};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f})
+        if (corner < end) points.push_back(SquareEdge(corner));
+    points.push_back(SquareEdge(end));
+    return points;
+}
+
+// A rounded rectangle's outline in canvas units, centre first (for a fan).
+std::vector<SDL_FPoint> RoundedOutline(const RectF& r, float radius) {
+    radius = std::min({radius, r.w / 2, r.h / 2});
+    const int steps = std::clamp(static_cast<int>(radius / 4), 3, 12);
+    std::vector<SDL_FPoint> points{{r.x + r.w / 2, r.y + r.h / 2}};
+    const SDL_FPoint centres[] = {{r.x + r.w - radius, r.y + radius},
+                                  {r.x + r.w - radius, r.y + r.h - radius},
+                                  {r.x + radius, r.y + r.h - radius},
+                                  {r.x + radius, r.y + radius}};
+    // Clockwise from the top-right corner, each corner a quarter turn starting at -90 degrees.
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= steps; ++i) {
+            const float a = (-90.0f + 90.0f * corner + 90.0f * i / steps) * kDegToRad;
+            points.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    }
+    points.push_back(points[1]);
+    return points;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::filesystem::path fontFolder)
+    : _renderer(renderer), _target(target), _textures(renderer), _texts(renderer, std::move(fontFolder)) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+float SdlRenderer::PixelScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    return std::max(0.01f, std::min(sx, sy));
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+    DrawFrame(list);
+    if (!_target) {
+        SDL_RenderPresent(_renderer);
+        _last = list;
+    }
+    _textures.EndFrame();
+    _texts.EndFrame();
+}
+
+void SdlRenderer::DrawFrame(const DrawList& list) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clips.clear();
+    _clipEmpty = false;
+    // Letterbox bars black, canvas in the list's clear colour.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
+    const SDL_FRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    SDL_RenderFillRectF(_renderer, &canvas);
+    for (const auto& command : list.commands) {
+        if (const auto* image = std::get_if<DrawImage>(&command)) {
+            if (!_clipEmpty) Draw(*image);
+        } else if (const auto* text = std::get_if<DrawText>(&command)) {
+            if (!_clipEmpty) Draw(*text);
+        } else if (const auto* clip = std::get_if<engine::PushClip>(&command)) {
+            PushClip(clip->rect);
+        } else {
+            PopClip();
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRenderer::PushClip(const RectF& rect) {
+    _clips.push_back(_clips.empty() ? Intersect(rect, {0, 0, kCanvasWidth, kCanvasHeight})
+                                    : Intersect(rect, _clips.back()));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (_clips.empty()) {
+        _clipEmpty = false;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const RectF& c = _clips.back();
+    // SDL takes an empty clip rect as no clipping at all, so an empty clip is kept here instead.
+    _clipEmpty = c.w < 0.5f || c.h < 0.5f;
+    if (_clipEmpty) return;
+    const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(c.x + c.w)) - x0, static_cast<int>(std::ceil(c.y + c.h)) - y0};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void SdlRenderer::Fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv, SDL_Color color,
+                      SDL_Texture* texture) {
+    if (points.size() < 3) return;
+    std::vector<SDL_Vertex> vertices(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        vertices[i] = {points[i], color, uv.empty() ? SDL_FPoint{0, 0} : uv[i]};
+    std::vector<int> indices;
+    indices.reserve((points.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::Draw(const DrawImage& image) {
+    if (image.rect.w <= 0 || image.rect.h <= 0 || image.tint.a == 0) return;
+    if (image.fill != FillMethod::None && image.fillAmount <= 0) return;
+    if (image.sprite.IsEmpty()) return DrawSolid(image, image.rect);
+    RectF rect = image.rect;
+    if (image.preserveAspect) {
+        const float aspect = _textures.Aspect(image.sprite);
+        const float w = std::min(rect.w, rect.h * aspect), h = w / aspect;
+        rect = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
+    }
+    SDL_Texture* texture = _textures.Get(image.sprite, rect.w * PixelScale());
+    if (!texture) return;  // unreadable picture: logged once, drawn as nothing
+    DrawPicture(image, texture, rect);
+}
+
+void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {
+    const SDL_Color color = ToSdl(image.tint);
+    const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    std::vector<SDL_FPoint> points;
+    if (image.fill == FillMethod::Radial360 && image.fillAmount < 1) {
+        for (const SDL_FPoint& u : RadialOutline(image.fillAmount))
+            points.push_back({rect.x + u.x * rect.w, rect.y + u.y * rect.h});
+    } else {
+        RectF shown = rect;
+        if (image.fill == FillMethod::Horizontal) shown.w *= std::min(1.0f, image.fillAmount);
+        if (image.cornerRadius <= 0 && image.rotationDegrees == 0) {
+            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+            const SDL_FRect r{shown.x, shown.y, shown.w, shown.h};
+            SDL_RenderFillRectF(_renderer, &r);
+            return;
+        }
+        if (image.cornerRadius > 0) {
+            points = RoundedOutline(shown, image.cornerRadius);
+        } else {
+            points = {{shown.x + shown.w / 2, shown.y + shown.h / 2}, {shown.x, shown.y}, {shown.x + shown.w, shown.y},
+                      {shown.x + shown.w, shown.y + shown.h}, {shown.x, shown.y + shown.h}, {shown.x, shown.y}};
+        }
+    }
+    for (auto& p : points) p = Rotate(p, centre, image.rotationDegrees);
+    Fan(points, {}, color, nullptr);
+}
+
+void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect) {
+    const SDL_Color color = ToSdl(image.tint);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    if (image.fill == FillMethod::Radial360 && image.fillAmount < 1) {
+        const auto uv = RadialOutline(image.fillAmount);
+        std::vector<SDL_FPoint> points;
+        for (const SDL_FPoint& u : uv)
+            points.push_back(Rotate({rect.x + u.x * rect.w, rect.y + u.y * rect.h}, centre, image.rotationDegrees));
+        // Geometry takes the colour per vertex and ignores the texture's colour modulation.
+        Fan(points, uv, color, texture);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect source{0, 0, tw, th};
+    SDL_FRect dest{rect.x, rect.y, rect.w, rect.h};
+    if (image.fill == FillMethod::Horizontal && image.fillAmount < 1) {
+        source.w = static_cast<int>(std::lround(tw * image.fillAmount));
+        dest.w = rect.w * image.fillAmount;
+        if (source.w <= 0) return;
+    }
+    // Rotation about the whole picture's centre, also when only a part of it is shown.
+    const SDL_FPoint pivot{rect.w / 2, rect.h / 2};
+    SDL_RenderCopyExF(_renderer, texture, &source, &dest, image.rotationDegrees, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::Draw(const DrawText& text) {
+    struct Piece {
+        std::string text;
+        int size = 40;
+        float w = 0;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float w = 0, ascent = 0, height = 0;
+    };
+    const float scale = PixelScale();
+    const auto pixelSize = [&](float size) { return std::max(4, static_cast<int>(std::lround(size * scale))); };
+    const auto width = [&](const std::string& s, int px) { return _texts.Width(s, px, text.bold) / scale; };
+
+    std::vector<Line> lines;
+    const auto finishLine = [&](Line& line, float fallbackSize) {
+        for (const Piece& piece : line.pieces) {
+            const auto metrics = _texts.MetricsOf(piece.size, text.bold);
+            line.ascent = std::max(line.ascent, metrics.ascent / scale);
+            line.height = std::max(line.height, metrics.lineSkip / scale);
+        }
+        if (line.pieces.empty()) {
+            const auto metrics = _texts.MetricsOf(pixelSize(fallbackSize), text.bold);
+            line.ascent = metrics.ascent / scale;
+            line.height = metrics.lineSkip / scale;
+        }
+        lines.push_back(std::move(line));
+    };
+    for (const TextLine& source : text.lines) {
+        const float fallbackSize = source.runs.empty() ? 40.0f : source.runs.front().size;
+        Line line;
+        for (const TextRun& run : source.runs) {
+            const int px = pixelSize(run.size);
+            if (!text.wrap) {
+                if (!run.text.empty()) line.pieces.push_back({run.text, px, width(run.text, px)});
+                continue;
+            }
+            // Greedy word wrap; a word wider than the box stands alone on its line.
+            std::size_t start = 0;
+            while (start <= run.text.size()) {
+                std::size_t end = run.text.find(' ', start);
+                if (end == std::string::npos) end = run.text.size();
+                std::string word = run.text.substr(start, end - start);
+                const bool spaceAfter = end < run.text.size();
+                start = end + 1;
+                if (word.empty() && !spaceAfter) break;
+                const bool continues = !line.pieces.empty() && line.pieces.back().size == px;
+                std::string joined = continues ? line.pieces.back().text + word : word;
+                const float joinedWidth = width(joined, px);
+                const float lineWidth = line.w - (continues ? line.pieces.back().w : 0) + joinedWidth;
+                if (lineWidth > text.rect.w + 0.5f && !line.pieces.empty() && !word.empty()) {
+                    // The trailing blank of the broken line takes no room.
+                    Piece& last = line.pieces.back();
+                    while (!last.text.empty() && last.text.back() == ' ') last.text.pop_back();
+                    last.w = width(last.text, last.size);
+                    finishLine(line, fallbackSize);
+                    line = Line{};
+                    joined = word;
+                }
+                if (spaceAfter) joined += ' ';
+                if (!line.pieces.empty() && line.pieces.back().size == px) {
+                    line.w -= line.pieces.back().w;
+                    line.pieces.back() = {joined, px, width(joined, px)};
+                } else {
+                    line.pieces.push_back({joined, px, width(joined, px)});
+                }
+                line.w += line.pieces.back().w;
+            }
+        }
+        if (!text.wrap) {
+            line.w = 0;
+            for (const Piece& piece : line.pieces) line.w += piece.w;
+        }
+        finishLine(line, fallbackSize);
+    }
+    if (lines.empty()) {
+        Line line;
+        finishLine(line, 40);
+    }
+
+    float total = 0;
+    for (const Line& line : lines) total += line.height;
+    float y = text.rect.y;
+    if (text.vAlign == VAlign::Middle) y += (text.rect.h - total) / 2;
+    if (text.vAlign == VAlign::Bottom) y += text.rect.h - total;
+    const SDL_Color color = ToSdl(text.color);
+    const SDL_FPoint centre{text.rect.x + text.rect.w / 2, text.rect.y + text.rect.h / 2};
+    float caretX = 0, caretY = 0, caretH = 0;
+    for (const Line& line : lines) {
+        float x = text.rect.x;
+        if (text.hAlign == HAlign::Center) x += (text.rect.w - line.w) / 2;
+        if (text.hAlign == HAlign::Right) x += text.rect.w - line.w;
+        for (const Piece& piece : line.pieces) {
+            const auto texture = _texts.Get(piece.text, piece.size, text.bold);
+            if (texture.texture) {
+                const float ascent = _texts.MetricsOf(piece.size, text.bold).ascent / scale;
+                const SDL_FRect dest{x, y + line.ascent - ascent, texture.w / scale, texture.h / scale};
+                SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(texture.texture, color.a);
+                const SDL_FPoint pivot{centre.x - dest.x, centre.y - dest.y};
+                SDL_RenderCopyExF(_renderer, texture.texture, nullptr, &dest, text.rotationDegrees, &pivot,
+                                  SDL_FLIP_NONE);
+            }
+            x += piece.w;
+        }
+        caretX = x;
+        caretY = y;
+        caretH = line.height;
+        y += line.height;
+    }
+    if (text.caret) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        const SDL_FRect caret{caretX + 2, caretY + caretH * 0.1f, std::max(3.0f, 1 / scale), caretH * 0.8f};
+        SDL_RenderFillRectF(_renderer, &caret);
+    }
+}
+
+SDL_Surface* SdlRenderer::CaptureCanvas(std::string& error) {
+    if (_target) return SDL_ConvertSurfaceFormat(_target, SDL_PIXELFORMAT_RGB24, 0);
+    // A window: read what is shown and cut the letterboxed canvas out of it at canvas size.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shown) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    DrawFrame(_last);
+    SDL_Rect viewport{0, 0, ow, oh};
+    const float scale = std::min(static_cast<float>(ow) / kCanvasWidth, static_cast<float>(oh) / kCanvasHeight);
+    viewport.w = static_cast<int>(kCanvasWidth * scale);
+    viewport.h = static_cast<int>(kCanvasHeight * scale);
+    viewport.x = (ow - viewport.w) / 2;
+    viewport.y = (oh - viewport.h) / 2;
+    SDL_Rect all{0, 0, ow, oh};
+    // SDL_RenderReadPixels takes rects in output pixels only with the logical scaling off.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(_renderer, &lw, &lh);
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    SDL_RenderSetScale(_renderer, 1, 1);
+    const int rc = SDL_RenderReadPixels(_renderer, &all, SDL_PIXELFORMAT_ARGB8888, shown->pixels, shown->pitch);
+    SDL_RenderSetLogicalSize(_renderer, lw, lh);
+    if (rc != 0) {
+        error = SDL_GetError();
+        SDL_FreeSurface(shown);
+        return nullptr;
+    }
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 24, SDL_PIXELFORMAT_RGB24);
+    if (canvas) SDL_BlitScaled(shown, &viewport, canvas, nullptr);
+    SDL_FreeSurface(shown);
+    if (!canvas) error = SDL_GetError();
+    return canvas;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
+    SDL_Surface* canvas = CaptureCanvas(error);
+    if (!canvas) {
+        if (error.empty()) error = SDL_GetError();
+        return false;
+    }
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    const int rc = IMG_SavePNG(canvas, path.c_str());
+    SDL_FreeSurface(canvas);
+    if (rc != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,52 @@
+#pragma once
+// SdlRenderer: rasterises the engine's draw list with an SDL renderer (a window or an offscreen surface).
+#include <SDL2/SDL.h>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer {
+public:
+    static constexpr int kCanvasWidth = 1080;
+    static constexpr int kCanvasHeight = 1920;
+
+    // `renderer` draws the 1080 x 1920 canvas: either a window's with a logical size set, or a
+    // software renderer on `target`, a canvas-sized surface (headless). Neither is owned.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target,
+                std::filesystem::path fontFolder = TextCache::kDefaultFontFolder);
+
+    // Draws and presents the frame.
+    void Render(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+private:
+    void DrawFrame(const DrawList& list);
+    void Draw(const DrawImage& image);
+    void Draw(const DrawText& text);
+    void DrawSolid(const DrawImage& image, const RectF& rect);
+    void DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect);
+    void PushClip(const RectF& rect);
+    void PopClip();
+    void ApplyClip();
+    // Triangle fan through `points` (canvas units), textured when `texture` is set.
+    void Fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv, SDL_Color color,
+             SDL_Texture* texture);
+    // Output pixels per canvas unit (1 headless; the window's letterbox scale in play).
+    float PixelScale() const;
+    SDL_Surface* CaptureCanvas(std::string& error);
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _target;
+    TextureCache _textures;
+    TextCache _texts;
+    DrawList _last;  // a window's shown frame, redrawn for a screenshot (its back buffer is gone)
+    std::vector<RectF> _clips;
+    bool _clipEmpty = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,81 @@
+#include "engine/sdl/TextCache.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+namespace {
+// Changing texts (counters, timers) make new textures every frame; old ones go after 2 s unused.
+constexpr std::uint64_t kKeepFrames = 120;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
+    : _renderer(renderer), _fontFolder(std::move(fontFolder)) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : _texts)
+        if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+    for (auto& [key, font] : _fonts)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 4, 1024);
+    auto [it, added] = _fonts.try_emplace({pixelSize, bold}, nullptr);
+    if (added) {
+        const auto file = _fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        it->second = TTF_OpenFont(file.c_str(), pixelSize);
+        if (!it->second && !_fontMissingLogged) {
+            _fontMissingLogged = true;
+            SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", file.c_str(), TTF_GetError());
+        }
+    }
+    return it->second;
+}
+
+TextCache::Metrics TextCache::MetricsOf(int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return {pixelSize, pixelSize};
+    return {TTF_FontAscent(font), TTF_FontLineSkip(font)};
+}
+
+int TextCache::Width(const std::string& text, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty()) return {};
+    auto [it, added] = _texts.try_emplace({text, pixelSize, bold});
+    it->second.used = _frame;
+    if (!added) return it->second.texture;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return {};
+    // White, so one texture serves every colour through the colour modulation of drawing.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return {};
+    Texture& texture = it->second.texture;
+    texture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    texture.w = surface->w;
+    texture.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture.texture) SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void TextCache::EndFrame() {
+    ++_frame;
+    if (_frame % 60 != 0) return;
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (_frame - it->second.used > kKeepFrames) {
+            if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+            it = _texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

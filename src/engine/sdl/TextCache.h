@@ -1,0 +1,50 @@
+#pragma once
+// TextCache: DejaVu fonts by pixel size and weight, and white text textures that draws tint.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine::sdl {
+
+class TextCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // null for empty text or a missing font
+        int w = 0, h = 0;                // pixels
+    };
+    struct Metrics {
+        int ascent = 0, lineSkip = 0;  // pixels
+    };
+
+    TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    Texture Get(const std::string& text, int pixelSize, bool bold);
+    int Width(const std::string& text, int pixelSize, bool bold);
+    Metrics MetricsOf(int pixelSize, bool bold);
+    // Frees texts unused for a while; call once a frame.
+    void EndFrame();
+
+    static constexpr const char* kDefaultFontFolder = "/usr/share/fonts/truetype/dejavu";
+
+private:
+    TTF_Font* Font(int pixelSize, bool bold);
+    struct Entry {
+        Texture texture;
+        std::uint64_t used = 0;
+    };
+
+    SDL_Renderer* _renderer;
+    std::filesystem::path _fontFolder;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::map<std::tuple<std::string, int, bool>, Entry> _texts;
+    std::uint64_t _frame = 0;
+    bool _fontMissingLogged = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,110 @@
+#include "engine/sdl/TextureCache.h"
+
+#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Assets.h"
+
+namespace engine::sdl {
+
+namespace {
+// A picture not drawn for this many frames (5 s at 60 per second) gives its memory back.
+constexpr std::uint64_t kKeepFrames = 300;
+
+SDL_Surface* RasteriseSvg(const std::vector<char>& bytes, int width) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;  // height 0 keeps the aspect
+}
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [sprite, source] : _sources)
+        if (source.png) SDL_DestroyTexture(source.png);
+    for (auto& [key, raster] : _rasters) SDL_DestroyTexture(raster.texture);
+}
+
+int TextureCache::Bucket(float pixelWidth) {
+    const float wanted = std::clamp(pixelWidth, 16.0f, 4096.0f);
+    const float step = std::ceil(std::log2(wanted) * 2.0f - 1e-4f) / 2.0f;
+    return std::min(4096, static_cast<int>(std::ceil(std::exp2(step) - 1e-3f)));
+}
+
+TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
+    Source& source = _sources[sprite];
+    if (source.loaded) return source;
+    source.loaded = true;
+    const auto path = Assets::Resolve(sprite.Path());
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    source.svg = extension == ".svg";
+    if (source.svg) {
+        std::ifstream in(path, std::ios::binary);
+        source.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // A small raster tells the shape before the first real size is known.
+        SDL_Surface* probe = source.bytes.empty() ? nullptr : RasteriseSvg(source.bytes, 64);
+        if (probe && probe->h > 0) {
+            source.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
+        } else {
+            source.failed = true;
+        }
+        if (probe) SDL_FreeSurface(probe);
+    } else {
+        SDL_Surface* surface = IMG_Load(path.c_str());
+        if (surface) {
+            source.aspect = surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
+            source.png = SDL_CreateTextureFromSurface(_renderer, surface);
+            SDL_FreeSurface(surface);
+        }
+        source.failed = source.png == nullptr;
+    }
+    if (source.failed) SDL_Log("lootline: cannot load picture %s: %s", path.c_str(), SDL_GetError());
+    return source;
+}
+
+float TextureCache::Aspect(const Sprite& sprite) { return SourceOf(sprite).aspect; }
+
+SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
+    Source& source = SourceOf(sprite);
+    if (source.failed) return nullptr;
+    if (!source.svg) {
+        source.pngUsed = _frame;
+        return source.png;
+    }
+    const int bucket = Bucket(pixelWidth);
+    const std::string key = sprite.Path() + "@" + std::to_string(bucket);
+    auto it = _rasters.find(key);
+    if (it == _rasters.end()) {
+        SDL_Surface* surface = RasteriseSvg(source.bytes, bucket);
+        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+        if (surface) SDL_FreeSurface(surface);
+        if (!texture) {
+            SDL_Log("lootline: cannot rasterise %s at %d px: %s", sprite.Path().c_str(), bucket, SDL_GetError());
+            source.failed = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        it = _rasters.emplace(key, Raster{texture, _frame}).first;
+    }
+    it->second.used = _frame;
+    return it->second.texture;
+}
+
+void TextureCache::EndFrame() {
+    ++_frame;
+    if (_frame % 60 != 0) return;
+    for (auto it = _rasters.begin(); it != _rasters.end();) {
+        if (_frame - it->second.used > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _rasters.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,51 @@
+#pragma once
+// TextureCache: sprite textures, SVGs rasterised at the size they are drawn (by size bucket), PNGs once.
+#include <SDL2/SDL.h>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AssetRef.h"
+
+namespace engine::sdl {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Width over height of the picture; 1 for a picture that cannot be read.
+    float Aspect(const Sprite& sprite);
+    // A texture good for drawing at `pixelWidth` output pixels wide; null (logged once) when unreadable.
+    SDL_Texture* Get(const Sprite& sprite, float pixelWidth);
+    // Frees textures unused for a while; call once a frame.
+    void EndFrame();
+
+    // The raster width an SVG is drawn at for a wanted width: steps of a half octave, 16 to 4096.
+    static int Bucket(float pixelWidth);
+
+private:
+    struct Source {
+        bool loaded = false;
+        bool failed = false;
+        bool svg = false;
+        std::vector<char> bytes;  // SVG text, kept for rasterising at new sizes
+        float aspect = 1;
+        SDL_Texture* png = nullptr;
+        std::uint64_t pngUsed = 0;
+    };
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t used = 0;
+    };
+    Source& SourceOf(const Sprite& sprite);
+
+    SDL_Renderer* _renderer;
+    std::unordered_map<Sprite, Source> _sources;
+    std::unordered_map<std::string, Raster> _rasters;  // key: path + "@" + bucket
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,57 @@
+#pragma once
+// RealDevice: the Device of this machine (XDG data folder, routing table, xdg-open, the local clock).
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <sys/types.h>
+#include <vector>
+
+#include "engine/services/Device.h"
+
+namespace engine {
+
+// The data folder cannot be found or made; the message says which folder and why.
+class DeviceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class RealDevice : public Device {
+public:
+    struct Options {
+        std::optional<std::filesystem::path> dataDir;  // --data-dir; else XDG data home
+        bool offline = false;                           // --offline
+        std::string opener = "xdg-open";                // looked up on PATH
+        std::filesystem::path ipv4Routes = "/proc/net/route";
+        std::filesystem::path ipv6Routes = "/proc/net/ipv6_route";
+    };
+    // Throws DeviceError when the data folder cannot be made.
+    explicit RealDevice(Options options);
+    ~RealDevice() override;
+
+    const std::filesystem::path& DataFolder() const override { return _dataFolder; }
+    // Online when the machine has a default route; no packet is sent.
+    bool IsInternetReachable() const override;
+    bool OpenUrl(const std::string& url) override;
+    LocalTime Now() const override;
+
+    // From now on Now() is `start` plus the seconds the clock has advanced since this call (--now).
+    void FixClock(LocalTime start, std::function<double()> secondsElapsed);
+    // Waits for every opener started so far to finish; tests use it, the game never needs to.
+    void WaitForOpeners();
+
+    // The folder the data lives in without --data-dir: $XDG_DATA_HOME/lootline or ~/.local/share/lootline.
+    static std::filesystem::path DefaultDataFolder();
+
+private:
+    void ReapFinished();
+
+    Options _options;
+    std::filesystem::path _dataFolder;
+    std::vector<pid_t> _openers;
+    std::optional<LocalTime> _fixedStart;
+    std::function<double()> _elapsed;
+    double _elapsedAtFix = 0;
+};
+
+}  // namespace engine
