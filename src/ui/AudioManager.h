@@ -18,7 +18,7 @@ public:
     engine::GameObject* _roulletteChecker = nullptr; // over the roulette strip's marker
     engine::SoundClip _lastPlayedSound;
 
-    // Static calls go through Instance and do nothing without one (tests without a scene).
+    // Callers reach the player through Instance (and skip sounds when there is none, as in bare tests).
     void PlaySound(engine::SoundClip sound);
     void PlayMusic();
     void PauseMusic();
