@@ -72,7 +72,7 @@ LADDER = [
     (0.5, 2.0),
     (1.8, 7.5),
     (7.0, 28.0),
-    (28.0, 110.0),
+    (50.0, 220.0),
     (150.0, 650.0),
     (600.0, 2600.0),
 ]
@@ -94,6 +94,7 @@ CASES = [
              (5, "Desert Eagle", "Marrow Crown", "scales", "crimsongold"),
              (5, "M4A4", "Jawsteel", "weave", "chrome"),
              (6, "Karambit", "Fang of Dusk", "fade", "dusk"),
+             (6, "Moto Gloves", "Feral Stitch", "weave", "rust"),
          ]),
     dict(folder="Cases", file="01_winter_offensive", id=1, name="Winter Offensive", collection="Frostline Collection",
          price=1.99, palette="frost", emblem="snowflake", skins=[
@@ -124,6 +125,7 @@ CASES = [
              (5, "AK-47", "Rainbow Forge", "flames", "sunset"),
              (5, "AWP", "Spectral Lens", "rings", "aurora"),
              (6, "Flip Knife", "Opaline Edge", "fade", "rose"),
+             (6, "Driver Gloves", "Hue Grip", "stripes", "candy"),
          ]),
     dict(folder="Cases", file="03_breakout", id=3, name="Breakout", collection="Cellblock Collection",
          price=1.49, palette="tangerine", emblem="lock", skins=[
@@ -139,6 +141,7 @@ CASES = [
              (5, "AK-47", "Riot Signal", "lightning", "storm"),
              (5, "AWP", "Night Shift", "digital", "midnight"),
              (6, "Butterfly Knife", "Freedom Gilt", "fade", "gold"),
+             (6, "Hand Wraps", "Cellmate Tape", "chevron", "tangerine"),
          ]),
     dict(folder="Cases", file="04_prisma", id=4, name="Prisma", collection="Lumen Collection",
          price=4.99, palette="violet", emblem="prism", skins=[
@@ -155,6 +158,8 @@ CASES = [
              (5, "Talon Knife", "Iris Flare", "fade", "sunset"),
              (6, "Karambit", "Prismheart", "fade", "aurora"),
              (7, "Sport Gloves", "Spectrum Weave", "weave", "candy"),
+             (5, "M4A1-S", "Spectra", "waves", "candy"),
+             (6, "Flip Knife", "Refractor", "shards", "glacier"),
          ]),
     dict(folder="Cases", file="05_arsenal", id=5, name="Arsenal", collection="Quartermaster Collection",
          price=0, palette="olive", emblem="shield", skins=[
@@ -202,6 +207,8 @@ CASES = [
              (5, "AWP", "Gatecrasher", "lightning", "cobalt"),
              (6, "Bayonet", "Sapper's Oath", "scales", "copper"),
              (7, "Moto Gloves", "Warlord's Grip", "scales", "gold"),
+             (5, "SG 553", "Battering Ram", "chevron", "storm"),
+             (6, "Talon Knife", "Siege Ember", "flames", "ember"),
          ]),
     dict(folder="Cases", file="08_operation_bravo", id=8, name="Operation Bravo", collection="Bravo Company Collection",
          price=7.49, palette="desert", emblem="star", skins=[
@@ -232,6 +239,9 @@ CASES = [
              (5, "SSG 08", "Feathered Serpent", "feathers", "aurora"),
              (6, "Bowie Knife", "Idol Edge", "fade", "gold"),
              (7, "Karambit", "Sunstone Relic", "marble", "amber"),
+             (5, "Desert Eagle", "Sun Priest", "glyphs", "gold"),
+             (6, "Hand Wraps", "Vine Binding", "floral", "jade"),
+             (5, "AWP", "Sunken Idol", "glyphs", "aurora"),
          ]),
     dict(folder="Cases", file="10_control", id=10, name="Control", collection="Switchyard Collection",
          price=0, palette="steelblue", emblem="bolt", skins=[
@@ -264,6 +274,9 @@ CASES = [
              (5, "Butterfly Knife", "Havoc Orchid", "floral", "rose"),
              (6, "Sport Gloves", "Emberheart", "flames", "magma"),
              (7, "Bowie Knife", "Pyre King", "flames", "blood"),
+             (5, "Galil AR", "Molotov Bloom", "floral", "ember"),
+             (6, "Karambit", "Cinder Riot", "splatter", "magma"),
+             (5, "AUG", "Riot Siren", "lightning", "blood"),
          ]),
     dict(folder="Cases", file="12_overpass", id=12, name="Overpass", collection="Canal District Collection",
          price=0, palette="ocean", emblem="bridge", skins=[
@@ -311,6 +324,9 @@ CASES = [
              (5, "Huntsman Knife", "Murano Swirl", "marble", "ocean"),
              (6, "Butterfly Knife", "Lagoon Sovereign", "waves", "royal"),
              (7, "Driver Gloves", "Gilded Gondolier", "weave", "gold"),
+             (5, "SSG 08", "Campanile", "topo", "royal"),
+             (6, "Flip Knife", "Glass Furnace", "marble", "sunset"),
+             (5, "Desert Eagle", "Winged Lion", "feathers", "gold"),
          ]),
     dict(folder="Cases", file="15_gods_and_monsters", id=15, name="Gods and Monsters", collection="Labyrinth Collection",
          price=19.99, palette="gold", emblem="eye", skins=[
@@ -327,6 +343,9 @@ CASES = [
              (5, "Karambit", "Tartarus Flame", "flames", "lava"),
              (6, "Bayonet", "Oracle's Light", "fade", "gold"),
              (7, "Butterfly Knife", "Chimera", "scales", "ember"),
+             (5, "Desert Eagle", "Hydra Gilt", "scales", "gold"),
+             (6, "Sport Gloves", "Aegis", "hex", "gold"),
+             (5, "M4A4", "Stone Gaze", "marble", "stone"),
          ]),
     dict(folder="Cases", file="16_cobblestone", id=16, name="Cobblestone", collection="Old Keep Collection",
          price=24.99, palette="stone", emblem="crown", skins=[
@@ -343,6 +362,8 @@ CASES = [
              (5, "Desert Eagle", "Hoard Gilt", "weave", "gold"),
              (6, "AWP", "Crown Jewels", "shards", "royal"),
              (7, "Karambit", "Throne Ember", "flames", "crimsongold"),
+             (5, "AUG", "Keep Warden", "hex", "slate"),
+             (6, "Bayonet", "Knight's Vigil", "scales", "chrome"),
          ]),
     dict(folder="NewCases", file="00_saltmarsh", id=100, name="Saltmarsh", collection="Tidewater Collection",
          price=0, palette="moss", emblem="wave", skins=[
@@ -389,6 +410,7 @@ CASES = [
              (5, "AK-47", "Glasswing", "shards", "ghost"),
              (5, "AWP", "Atlas Moth", "feathers", "copper"),
              (6, "Talon Knife", "Iridescent Wing", "fade", "aurora"),
+             (6, "Sport Gloves", "Monarch Grip", "chevron", "sunset"),
          ]),
     dict(folder="NewCases", file="03_foundry", id=103, name="Foundry", collection="Crucible Collection",
          price=8.99, palette="graphite", emblem="anvil", skins=[
@@ -405,6 +427,9 @@ CASES = [
              (5, "Bowie Knife", "Folded Steel", "waves", "chrome"),
              (6, "Hand Wraps", "Furnace Heart", "flames", "lava"),
              (7, "Flip Knife", "Molten Core", "flames", "magma"),
+             (5, "AWP", "Blast Furnace", "flames", "lava"),
+             (6, "Karambit", "Tempered Edge", "waves", "steelblue"),
+             (5, "Desert Eagle", "Ingot", "weave", "gold"),
          ]),
     dict(folder="NewCases", file="04_nightjar", id=104, name="Nightjar", collection="Owl Hour Collection",
          price=11.99, palette="midnight", emblem="moon", skins=[
@@ -421,6 +446,9 @@ CASES = [
              (5, "AWP", "Eventide", "fade", "dusk"),
              (6, "Flip Knife", "Nocturne", "stars", "obsidian"),
              (7, "Bowie Knife", "Owl Sovereign", "feathers", "gold"),
+             (5, "SSG 08", "Silent Flight", "feathers", "midnight"),
+             (6, "Hand Wraps", "Moth Silk", "weave", "plum"),
+             (5, "Desert Eagle", "Barn Owl", "feathers", "sand"),
          ]),
     dict(folder="NewCases", file="05_tideline", id=105, name="Tideline", collection="Reef Collection",
          price=17.49, palette="ocean", emblem="wave", skins=[
@@ -437,6 +465,9 @@ CASES = [
              (5, "Karambit", "Tidebreaker", "waves", "cobalt"),
              (6, "Sport Gloves", "Leviathan", "scales", "aurora"),
              (7, "Talon Knife", "Kraken Crown", "scales", "ocean"),
+             (5, "Desert Eagle", "Nautilus", "rings", "sand"),
+             (6, "Bowie Knife", "Deep Current", "waves", "ocean"),
+             (5, "USP-S", "Riptide", "waves", "glacier"),
          ]),
     dict(folder="SpecialCases", file="00_tollbrook", id=900, name="Tollbrook", collection="Tollbrook Collection",
          price=1.99, palette="gold", emblem="key", skins=[
@@ -452,6 +483,7 @@ CASES = [
              (5, "AWP", "Keystone", "shards", "royal"),
              (5, "Desert Eagle", "Gatehouse", "hex", "crimsongold"),
              (6, "Butterfly Knife", "Sponsor's Mark", "fade", "gold"),
+             (6, "Moto Gloves", "Toll Runner", "stripes", "sulfur"),
          ]),
 ]
 

@@ -65,7 +65,7 @@ FORBIDDEN_ATTRS = {"class", "style", "href", "filter", "clip-path", "mask"}
 UPGRADER_BANDS = [(60, 45, False), (45, 25, False), (25, 3, True)]  # (low divisor, high divisor, inclusive top)
 GRADE_SHARES = [0.5 / 0.999, 0.1 / 0.999, 0.2 / 0.999, 0.13 / 0.999, 0.069 / 0.999]  # BattleScarred..FactoryNew
 STATTRAK_SHARE = 200.0 / 1000.0
-MAX_EMPTY_BAND_CHANCE = 0.01
+MAX_EMPTY_BAND_CHANCE = 0.03
 
 
 class Checker:

@@ -23,10 +23,10 @@ DATA = os.path.join(ASSETS, "data")
 
 RARITY_KEYS = ["common", "uncommon", "rare", "mythically", "legendary", "ancient", "exceedingly_rare", "immortal"]
 
-# Free cases pay out little; paid ones return about this share of their price on average.
-FREE_FACTOR = 0.1
+# Paid cases return about this share of their price on average; a free opening about FREE_VALUE.
 PAYBACK = 0.8
-FACTOR_RANGE = (0.12, 3.0)
+FREE_VALUE = 0.4
+FACTOR_RANGE = (0.03, 3.0)
 
 
 def slug(text):
@@ -62,22 +62,38 @@ def case_sprite(case):
     return f"sprites/cases/{case_slug(case)}.svg"
 
 
-def expected_value_at_unit_factor(lowest, highest):
+# How strongly each rarity's prices follow the case factor: the rarest skins are worth much
+# the same whichever case they come from, common ones follow the case's price.
+FACTOR_EXPONENT = [1.0, 1.0, 1.0, 1.0, 1.0, 0.6, 0.7, 0.7]
+
+
+def tier_factor(factor, rarity):
+    return factor ** FACTOR_EXPONENT[rarity]
+
+
+def expected_value(lowest, highest, factor):
     shares = odds.roll_shares(lowest, highest, odds.NORMAL_THRESHOLD)
     ev = 0.0
     for r, n in shares.items():
         lo, hi = design.LADDER[r]
-        ev += n / 1000.0 * (lo + hi) / 2.0
+        ev += n / 1000.0 * (lo + hi) / 2.0 * tier_factor(factor, r)
     return ev
 
 
 def case_factor(case):
-    if case["price"] <= 0:
-        return FREE_FACTOR
+    """The factor at which an opening pays back its share of the price on average."""
     rarities = [s[0] for s in case["skins"]]
-    ev = expected_value_at_unit_factor(min(rarities), max(rarities))
-    f = case.get("payback", PAYBACK) * case["price"] / ev
-    return max(FACTOR_RANGE[0], min(FACTOR_RANGE[1], f))
+    target = FREE_VALUE if case["price"] <= 0 else case.get("payback", PAYBACK) * case["price"]
+    lo, hi = FACTOR_RANGE
+    if expected_value(min(rarities), max(rarities), lo) >= target:
+        return lo
+    for _ in range(60):
+        m = (lo + hi) / 2
+        if expected_value(min(rarities), max(rarities), m) < target:
+            lo = m
+        else:
+            hi = m
+    return (lo + hi) / 2
 
 
 def r2(v):
@@ -88,12 +104,31 @@ def r2(v):
 PRICE_FLOOR = [0.01, 0.03, 0.07, 0.2, 0.6, 2.0, 8.0, 40.0]
 
 
+# Knives and gloves fetch more than guns of the same rarity; pistols and shotguns less.
+def weapon_worth(weapon):
+    w = weapon.lower()
+    if "knife" in w or w in ("karambit", "bayonet"):
+        return 1.4
+    if "gloves" in w or "wraps" in w:
+        return 1.3
+    if w == "awp":
+        return 1.15
+    if w in ("ak-47", "m4a4", "m4a1-s"):
+        return 1.05
+    if w in ("nova", "xm1014", "mag-7", "sawed-off"):
+        return 0.88
+    return 0.92
+
+
 def skin_price(case, factor, rarity, weapon, skin):
     lo, hi = design.LADDER[rarity]
-    j = 0.82 + 0.40 * unit(case["name"], weapon, skin, "level")
+    j = (0.75 + 0.55 * unit(case["name"], weapon, skin, "level")) * weapon_worth(weapon)
     w = 0.85 + 0.30 * unit(case["name"], weapon, skin, "width")
-    mn = max(PRICE_FLOOR[rarity], r2(lo * factor * j))
-    mx = max(r2(mn * 2.0), r2(hi * factor * j * w))
+    if rarity >= 5:
+        w *= 1.25  # the rarest skins' prices vary the most with wear
+    f = tier_factor(factor, rarity)
+    mn = max(PRICE_FLOOR[rarity], r2(lo * f * j))
+    mx = max(r2(mn * 2.0), r2(hi * f * j * w))
     if mx <= mn:
         mx = r2(mn + 0.01)
     return mn, mx
