@@ -31,12 +31,19 @@ public:
 private:
     void Play(int index);
     void ApplyPose(const AnimationClip& clip, float time);
+    void RememberRest();
+    void RestorePose();
     std::vector<AnimationClip> _clips;
     int _playing = -1;
     float _time = 0;
     bool _firstFrame = false;
     unsigned _generation = 0;  // bumped on every start, so events can tell the clip changed
     Vec2 _appliedOffset;       // slide offset currently added to the object's position
+    // The pose before any clip touched the object, restored each time it is shown again.
+    bool _haveRest = false;
+    float _restAlpha = 1;
+    Vec2 _restScale{1, 1};
+    Color _restColor;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ public:
 
 private:
     friend class InputRouter;
+    friend class Image;
     Image* _target = nullptr;
     bool _pressed = false;
     bool _targetChosen = false;

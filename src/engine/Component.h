@@ -53,6 +53,8 @@ private:
     friend class Engine;
     friend class RoutineRunner;
     GameObject* _gameObject = nullptr;
+    unsigned long long _createdFrame = 0;  // the engine frame it was added in
+    bool _awake = false;                   // registered with the engine and Awake() called
     bool _started = false;
     bool _noUpdate = false;       // the base Update ran: the engine stops calling it
     bool _noFixedUpdate = false;  // likewise for FixedUpdate

@@ -85,7 +85,6 @@ private:
     void RunUpdates(float dt);
     void RunFixedStep();
     void FreeGraveyard();
-    void CompactComponents();
 
     int _lastObjectId = 0;
     std::unique_ptr<GameObject> _root;
@@ -100,6 +99,7 @@ private:
     float _dt = 0;
     std::uint64_t _frame = 0;
     std::uint64_t _fixedSteps = 0;
+    std::uint64_t _fixedSkipped = 0;  // steps dropped after a long stall
     int _targetFrameRate = 60;
     bool _quitRequested = false;
     MainThreadQueue _ownQueue;

@@ -134,6 +134,7 @@ public:
 private:
     friend class Engine;
     friend class ScrollView;
+    friend class SceneWalker;
     GameObject(Engine& engine, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
@@ -164,8 +165,6 @@ private:
     unsigned _childLayoutVersion = 0;
     ScrollView* _clipOwner = nullptr;     // a scroll view clipping this object's children
     ScrollView* _cullingOwner = nullptr;  // a scroll view culling this object's children (its content)
-    int _routineOwners = 0;               // components of this object with running routines
-    int _tweens = 0;                      // tweens targeting this object
 };
 
 // An object template: builds an object (with its children and components) under parent.

@@ -42,6 +42,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+    void Draw(DrawList& list, const Placement& where) override;
     bool ReceivesPointer() const override { return true; }
 
 private:

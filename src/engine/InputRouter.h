@@ -6,6 +6,7 @@
 #include "engine/DrawList.h"
 #include "engine/InputEvent.h"
 #include "engine/Placement.h"
+#include "engine/Vec2.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ private:
     bool _dragging = false;
     float _downX = 0, _downY = 0;
     float _lastX = 0, _lastY = 0;
+    Vec2 _dragStart;  // the scroll view's offset when the press began
     Button* _lastClicked = nullptr;
 };
 

@@ -27,13 +27,16 @@ public:
     VAlign vAlign = VAlign::Middle;
     bool wrap = false;
     bool showCaret = false;  // set by an InputField while focused
+    // Size markup is read when set; an input field's label shows typed text literally.
+    bool richText = true;
 
     void Draw(DrawList& list, const Placement& where) override;
 
 private:
     std::string _text;
     mutable std::vector<TextLine> _lines;
-    mutable float _parsedSize = -1;
+    mutable float _parsedSize = -1;  // negative: text changed since the last parse
+    mutable bool _parsedRich = true;
 };
 
 }  // namespace engine

@@ -18,7 +18,6 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
-    std::vector<std::function<void()>> _running;
 };
 
 }  // namespace engine

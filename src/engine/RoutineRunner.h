@@ -1,6 +1,7 @@
 #pragma once
 // RoutineRunner: the engine's started routines, resumed on frames, fixed steps and elapsed time.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,9 +22,12 @@ struct RoutineTask {
     WaitKind wait = WaitKind::None;
     double resumeAt = 0;
     std::uint64_t suspendedFrame = 0;
+    std::uint64_t suspendedFixedStep = 0;
     std::function<bool()> predicate;
+    std::exception_ptr error;  // thrown out of the routine; rethrown to whoever resumed it
     bool done = false;
     bool stopRequested = false;
+    bool running = false;  // on the call stack right now: stopping waits for its next suspension
 };
 
 class RoutineRunner {
@@ -44,6 +48,7 @@ public:
 
     double Now() const { return _clock(); }
     std::uint64_t Frame() const { return _frame(); }
+    std::uint64_t FixedStep() const { return _fixedStep; }
 
 private:
     void Resume(RoutineTask& task);
@@ -53,6 +58,7 @@ private:
     std::function<std::uint64_t()> _frame;
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
     std::uint64_t _nextId = 0;
+    std::uint64_t _fixedStep = 0;
     int _depth = 0;  // resumption nesting; compaction waits until it is 0
 };
 

@@ -1,0 +1,146 @@
+#include "engine/Animator.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+
+namespace engine {
+
+namespace {
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+Color LerpColor(Color a, Color b, float t) {
+    auto ch = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::clamp(Lerp(x, y, t) + 0.5f, 0.0f, 255.0f));
+    };
+    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+}
+
+// The colour a tint track drives: the object's Image, else its Label.
+Color* TintTarget(GameObject* obj) {
+    if (auto* image = obj->GetComponent<Image>()) return &image->color;
+    if (auto* label = obj->GetComponent<Label>()) return &label->color;
+    return nullptr;
+}
+}  // namespace
+
+void Animator::AddClip(AnimationClip clip) {
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    for (auto& existing : _clips)
+        if (existing.name == clip.name) {
+            existing = std::move(clip);
+            return;
+        }
+    _clips.push_back(std::move(clip));
+}
+
+const AnimationClip* Animator::FindClip(const std::string& name) const {
+    for (const auto& clip : _clips)
+        if (clip.name == name) return &clip;
+    return nullptr;
+}
+
+std::string Animator::PlayingClip() const { return _playing >= 0 ? _clips[static_cast<std::size_t>(_playing)].name : ""; }
+
+void Animator::SetTrigger(const std::string& name) {
+    // A hidden animator does not run; showing it starts from its entry pose again.
+    if (!gameObject()->ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < _clips.size(); ++i)
+        if (_clips[i].name == name) {
+            Play(static_cast<int>(i));
+            return;
+        }
+}
+
+void Animator::RememberRest() {
+    if (_haveRest) return;
+    GameObject* obj = gameObject();
+    _restAlpha = obj->Alpha();
+    _restScale = obj->Scale();
+    if (Color* c = TintTarget(obj)) _restColor = *c;
+    _haveRest = true;
+}
+
+void Animator::RestorePose() {
+    if (!_haveRest) return;
+    GameObject* obj = gameObject();
+    obj->SetAlpha(_restAlpha);
+    obj->SetScale(_restScale);
+    if (Color* c = TintTarget(obj)) *c = _restColor;
+    obj->SetLocalPosition(obj->LocalPosition() - _appliedOffset);
+    _appliedOffset = {};
+}
+
+void Animator::Play(int index) {
+    RememberRest();
+    _playing = index;
+    _time = 0;
+    _firstFrame = true;
+    ++_generation;
+    ApplyPose(_clips[static_cast<std::size_t>(index)], 0);
+}
+
+void Animator::ApplyPose(const AnimationClip& clip, float time) {
+    GameObject* obj = gameObject();
+    for (const AnimationTrack& track : clip.tracks) {
+        const float length = track.duration >= 0 ? track.duration : clip.duration - track.start;
+        float t = length > 0 ? (time - track.start) / length : (time >= track.start ? 1.0f : 0.0f);
+        t = Evaluate(track.ease, std::clamp(t, 0.0f, 1.0f));
+        switch (track.kind) {
+            case AnimationTrack::Kind::Fade: obj->SetAlpha(Lerp(track.from, track.to, t)); break;
+            case AnimationTrack::Kind::Scale: obj->SetScale(Lerp(track.from, track.to, t)); break;
+            case AnimationTrack::Kind::Slide: {
+                const Vec2 offset{Lerp(track.fromOffset.x, track.toOffset.x, t),
+                                  Lerp(track.fromOffset.y, track.toOffset.y, t)};
+                obj->SetLocalPosition(obj->LocalPosition() - _appliedOffset + offset);
+                _appliedOffset = offset;
+                break;
+            }
+            case AnimationTrack::Kind::Tint:
+                if (Color* c = TintTarget(obj)) *c = LerpColor(track.fromColor, track.toColor, t);
+                break;
+        }
+    }
+}
+
+void Animator::Update(float dt) {
+    if (_playing < 0) return;
+    const int index = _playing;
+    const unsigned generation = _generation;
+    const float duration = _clips[static_cast<std::size_t>(index)].duration;
+    // Events in (from, to]; the first frame of playback also takes those at exactly 0.
+    const bool first = _firstFrame;
+    const float from = _time;
+    _firstFrame = false;
+    _time = std::min(from + dt, std::max(duration, 0.0f));
+    const bool ended = _time >= duration;
+    ApplyPose(_clips[static_cast<std::size_t>(index)], _time);
+
+    for (std::size_t e = 0; e < _clips[static_cast<std::size_t>(index)].events.size(); ++e) {
+        const AnimationEvent& event = _clips[static_cast<std::size_t>(index)].events[e];
+        const bool due = (event.time > from || (first && event.time >= from)) && (event.time <= _time || ended);
+        if (!due || !event.call) continue;
+        auto call = event.call;  // the call may replace this clip
+        call();
+        // The event started another clip, hid or destroyed the object: this playback is over.
+        if (_generation != generation || _playing != index || !gameObject()->ActiveInHierarchy()) return;
+    }
+    if (!ended) return;
+    _playing = -1;
+    if (_clips[static_cast<std::size_t>(index)].hideAtEnd) gameObject()->SetActive(false);
+}
+
+void Animator::OnEnable() {
+    RestorePose();
+    if (!entryClip.empty()) SetTrigger(entryClip);
+}
+
+void Animator::OnDisable() {
+    _playing = -1;
+    _firstFrame = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/InputRouter.h"
+
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/SceneWalker.h"
+#include "engine/ScrollView.h"
+#include "engine/Slider.h"
+
+namespace engine {
+
+namespace {
+bool TakesPointer(const GameObject& obj) {
+    if (obj.blocksInput) return true;
+    for (int i = 0; i < obj.ComponentCount(); ++i)
+        if (obj.GetComponentAt(i)->ReceivesPointer()) return true;
+    return false;
+}
+
+bool Alive(const Component* c) { return c && c->gameObject()->ActiveInHierarchy(); }
+}  // namespace
+
+std::vector<InputRouter::Hit> InputRouter::HitsAt(float x, float y) const {
+    std::vector<Hit> hits;
+    SceneWalker::Walk(
+        *_root,
+        [&](const GameObject& obj, const Placement& where, const RectF& clip) {
+            // Outside its clip nothing of an object or its children can be touched.
+            if (!clip.Contains(x, y)) return false;
+            if (TakesPointer(obj)) {
+                const RectF rect = where.Rect();
+                if (rect.Contains(x, y)) hits.push_back({const_cast<GameObject*>(&obj), rect});
+            }
+            return true;
+        },
+        [](const GameObject&, const Placement&) {});
+    return hits;
+}
+
+GameObject* InputRouter::TopmostAt(float x, float y) const {
+    auto hits = HitsAt(x, y);
+    return hits.empty() ? nullptr : hits.back().object;
+}
+
+ScrollView* InputRouter::ScrollViewAbove(GameObject* obj) {
+    for (GameObject* o = obj; o; o = o->Parent())
+        if (auto* view = o->GetComponent<ScrollView>(); view && o->ActiveInHierarchy()) return view;
+    return nullptr;
+}
+
+void InputRouter::Handle(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::PointerDown: PointerDown(event.x, event.y); break;
+        case InputEvent::Type::PointerMove: PointerMove(event.x, event.y); break;
+        case InputEvent::Type::PointerUp: PointerUp(event.x, event.y); break;
+        case InputEvent::Type::Wheel: Wheel(event.x, event.y, event.wheelY); break;
+        case InputEvent::Type::Text:
+            if (_focused) _focused->Type(event.text);
+            break;
+        case InputEvent::Type::Backspace:
+            if (_focused) _focused->Backspace();
+            break;
+        case InputEvent::Type::Enter:
+        case InputEvent::Type::Escape:
+            if (_focused) _focused->EndEdit();
+            break;
+        default: break;
+    }
+}
+
+void InputRouter::SetFocus(InputField* field) {
+    InputField* previous = _focused;
+    if (previous == field) return;
+    _focused = field;
+    if (previous) previous->EndEdit();
+    if (field && _focused == field) field->Focus();
+}
+
+void InputRouter::PointerDown(float x, float y) {
+    if (_pressedButton) _pressedButton->_pressed = false;
+    _pressedButton = nullptr;
+    _pressedField = nullptr;
+    _draggedSlider = nullptr;
+    _scrollCandidate = nullptr;
+    _dragging = false;
+    _downX = _lastX = x;
+    _downY = _lastY = y;
+
+    GameObject* top = TopmostAt(x, y);
+    // A press anywhere but on the focused field ends its editing first (its handler may change
+    // the scene, so the target is looked up again afterwards).
+    if (_focused && (!top || top != _focused->gameObject())) {
+        SetFocus(nullptr);
+        top = TopmostAt(x, y);
+    }
+    if (!top) return;
+
+    if (auto* button = top->GetComponent<Button>()) {
+        if (button->interactable) {
+            _pressedButton = button;
+            button->_pressed = true;
+        }
+        _scrollCandidate = ScrollViewAbove(top);
+    } else if (auto* field = top->GetComponent<InputField>()) {
+        if (field->interactable) _pressedField = field;
+        _scrollCandidate = ScrollViewAbove(top);
+    } else if (auto* slider = top->GetComponent<Slider>()) {
+        if (slider->interactable) {
+            _draggedSlider = slider;
+            slider->DragTo(x);
+        }
+    } else if (auto* view = top->GetComponent<ScrollView>()) {
+        _scrollCandidate = view;
+    }
+    if (_scrollCandidate) _dragStart = _scrollCandidate->ScrollOffset();
+}
+
+void InputRouter::PointerMove(float x, float y) {
+    _lastX = x;
+    _lastY = y;
+    if (_draggedSlider) {
+        if (Alive(_draggedSlider)) _draggedSlider->DragTo(x);
+        return;
+    }
+    if (!_scrollCandidate || !Alive(_scrollCandidate)) return;
+    if (!_dragging) {
+        const float along = (_scrollCandidate->vertical ? std::fabs(y - _downY) : 0.0f) +
+                            (_scrollCandidate->horizontal ? std::fabs(x - _downX) : 0.0f);
+        if (along <= _scrollCandidate->dragThreshold) return;
+        // Past the threshold the press becomes a scroll: the button under it no longer clicks.
+        _dragging = true;
+        if (_pressedButton) _pressedButton->_pressed = false;
+        _pressedButton = nullptr;
+        _pressedField = nullptr;
+    }
+    Vec2 offset = _dragStart;
+    if (_scrollCandidate->vertical) offset.y += _downY - y;
+    if (_scrollCandidate->horizontal) offset.x += _downX - x;
+    _scrollCandidate->SetScrollOffset(offset);
+}
+
+void InputRouter::PointerUp(float x, float y) {
+    _lastClicked = nullptr;
+    if (_draggedSlider) {
+        if (Alive(_draggedSlider)) _draggedSlider->DragTo(x);
+        _draggedSlider = nullptr;
+    }
+    Button* button = _pressedButton;
+    InputField* field = _pressedField;
+    if (button) button->_pressed = false;
+    _pressedButton = nullptr;
+    _pressedField = nullptr;
+    _scrollCandidate = nullptr;
+    _dragging = false;
+
+    // A click needs the release on the object that took the press.
+    if (button && Alive(button) && button->interactable && TopmostAt(x, y) == button->gameObject()) {
+        _lastClicked = button;
+        button->onClick.Invoke();
+    } else if (field && Alive(field) && field->interactable && TopmostAt(x, y) == field->gameObject()) {
+        SetFocus(field);
+    }
+}
+
+void InputRouter::Wheel(float x, float y, float amount) {
+    GameObject* top = TopmostAt(x, y);
+    if (!top) return;
+    ScrollView* view = ScrollViewAbove(top);
+    if (!view) return;
+    const float delta = -amount * view->wheelStep;
+    if (view->vertical)
+        view->ScrollBy({0, delta});
+    else if (view->horizontal)
+        view->ScrollBy({delta, 0});
+}
+
+void InputRouter::Forget(const GameObject* obj) {
+    auto under = [obj](const Component* c) { return c && c->gameObject()->IsDescendantOf(obj); };
+    if (under(_pressedButton)) {
+        _pressedButton->_pressed = false;
+        _pressedButton = nullptr;
+    }
+    if (under(_pressedField)) _pressedField = nullptr;
+    if (under(_draggedSlider)) _draggedSlider = nullptr;
+    if (under(_scrollCandidate)) {
+        _scrollCandidate = nullptr;
+        _dragging = false;
+    }
+    if (under(_focused)) _focused = nullptr;
+    if (under(_lastClicked)) _lastClicked = nullptr;
+}
+
+}  // namespace engine
