@@ -1,0 +1,4 @@
+// The benchmark programs' entry point.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
