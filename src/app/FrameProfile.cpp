@@ -15,7 +15,7 @@ void FrameProfile::Begin() { _started = ThreadCpuSeconds(); }
 void FrameProfile::End() { _current += (ThreadCpuSeconds() - _started) * 1000.0; }
 
 void FrameProfile::EndFrame() {
-    _samples.push_back(_current);
+    AddSample(_current);
     _current = 0;
 }
 

@@ -10,6 +10,7 @@ public:
     void End();
     // Closes the current frame's sample.
     void EndFrame();
+    void AddSample(double milliseconds) { _samples.push_back(milliseconds); }
 
     int Frames() const { return static_cast<int>(_samples.size()); }
     // Nearest-rank percentile in milliseconds; 0 without samples.

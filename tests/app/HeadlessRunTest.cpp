@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+#include <unordered_set>
+
+#include "app/App.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One headless run of the whole game in this process, on a fresh data folder and a fixed seed and clock.
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dir = fs::temp_directory_path() / ("lootline_run_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(_dir);
+    }
+
+    int Run(const std::string& script, std::vector<std::string> extra = {}) {
+        const fs::path file = _dir / "test.script";
+        std::ofstream(file) << script;
+        std::vector<std::string> args{"--headless", "--script", file.string(), "--data-dir", (_dir / "data").string(),
+                                      "--seed", "7", "--now", "2026-12-23 12:00:00"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string error;
+        auto options = AppOptions::Parse(args, error);
+        EXPECT_TRUE(options) << error;
+        std::ostringstream out, err;
+        const int status = App(*options).Run(out, err);
+        _out = out.str();
+        _err = err.str();
+        return status;
+    }
+
+    // The text of the dumped object at `path`, or "(absent)".
+    static std::string TextIn(const fs::path& dump, const std::string& path) {
+        std::ifstream in(dump);
+        const auto json = nlohmann::json::parse(in);
+        std::string found = "(absent)";
+        const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            if (node.is_object()) {
+                if (node.value("path", "") == path && node.contains("text")) found = node["text"].get<std::string>();
+                for (const auto& [key, value] : node.items()) walk(value);
+            } else if (node.is_array()) {
+                for (const auto& value : node) walk(value);
+            }
+        };
+        walk(json);
+        return found;
+    }
+
+    fs::path _dir;
+    std::string _out, _err;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRun, AScriptedTourTakesAFullSizeScreenshotThatShowsTheScene) {
+    const fs::path shot = _dir / "shots" / "list.png";
+    const fs::path dump = _dir / "tree.json";
+    ASSERT_EQ(Run("tap Home/SpinButton\nwait 4.5\ndump " + dump.string() +
+                  "\ntap Home/OpenListButton\nwait 0.5\nscreenshot " + shot.string() + "\nquit\n"),
+              0)
+        << _err;
+    EXPECT_EQ(TextIn(dump, "Home/UnderMarker").rfind("Under the marker: Cell ", 0), 0u)
+        << TextIn(dump, "Home/UnderMarker");
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 1080);
+    EXPECT_EQ(picture->h, 1920);
+    std::unordered_set<Uint32> colours;
+    for (int y = 0; y < picture->h; y += 3) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; x += 3) colours.insert(row[x]);
+    }
+    SDL_FreeSurface(picture);
+    // Text edges, pictures and the rarity colours of the rows give thousands; a blank frame gives one.
+    EXPECT_GT(colours.size(), 500u);
+}
+
+TEST_F(HeadlessRun, AStepNamingAMissingObjectFailsWithTheStepInTheMessage) {
+    EXPECT_EQ(Run("frames 1\ntap Home/NoSuchButton\nscreenshot " + (_dir / "never.png").string() + "\n"), 1);
+    EXPECT_NE(_err.find("line 2"), std::string::npos) << _err;
+    EXPECT_NE(_err.find("Home/NoSuchButton"), std::string::npos) << _err;
+    EXPECT_FALSE(fs::exists(_dir / "never.png")) << "the run stops at the failing step";
+}
+
+TEST_F(HeadlessRun, TheDeviceOptionsReachTheScene) {
+    const fs::path dump = _dir / "tree.json";
+    ASSERT_EQ(Run("wait 2\ndump " + dump.string() + "\n", {"--offline"}), 0) << _err;
+    // Two seconds of virtual time after the fixed start, and no internet.
+    EXPECT_EQ(TextIn(dump, "Home/Status"), "2026-12-23 12:00:02  \u00b7  offline");
+    EXPECT_TRUE(fs::is_directory(_dir / "data"));
+}
+
+TEST_F(HeadlessRun, ProfileReportsTheFramesRun) {
+    std::string error;
+    auto options = AppOptions::Parse({"--headless", "--frames", "30", "--profile", "--data-dir", (_dir / "data").string()},
+                                     error);
+    ASSERT_TRUE(options) << error;
+    std::ostringstream out, err;
+    EXPECT_EQ(App(*options).Run(out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("over 30 frames: p50 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("first frame "), std::string::npos) << out.str();
+}

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "engine/services/RecordingAudio.h"
+
+using namespace engine;
+
+TEST(RecordingAudio, RecordsCallsInOrderAndTracksTheTrack) {
+    RecordingAudio audio;
+    const SoundClip loop = SoundClip::FromPath("sounds/demo/loop.wav");
+    const SoundClip tone = SoundClip::FromPath("sounds/demo/tone.wav");
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    audio.PauseMusic();  // nothing to pause
+    EXPECT_FALSE(audio.IsMusicPaused());
+    audio.PlayMusic(loop, true);
+    audio.PlaySound(tone);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    audio.PauseMusic();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    audio.ResumeMusic();
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    audio.StopMusic();
+    audio.ResumeMusic();  // a stopped track stays stopped
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_EQ(audio.CallTexts(),
+              (std::vector<std::string>{"PauseMusic", "PlayMusic sounds/demo/loop.wav loop", "PlaySound sounds/demo/tone.wav",
+                                        "PauseMusic", "ResumeMusic", "StopMusic", "ResumeMusic"}));
+}
