@@ -1,5 +1,7 @@
 #pragma once
 // AudioManager: the single sound player: music track, short sounds with the repeat rule, strip ticks.
+#include <string>
+
 #include "engine/AssetRef.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -35,6 +37,7 @@ public:
     static void ResetForTests() { Instance = nullptr; }
 
 private:
+    void SetTrack(engine::SoundClip track);
     engine::SoundClip _track;
     bool _trackStarted = false;  // the output holds _track (paused or playing)
 };

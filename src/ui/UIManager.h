@@ -35,4 +35,8 @@ public:
     void Start() override;
 
     static void ResetForTests() { Instance = nullptr; }
+
+private:
+    // The home tile of the battlepass, refreshed whenever the home window becomes current.
+    void RefreshBattlepassTile();
 };
