@@ -196,6 +196,8 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file) {
         root = Object::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw DataError(file + ": not valid JSON (" + error.what() + ")");
+    } catch (const nlohmann::json::exception& error) {
+        throw DataError(file + ": cannot be read (" + error.what() + ")");  // e.g. a number beyond a float
     }
     const Reader json(root, file);
     if (!root.is_object()) json.Fail("expected an object");

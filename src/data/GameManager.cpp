@@ -1,0 +1,133 @@
+#include "data/GameManager.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <date/date.h>
+
+#include "data/Data.h"
+#include "data/NumberText.h"
+#include "data/PlayerData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+template <class T>
+const T* At(const std::vector<T>& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
+                                                                         : nullptr;
+}
+DateText::LocalSeconds LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const auto day = date::local_days{date::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
+    return DateText::LocalSeconds{day.time_since_epoch() + std::chrono::hours{local.tm_hour} +
+                                  std::chrono::minutes{local.tm_min} + std::chrono::seconds{local.tm_sec}};
+}
+void Show(engine::Label* label, bool shown) {
+    if (label) label->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+GameManager::GameManager(Hooks hooks) : _hooks(std::move(hooks)) {}
+
+void GameManager::Awake() {
+    Data::Initialize();
+    if (_hooks.initializeAds) _hooks.initializeAds();
+    GetEngine().SetTargetFrameRate(60);
+    _savePath = _hooks.dataFolder / "save.json";
+    _file = SaveFile(_savePath);
+    PlayerData::Save = _file.Exists() ? Load() : ::Save();
+    Subscribe();
+    PlayerData::InvokeAll();
+    Data::BPCurrentLevel = nullptr;
+    for (const auto& level : Data::BattlepassLevels)
+        if (level->Id == PlayerData::Save.BattlepassLevel - 1) {
+            Data::BPCurrentLevel = level.get();
+            break;
+        }
+
+    auto& engine = GetEngine();
+    for (auto* event : {&engine.OnPause, &engine.OnResume, &engine.OnQuit})
+        _subscriptions.emplace_back(event, event->Subscribe([this] { Save(); }));
+}
+
+void GameManager::Start() {
+    PlayerData::InvokeAll();
+    Data::EligibleCounter = static_cast<int>(PlayerData::WeaponsList.size());
+    Data::SelectedCounter = 0;
+    const auto& save = PlayerData::Save;
+    if (const auto* badge = At(Data::Config.RankIcons, save.Level)) {
+        if (_rank) _rank->sprite = *badge;
+        if (_profileRank) _profileRank->sprite = *badge;
+    }
+    if (const auto* picture = At(Data::Config.Backgrounds, save.BackgroundId); picture && _background)
+        _background->sprite = *picture;
+    MarketDataInitialize();
+    BattlepassHomeInit();
+    AchievementsNotify();
+    if (!_pendingAlert.empty() && _hooks.showAlert) _hooks.showAlert(_pendingAlert);
+    _pendingAlert.clear();
+}
+
+void GameManager::OnDestroy() {
+    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
+    _subscriptions.clear();
+}
+
+void GameManager::Subscribe() {
+    _subscriptions.emplace_back(&PlayerData::OnMoneyChanged,
+                                PlayerData::OnMoneyChanged.Subscribe([this] { OnMoneyChanged(); }));
+    _subscriptions.emplace_back(&PlayerData::OnAvatarChanged,
+                                PlayerData::OnAvatarChanged.Subscribe([this] { OnAvatarChanged(); }));
+    // The contract's selection event joins with the contract screen.
+    if (_hooks.subscribeSkinSelected) _hooks.subscribeSkinSelected([this] { OnSkinSelected(); });
+}
+
+::Save GameManager::Load() {
+    return _file.Load(_pendingAlert, _hooks.now ? _hooks.now() : LocalNow());
+}
+
+void GameManager::Save() {
+    std::string error;
+    if (!_file.Write(error) && _hooks.showAlert) _hooks.showAlert("Your progress could not be saved: " + error);
+}
+
+std::string GameManager::MoneyText(float money) { return NumberText::Format(NumberText::Round(money, 2)); }
+
+void GameManager::OnMoneyChanged() {
+    const std::string text = MoneyText(PlayerData::Money());
+    if (_homeMoney) _homeMoney->SetText(text + " $");
+    for (auto* label : _moneyTexts)
+        if (label) label->SetText("Balance: " + text + " $");
+}
+
+void GameManager::OnAvatarChanged() {
+    const auto& config = Data::Config;
+    const auto* chosen = At(config.Avatars, PlayerData::Save.AvatarIndex);
+    const engine::Sprite avatar = PlayerData::Save.AvatarIndex == -1 || !chosen ? config.DefaultAvatar : *chosen;
+    if (_avatar) _avatar->sprite = avatar;
+    if (_profileAvatar) _profileAvatar->sprite = avatar;
+}
+
+void GameManager::OnSkinSelected() {
+    if (_eligible) _eligible->SetText("Eligible for Exchange:" + std::to_string(Data::EligibleCounter));
+    if (_selected) _selected->SetText("Selected for Exchange:" + std::to_string(Data::SelectedCounter) + "/10");
+    Show(_notSelected, Data::SelectedCounter == 0);
+    Show(_noEligible, Data::EligibleCounter == 0);
+    if (_confirmContract) _confirmContract->interactable = Data::SelectedCounter == 10;
+}
+
+// Joins with the market: restores or generates the day's offers.
+void GameManager::MarketDataInitialize() {
+    if (_hooks.marketDataInitialize) _hooks.marketDataInitialize();
+}
+// Joins with the battlepass: refreshes the home tile.
+void GameManager::BattlepassHomeInit() {
+    if (_hooks.battlepassHomeInit) _hooks.battlepassHomeInit();
+}
+// Joins with the achievements: the check and notification.
+void GameManager::AchievementsNotify() {
+    if (_hooks.achievementsNotify) _hooks.achievementsNotify();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// GameManager: the start-up object: catalogue, save load or new player, header labels, writes on pause/quit.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/DateText.h"
+#include "data/Save.h"
+#include "data/SaveFile.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+
+class GameManager : public engine::Component {
+public:
+    // What the scene provides for start-up; every hook may be left empty.
+    struct Hooks {
+        std::filesystem::path dataFolder;                 // the persistent data folder; "save.json" lives in it
+        std::function<DateText::LocalSeconds()> now;       // local time, for the name of a kept unreadable save
+        std::function<void()> initializeAds;               // the advertising service's initialisation
+        std::function<void(const std::string&)> showAlert;  // a message panel for the player
+        // Subscribes the contract-label handler to the contract's selection event (joins with the contract).
+        std::function<void(std::function<void()>)> subscribeSkinSelected;
+        // First-frame calls of the market, the battlepass home tile and the achievement check.
+        std::function<void()> marketDataInitialize;
+        std::function<void()> battlepassHomeInit;
+        std::function<void()> achievementsNotify;
+    };
+
+    explicit GameManager(Hooks hooks);
+
+    // Widgets of the header, the profile and the contract screen, set by the scene.
+    engine::Image* _avatar = nullptr;
+    engine::Image* _profileAvatar = nullptr;
+    engine::Image* _rank = nullptr;
+    engine::Image* _profileRank = nullptr;
+    std::vector<engine::Label*> _moneyTexts;
+    engine::Label* _homeMoney = nullptr;
+    engine::Label* _eligible = nullptr;
+    engine::Label* _selected = nullptr;
+    engine::Button* _confirmContract = nullptr;
+    engine::Label* _notSelected = nullptr;
+    engine::Label* _noEligible = nullptr;
+    engine::Image* _background = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Subscribes the header handlers to the player state's events.
+    void Subscribe();
+    // Reads the save file (an unreadable one is kept aside and a new player starts).
+    ::Save Load();
+    // Writes the save file; a failure is told to the player and leaves the previous file as it was.
+    void Save();
+
+    const std::filesystem::path& SavePath() const { return _savePath; }
+    // The balance as the header shows it: rounded to 2 decimals, halves to even, in the number text.
+    static std::string MoneyText(float money);
+
+    // Header handlers.
+    void OnMoneyChanged();
+    void OnAvatarChanged();
+    void OnSkinSelected();
+
+private:
+    void MarketDataInitialize();
+    void BattlepassHomeInit();
+    void AchievementsNotify();
+
+    std::filesystem::path _savePath;
+    Hooks _hooks;
+    SaveFile _file{std::filesystem::path()};
+    std::string _pendingAlert;  // shown on the first frame, once the message panels exist
+    std::vector<std::pair<engine::Event<>*, engine::Event<>::Token>> _subscriptions;
+};

@@ -1,0 +1,187 @@
+// Start-up: the order of the steps, the header labels, the unreadable-save alert and the writes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data/CatalogueFixture.h"
+#include "data/GameManager.h"
+#include "data/SaveCodec.h"
+#include "engine/Engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::InputEvent Notice(engine::InputEvent::Type type) {
+    engine::InputEvent event;
+    event.type = type;
+    return event;
+}
+
+class GameManagerTest : public CatalogueFixture {
+protected:
+    void SetUp() override {
+        CatalogueFixture::SetUp();
+        WriteSmallCatalogue();
+    }
+
+    GameManager::Hooks MakeHooks() {
+        GameManager::Hooks hooks;
+        hooks.dataFolder = _data.Path();
+        hooks.now = [] { return *DateText::Parse("2026-12-23 12:00:00"); };
+        hooks.initializeAds = [this] { calls += "ads;"; };
+        hooks.showAlert = [this](const std::string& text) { alerts.push_back(text); };
+        hooks.subscribeSkinSelected = [this](std::function<void()> handler) { skinSelected = std::move(handler); };
+        hooks.marketDataInitialize = [this] { calls += "market;"; };
+        hooks.battlepassHomeInit = [this] { calls += "battlepass;"; };
+        hooks.achievementsNotify = [this] { calls += "achievements;"; };
+        return hooks;
+    }
+
+    template <class T>
+    T* Widget(const std::string& name) {
+        return engine::GameObject::Create(name, engine.Root())->AddComponent<T>();
+    }
+
+    // Builds the start-up object, then the widgets, as the scene does, and runs the first frame.
+    GameManager* Boot() {
+        auto* manager = engine::GameObject::Create("Managers", engine.Root())->AddComponent<GameManager>(MakeHooks());
+        manager->_homeMoney = Widget<engine::Label>("HomeMoney");
+        manager->_moneyTexts = {Widget<engine::Label>("MoneyA"), Widget<engine::Label>("MoneyB")};
+        manager->_avatar = Widget<engine::Image>("Avatar");
+        manager->_profileAvatar = Widget<engine::Image>("ProfileAvatar");
+        manager->_rank = Widget<engine::Image>("Rank");
+        manager->_profileRank = Widget<engine::Image>("ProfileRank");
+        manager->_background = Widget<engine::Image>("Background");
+        manager->_eligible = Widget<engine::Label>("Eligible");
+        manager->_selected = Widget<engine::Label>("Selected");
+        manager->_notSelected = Widget<engine::Label>("NotSelected");
+        manager->_noEligible = Widget<engine::Label>("NoEligible");
+        manager->_confirmContract = Widget<engine::Button>("Confirm");
+        engine.RunFrames(1);
+        return manager;
+    }
+
+    fs::path SavePath() const { return _data.Path() / "save.json"; }
+    std::string ReadSave() const {
+        std::ifstream in(SavePath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    engine::Engine engine;
+    std::string calls;
+    std::vector<std::string> alerts;
+    std::function<void()> skinSelected;
+
+private:
+    TempFolder _data;
+};
+
+TEST_F(GameManagerTest, AFirstStartShowsTheNewPlayer) {
+    GameManager* manager = Boot();
+    EXPECT_EQ(calls, "ads;market;battlepass;achievements;");
+    EXPECT_EQ(engine.TargetFrameRate(), 60);
+    EXPECT_EQ(manager->SavePath(), SavePath());
+    EXPECT_EQ(manager->_homeMoney->text(), "100 $");
+    EXPECT_EQ(manager->_moneyTexts[1]->text(), "Balance: 100 $");
+    EXPECT_EQ(manager->_avatar->sprite, Data::Config.DefaultAvatar);
+    EXPECT_EQ(manager->_profileAvatar->sprite, Data::Config.DefaultAvatar);
+    EXPECT_EQ(manager->_rank->sprite, Data::Config.RankIcons[0]);
+    EXPECT_EQ(manager->_profileRank->sprite, Data::Config.RankIcons[0]);
+    EXPECT_EQ(manager->_background->sprite, Data::Config.Backgrounds[0]);
+    EXPECT_EQ(Data::EligibleCounter, 0);
+    EXPECT_EQ(Data::SelectedCounter, 0);
+    ASSERT_NE(Data::BPCurrentLevel, nullptr);
+    EXPECT_EQ(Data::BPCurrentLevel->Id, 0);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_FALSE(fs::exists(SavePath()));  // nothing is written before a pause or quit
+}
+
+TEST_F(GameManagerTest, HeaderFollowsMoneyAndAvatar) {
+    GameManager* manager = Boot();
+    const struct {
+        float money;
+        const char* text;
+    } cases[] = {{0.125f, "0.12"}, {30.5f, "30.5"}, {0.1f, "0.1"}, {99.995f, "100"}, {1234567.8f, "1234567.75"}};
+    for (const auto& c : cases) {
+        PlayerData::SetMoney(c.money);
+        EXPECT_EQ(manager->_homeMoney->text(), std::string(c.text) + " $");
+        EXPECT_EQ(manager->_moneyTexts[0]->text(), std::string("Balance: ") + c.text + " $");
+    }
+    PlayerData::Save.AvatarIndex = 3;
+    PlayerData::InvokeAll();
+    EXPECT_EQ(manager->_avatar->sprite, Data::Config.Avatars[3]);
+    EXPECT_EQ(manager->_profileAvatar->sprite, Data::Config.Avatars[3]);
+}
+
+TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
+    GameManager* manager = Boot();
+    ASSERT_TRUE(skinSelected);
+    const struct {
+        int eligible, selected;
+        bool notSelected, noEligible, confirm;
+    } cases[] = {{0, 0, true, true, false}, {12, 0, true, false, false}, {3, 9, false, false, false},
+                 {0, 10, false, true, true}};
+    for (const auto& c : cases) {
+        Data::EligibleCounter = c.eligible;
+        Data::SelectedCounter = c.selected;
+        skinSelected();
+        EXPECT_EQ(manager->_eligible->text(), "Eligible for Exchange:" + std::to_string(c.eligible));
+        EXPECT_EQ(manager->_selected->text(), "Selected for Exchange:" + std::to_string(c.selected) + "/10");
+        EXPECT_EQ(manager->_notSelected->gameObject()->activeSelf(), c.notSelected);
+        EXPECT_EQ(manager->_noEligible->gameObject()->activeSelf(), c.noEligible);
+        EXPECT_EQ(manager->_confirmContract->interactable, c.confirm);
+    }
+}
+
+TEST_F(GameManagerTest, PauseResumeAndQuitWriteTheSave) {
+    Boot();
+    engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Quit)});
+    ASSERT_TRUE(fs::exists(SavePath()));
+    EXPECT_EQ(ReadSave(), SaveCodec::ToText(Save()));  // the new player's record
+
+    PlayerData::SetMoney(55.5f);
+    PlayerData::WeaponsList.push_back(std::make_shared<WeaponSave>(Data::AllWeapons[0]));
+    engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Pause)});
+    const std::string paused = ReadSave();
+    EXPECT_NE(paused.find("\"Money\":55.5"), std::string::npos);
+    engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Resume)});
+    EXPECT_EQ(ReadSave(), paused);
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(GameManagerTest, ASavedGameIsRestored) {
+    Save saved;
+    saved.Money = 12.34f;
+    saved.AvatarIndex = 5;
+    saved.BackgroundId = 2;
+    saved.Level = 4;
+    saved.BattlepassLevel = 3;
+    saved.Weapons = {std::make_shared<WeaponSave>(std::string("a")), std::make_shared<WeaponSave>(std::string("b"))};
+    std::ofstream(SavePath(), std::ios::binary) << SaveCodec::ToText(saved);
+
+    GameManager* manager = Boot();
+    EXPECT_EQ(manager->_homeMoney->text(), "12.34 $");
+    EXPECT_EQ(manager->_avatar->sprite, Data::Config.Avatars[5]);
+    EXPECT_EQ(manager->_rank->sprite, Data::Config.RankIcons[4]);
+    EXPECT_EQ(manager->_background->sprite, Data::Config.Backgrounds[2]);
+    EXPECT_EQ(PlayerData::WeaponsList.size(), 2u);
+    EXPECT_EQ(Data::EligibleCounter, 2);
+    ASSERT_NE(Data::BPCurrentLevel, nullptr);
+    EXPECT_EQ(Data::BPCurrentLevel->Id, 2);
+}
+
+TEST_F(GameManagerTest, AnUnreadableSaveIsKeptAndTheAlertComesOnTheFirstFrame) {
+    std::ofstream(SavePath(), std::ios::binary) << "{\"Money\":";
+    GameManager* manager = Boot();
+    EXPECT_EQ(manager->_homeMoney->text(), "100 $");
+    ASSERT_EQ(alerts.size(), 1u);
+    const fs::path kept = SavePath().parent_path() / "save.unreadable-20261223-120000.json";
+    EXPECT_NE(alerts[0].find(kept.string()), std::string::npos) << alerts[0];
+    EXPECT_TRUE(fs::exists(kept));
+}
+
+}  // namespace
