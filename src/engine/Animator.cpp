@@ -70,12 +70,15 @@ void Animator::RestorePose() {
     obj->SetAlpha(_restAlpha);
     obj->SetScale(_restScale);
     if (Color* c = TintTarget(obj)) *c = _restColor;
-    obj->SetLocalPosition(obj->LocalPosition() - _appliedOffset);
+    if (!(_appliedOffset == Vec2{})) obj->SetLocalPosition(_slideBase);
     _appliedOffset = {};
 }
 
 void Animator::Play(int index) {
     RememberRest();
+    // Offsets are added to a fixed base, so replaying a slide never drifts the rest position.
+    // With an offset still applied the object stands on the old base, which stays.
+    if (_appliedOffset == Vec2{}) _slideBase = gameObject()->LocalPosition();
     _playing = index;
     _time = 0;
     _firstFrame = true;
@@ -95,7 +98,7 @@ void Animator::ApplyPose(const AnimationClip& clip, float time) {
             case AnimationTrack::Kind::Slide: {
                 const Vec2 offset{Lerp(track.fromOffset.x, track.toOffset.x, t),
                                   Lerp(track.fromOffset.y, track.toOffset.y, t)};
-                obj->SetLocalPosition(obj->LocalPosition() - _appliedOffset + offset);
+                obj->SetLocalPosition(_slideBase + offset);
                 _appliedOffset = offset;
                 break;
             }
@@ -110,18 +113,22 @@ void Animator::Update(float dt) {
     if (_playing < 0) return;
     const int index = _playing;
     const unsigned generation = _generation;
-    const float duration = _clips[static_cast<std::size_t>(index)].duration;
+    const auto clipAt = [this, index]() -> const AnimationClip& { return _clips[static_cast<std::size_t>(index)]; };
+    const double duration = std::max(clipAt().duration, 0.0f);
     // Events in (from, to]; the first frame of playback also takes those at exactly 0.
+    constexpr double kSlack = 1e-5;  // far below a frame, above the rounding of summed frame times
     const bool first = _firstFrame;
-    const float from = _time;
+    const double from = _time;
     _firstFrame = false;
-    _time = std::min(from + dt, std::max(duration, 0.0f));
-    const bool ended = _time >= duration;
-    ApplyPose(_clips[static_cast<std::size_t>(index)], _time);
+    _time = std::min(from + dt, duration);
+    const bool ended = _time + kSlack >= duration;
+    if (ended) _time = duration;
+    ApplyPose(clipAt(), static_cast<float>(_time));
 
-    for (std::size_t e = 0; e < _clips[static_cast<std::size_t>(index)].events.size(); ++e) {
-        const AnimationEvent& event = _clips[static_cast<std::size_t>(index)].events[e];
-        const bool due = (event.time > from || (first && event.time >= from)) && (event.time <= _time || ended);
+    for (std::size_t e = 0; e < clipAt().events.size(); ++e) {
+        const AnimationEvent& event = clipAt().events[e];
+        const bool after = first ? event.time + kSlack >= from : event.time > from + kSlack;
+        const bool due = after && (event.time <= _time + kSlack || ended);
         if (!due || !event.call) continue;
         auto call = event.call;  // the call may replace this clip
         call();
@@ -130,7 +137,7 @@ void Animator::Update(float dt) {
     }
     if (!ended) return;
     _playing = -1;
-    if (_clips[static_cast<std::size_t>(index)].hideAtEnd) gameObject()->SetActive(false);
+    if (clipAt().hideAtEnd) gameObject()->SetActive(false);
 }
 
 void Animator::OnEnable() {

@@ -22,7 +22,7 @@ public:
     bool IsPlaying() const { return _playing >= 0; }
     // Name of the playing clip, empty when idle.
     std::string PlayingClip() const;
-    float PlaybackTime() const { return _time; }
+    float PlaybackTime() const { return static_cast<float>(_time); }
 
     void Update(float dt) override;
     void OnEnable() override;
@@ -35,10 +35,11 @@ private:
     void RestorePose();
     std::vector<AnimationClip> _clips;
     int _playing = -1;
-    float _time = 0;
+    double _time = 0;  // summed in double so 60 frames of 1/60 s reach 1 s
     bool _firstFrame = false;
     unsigned _generation = 0;  // bumped on every start, so events can tell the clip changed
     Vec2 _appliedOffset;       // slide offset currently added to the object's position
+    Vec2 _slideBase;           // the position the offsets are added to, fixed when a clip starts
     // The pose before any clip touched the object, restored each time it is shown again.
     bool _haveRest = false;
     float _restAlpha = 1;

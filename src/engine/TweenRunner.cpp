@@ -15,7 +15,7 @@ float Current(const Tween& tween) {
 
 TweenHandle TweenRunner::Add(Tween tween) {
     const float from = Current(tween);
-    _entries.push_back({++_nextId, std::move(tween), from, 0.0f, false});
+    _entries.push_back({++_nextId, std::move(tween), from, 0.0, false});
     ++_live;
     return {this, _nextId};
 }
@@ -41,8 +41,9 @@ void TweenRunner::Advance(float dt) {
         }
         _entries[i].elapsed += dt;
         const float duration = _entries[i].tween._duration;
-        const float t = duration <= 0 ? 1.0f : std::min(1.0f, _entries[i].elapsed / duration);
-        const bool finished = t >= 1.0f;
+        // A motion of d seconds ends on the frame whose summed time reaches d.
+        const bool finished = duration <= 0 || _entries[i].elapsed + 1e-6 >= duration;
+        const float t = finished ? 1.0f : static_cast<float>(_entries[i].elapsed / duration);
         const float share = finished ? 1.0f : Evaluate(_entries[i].tween._ease, t);
         Apply(_entries[i], share);
         const float value = finished ? _entries[i].tween._to

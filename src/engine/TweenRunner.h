@@ -24,7 +24,7 @@ private:
         std::uint64_t id;
         Tween tween;
         float from;
-        float elapsed;
+        double elapsed;  // summed in double so 240 frames of 1/60 s reach 4 s
         bool dead;
     };
     void Apply(Entry& entry, float share);
