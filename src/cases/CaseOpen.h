@@ -1,6 +1,7 @@
 #pragma once
 // CaseOpen: opens a case: money check, the strip of ten cells scrolling under the marker, the drop.
 #include <memory>
+#include <vector>
 
 #include "data/Case.h"
 #include "data/Weapon.h"
@@ -11,12 +12,19 @@
 #include "engine/Tween.h"
 #include "engine/Vec2.h"
 
+class RouletteWeaponViewer;
+
 class CaseOpen : public engine::Component {
 public:
     static inline CaseOpen* Instance = nullptr;
     static constexpr float ACTION_VALUE = 1;
     static constexpr float CELL_SPACING = 630;  // 10 cells make the 6300-unit belt
     static constexpr int CELL_COUNT = 10;
+    static constexpr float BELT_LENGTH = CELL_SPACING * CELL_COUNT;
+    static constexpr float RECYCLE_MARGIN = 300;  // how far past leftSide a cell goes before it moves
+    static constexpr float MIN_TARGET = -25000, MAX_TARGET = -15000;
+    static constexpr float MIN_DURATION = 3, MAX_DURATION = 5;
+    static constexpr int MIN_EXP = 27, MAX_EXP = 32;
 
     bool IsScrolling = false;
     int LastDetected = -1;
@@ -26,13 +34,16 @@ public:
     engine::GameObject* openPanel = nullptr;
     engine::GameObject* caseViewPanel = nullptr;
     engine::GameObject* homePanel = nullptr;
-    engine::GameObject* menuPanel = nullptr;
-    engine::GameObject* parent = nullptr;    // the strip, parent of the cells
-    engine::GameObject* line = nullptr;      // the marker line
-    engine::Template cellTemplate;           // a cell with a RouletteWeaponViewer and a BoxCollider
+    engine::GameObject* menuPanel = nullptr;  // never used
+    engine::GameObject* parent = nullptr;     // the strip, parent of the cells
+    engine::GameObject* line = nullptr;       // the marker line
+    // Builds one cell (a RouletteWeaponViewer and a BoxCollider) under the strip, placed by its index
+    // among the strip's children, CELL_SPACING apart.
+    engine::Template cellTemplate;
     engine::GameObject* leftSide = nullptr;  // left edge used for recycling cells
-    engine::Vec2 startPosition;
+    engine::Vec2 startPosition;              // the strip's world position when the opening began
 
+    // Refused while the strip still scrolls: a second tap would charge again and strand the first tween.
     void OpenCase(Case* currentCase, bool highChances);
     WeaponRarity GetRarity(const Case& currentCase, bool highChances);
     // Thin wrapper of the pure rule in DropOdds.
@@ -41,9 +52,19 @@ public:
     void OnScrollUpdate(Case* opened, bool highChances);
     void OnScrollComplete(Case* opened);
 
+    // The cells of the strip in child order.
+    std::vector<RouletteWeaponViewer*> Cells() const;
+
     void Awake() override;
     static void ResetForTests() { Instance = nullptr; }
 
 private:
+    RouletteWeaponViewer* CellUnderLine() const;
+    // Calls into areas still to come, each at its place in the order of an opening.
+    void NotifyAchievements();
+    void BattlepassOnOpened(Case* opened);
+    void BattlepassOnDropped(Case* opened, WeaponRarity rarity);
+    void CountInterstitial();
+
     engine::TweenHandle _scroll;
 };

@@ -1,0 +1,172 @@
+#include "cases/CaseOpen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cases/CasesPanel.h"
+#include "cases/DropOdds.h"
+#include "cases/RouletteWeaponViewer.h"
+#include "cases/WeaponManager.h"
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "ui/Alert.h"
+#include "ui/AudioManager.h"
+#include "ui/UIManager.h"
+#include "ui/windows/CaseViewWindow.h"
+#include "ui/windows/SpecialCaseWindow.h"
+
+namespace {
+constexpr int kLastRaritySound = static_cast<int>(WeaponRarity::Ancient);
+
+bool BattlepassRunning() {
+    return PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete;
+}
+}  // namespace
+
+void CaseOpen::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
+    if (!currentCase || IsScrolling) return;
+    if (PlayerData::Money() < currentCase->CasePrice && !highChances) {
+        Alert::Show("Not enough money!");
+        return;
+    }
+    startPosition = parent->WorldPosition();
+
+    if (bgCaseImage) bgCaseImage->sprite = currentCase->CaseSprite;
+    if (openPanel) openPanel->SetActive(true);
+    if (caseViewPanel) caseViewPanel->SetActive(false);
+    if (homePanel) homePanel->SetActive(false);
+
+    parent->DestroyChildren();
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        engine::GameObject* cell = cellTemplate(parent);
+        const WeaponRarity rarity = GetRarity(*currentCase, highChances);
+        cell->GetComponent<RouletteWeaponViewer>()->InitializeWeapon(GetWeaponByRarity(rarity, *currentCase),
+                                                                     currentCase);
+    }
+
+    IsScrolling = true;
+    auto& random = engine::Random::Shared();
+    const float target = random.Range(MIN_TARGET, MAX_TARGET);
+    const float duration = random.Range(MIN_DURATION, MAX_DURATION);
+    _scroll = engine::Tween::MoveLocalX(parent, target, duration)
+                  .OnUpdate([this, currentCase, highChances](float) { OnScrollUpdate(currentCase, highChances); })
+                  .OnComplete([this, currentCase] { OnScrollComplete(currentCase); })
+                  .Play();
+    if (AudioManager::Instance) StartRoutine(AudioManager::Instance->CaseOpenSFX());
+
+    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
+    PlayerData::SetMoney(PlayerData::Money() - (highChances ? 0.0f : currentCase->CasePrice));
+    PlayerData::Save.TotalOpened += 1;
+    PlayerData::InvokeAll();
+    NotifyAchievements();
+    if (BattlepassRunning()) BattlepassOnOpened(currentCase);
+}
+
+WeaponRarity CaseOpen::GetRarity(const Case& currentCase, bool highChances) {
+    return DropOdds::GetRarity(currentCase, highChances);
+}
+
+void CaseOpen::ComputeChances(std::vector<int>& chances, int otherChances) {
+    DropOdds::ComputeChances(chances, otherChances);
+}
+
+WeaponPtr CaseOpen::GetWeaponByRarity(WeaponRarity rarity, const Case& currentCase) {
+    std::vector<const WeaponPtr*> candidates;
+    for (const auto& skin : currentCase.Weapons)
+        if (skin->Rarity == rarity) candidates.push_back(&skin);
+    // The authored cases hold every rarity of their span; should one be missing, the nearest rarity
+    // present stands in rather than leaving a cell without a skin.
+    if (candidates.empty() && !currentCase.Weapons.empty()) {
+        int best = -1;
+        for (const auto& skin : currentCase.Weapons) {
+            const int distance = std::abs(static_cast<int>(skin->Rarity) - static_cast<int>(rarity));
+            if (best < 0 || distance < best) best = distance, candidates.clear();
+            if (distance == best) candidates.push_back(&skin);
+        }
+    }
+    if (candidates.empty()) return nullptr;
+    const int count = static_cast<int>(candidates.size());
+    return *candidates[static_cast<std::size_t>(engine::Random::Shared().Range(0, count))];
+}
+
+void CaseOpen::OnScrollUpdate(Case* opened, bool highChances) {
+    const float limit = leftSide->WorldPosition().x - RECYCLE_MARGIN;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        engine::GameObject* cell = parent->GetChild(i);
+        // One jump per update in any normal frame; a stalled frame may need more to keep the belt whole.
+        while (cell->WorldPosition().x < limit) {
+            cell->SetLocalX(cell->LocalPosition().x + BELT_LENGTH);
+            cell->GetComponent<RouletteWeaponViewer>()->InitializeWeapon(
+                GetWeaponByRarity(GetRarity(*opened, highChances), *opened), opened);
+        }
+    }
+}
+
+std::vector<RouletteWeaponViewer*> CaseOpen::Cells() const {
+    std::vector<RouletteWeaponViewer*> cells;
+    if (!parent) return cells;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (auto* viewer = parent->GetChild(i)->GetComponent<RouletteWeaponViewer>()) cells.push_back(viewer);
+    return cells;
+}
+
+RouletteWeaponViewer* CaseOpen::CellUnderLine() const {
+    const engine::RaycastHit2D hit = engine::Physics2D::RaycastDown(line);
+    if (auto* viewer = hit.GetComponent<RouletteWeaponViewer>()) return viewer;
+    // The colliders leave no gap along the strip; should the ray still miss, the nearest cell is the drop.
+    RouletteWeaponViewer* nearest = nullptr;
+    float best = 0;
+    const float x = line->WorldPosition().x;
+    for (RouletteWeaponViewer* cell : Cells()) {
+        const float distance = std::abs(cell->gameObject()->WorldPosition().x - x);
+        if (!nearest || distance < best) nearest = cell, best = distance;
+    }
+    return nearest;
+}
+
+void CaseOpen::OnScrollComplete(Case* opened) {
+    RouletteWeaponViewer* cell = CellUnderLine();
+    const WeaponPtr skin = cell ? cell->RouletteWeapon : nullptr;
+    if (skin) {
+        const WeaponSavePtr instance = WeaponManager::Instance->InitWeaponSave(skin, false, true);
+        WindowBase* from = nullptr;
+        if (opened->CaseName == "Tollbrook")
+            from = UIManager::Instance->GetWindow<SpecialCaseWindow>();
+        else
+            from = UIManager::Instance->GetWindow<CaseViewWindow>();
+        WeaponManager::Instance->ShowWeapon(instance, from);
+
+        const int sound = std::min(static_cast<int>(skin->Rarity), kLastRaritySound);
+        const auto& sounds = Data::Config.RaritySounds;
+        if (AudioManager::Instance && sound >= 0 && sound < static_cast<int>(sounds.size()))
+            AudioManager::Instance->PlaySound(sounds[static_cast<std::size_t>(sound)]);
+
+        auto& collected = PlayerData::Save.CollectorWeapons;
+        if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end()) collected.push_back(skin->Id);
+        if (BattlepassRunning()) BattlepassOnDropped(opened, skin->Rarity);
+    }
+
+    parent->SetWorldPosition(startPosition);
+    LastDetected = -1;
+    IsScrolling = false;
+    if (CasesPanel::Instance) CasesPanel::Instance->SetCheckmarks();
+    CountInterstitial();
+}
+
+// Achievements.Notify() joins here once the achievements area exists.
+void CaseOpen::NotifyAchievements() {}
+
+// Data.BPCurrentLevel->AddFirst(opened), then Battlepass.Notify(), once the battlepass area exists.
+void CaseOpen::BattlepassOnOpened(Case* /*opened*/) {}
+
+// Data.BPCurrentLevel->AddSecond(opened, rarity) once the battlepass area exists.
+void CaseOpen::BattlepassOnDropped(Case* /*opened*/, WeaponRarity /*rarity*/) {}
+
+// AdManager.CheckForInterstitial(ACTION_VALUE) once the advert controller exists.
+void CaseOpen::CountInterstitial() {}

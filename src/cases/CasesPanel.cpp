@@ -1,0 +1,98 @@
+#include "cases/CasesPanel.h"
+
+#include <utility>
+
+#include "cases/CaseOpen.h"
+#include "cases/CaseWeaponViewer.h"
+#include "cases/MenuCaseViewer.h"
+#include "data/Data.h"
+#include "data/NumberText.h"
+#include "ui/UIManager.h"
+
+void CasesPanel::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void CasesPanel::Start() {
+    ShowFreeCases();
+    // The special cases are looked at and set aside: they never join the list.
+    (void)Data::CasesIn("SpecialCases");
+}
+
+void CasesPanel::ShowFreeCases() { ShowMenu(FREE_MENU); }
+
+void CasesPanel::ShowPaidCases() { ShowMenu(PAID_MENU); }
+
+std::vector<Case*> CasesPanel::ListedCases() {
+    std::vector<Case*> cases;
+    for (const char* folder : {"NewCases", "Cases"})
+        for (const auto& loaded : Data::CasesIn(folder)) cases.push_back(loaded.get());
+    return cases;
+}
+
+void CasesPanel::ShowMenu(int menu) {
+    if (currentMenu == menu) return;
+    currentMenu = menu;
+    for (std::size_t i = 0; i < menuLines.size(); ++i)
+        if (menuLines[i]) menuLines[i]->SetActive(static_cast<int>(i) == menu);
+
+    const std::vector<Case*> cases = ListedCases();
+    menuCasesDictionary = {};
+    menuCases->DestroyChildren();
+    for (Case* listed : cases) {
+        const bool free = listed->CasePrice <= 0;
+        if (free != (menu == FREE_MENU)) continue;
+        auto* view = menuCaseTemplate(menuCases)->GetComponent<MenuCaseViewer>();
+        menuCasesDictionary[listed] = view;
+        view->InitializeMenuCase(listed, [this, listed] { ShowInfoAboutCase(listed); });
+    }
+    if (menuScroll) menuScroll->ScrollToStart();
+}
+
+void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
+    const bool paid = currentCase->CasePrice > 0;
+    if (price) price->SetText(paid ? NumberText::Format(currentCase->CasePrice) + " $" : "Open");
+    if (title) title->SetText("Open the Case \"" + currentCase->CaseName + "\"");
+    if (caseIcon) caseIcon->sprite = currentCase->CaseSprite;
+
+    if (openButton) {
+        openButton->onClick.RemoveAllListeners();
+        openButton->onClick.AddListener([currentCase] {
+            if (CaseOpen::Instance) CaseOpen::Instance->OpenCase(currentCase, false);
+        });
+    }
+    if (adButton) adButton->gameObject()->SetActive(paid);
+    if (adInfo) adInfo->gameObject()->SetActive(paid);
+    if (paid && adButton) {
+        adButton->onClick.RemoveAllListeners();
+        adButton->onClick.AddListener([this, currentCase] { WatchAdvertForCase(currentCase); });
+    }
+
+    caseWeaponDictionary = {};
+    // The catalogue's own array: the advert-rewarded odds read its first skin afterwards.
+    SortByRarity(currentCase->Weapons);
+    caseContent->DestroyChildren();
+    for (const WeaponPtr& skin : currentCase->Weapons) {
+        auto* view = caseWeaponTemplate(caseContent)->GetComponent<CaseWeaponViewer>();
+        caseWeaponDictionary[skin.get()] = view;
+        view->InitializeCaseWeapon(skin);
+    }
+    if (caseScroll) caseScroll->ScrollToStart();
+    UIManager::Instance->ChangeWindow(_caseViewWindow);
+}
+
+void CasesPanel::SortByRarity(std::vector<WeaponPtr>& weapons) {
+    const std::size_t length = weapons.size();
+    for (std::size_t i = 0; i + 1 < length; ++i)
+        for (std::size_t j = 0; j + 1 < length - i; ++j)
+            if (weapons[j]->Rarity > weapons[j + 1]->Rarity) std::swap(weapons[j], weapons[j + 1]);
+}
+
+void CasesPanel::SetCheckmarks() {
+    if (!caseContent) return;
+    for (int i = 0; i < caseContent->ChildCount(); ++i)
+        if (auto* view = caseContent->GetChild(i)->GetComponent<CaseWeaponViewer>()) view->SetCheckmark();
+}
+
+// AdManager.LoadAndShowRewarded(currentCase->CollectionName, AdReward::Case) once the advert controller exists.
+void CasesPanel::WatchAdvertForCase(Case* /*currentCase*/) {}

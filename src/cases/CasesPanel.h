@@ -1,0 +1,64 @@
+#pragma once
+// CasesPanel: the case browser: the free and paid tabs of the case list and a case's info screen.
+#include <map>
+#include <vector>
+
+#include "data/Case.h"
+#include "data/Weapon.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "ui/WindowBase.h"
+
+class CaseWeaponViewer;
+class MenuCaseViewer;
+
+class CasesPanel : public engine::Component {
+public:
+    static inline CasesPanel* Instance = nullptr;
+    static constexpr int FREE_MENU = 0, PAID_MENU = 1;
+
+    int currentMenu = -1;  // the tab shown; -1 before the first
+    std::map<Case*, MenuCaseViewer*> menuCasesDictionary;
+    std::map<Weapon*, CaseWeaponViewer*> caseWeaponDictionary;
+
+    // Set by the scene.
+    engine::Label* title = nullptr;
+    engine::Label* price = nullptr;
+    engine::GameObject* infoPanel = nullptr;  // never used
+    engine::Template caseWeaponTemplate;      // one CaseWeaponViewer, placed by its index in caseContent
+    engine::GameObject* caseContent = nullptr;
+    engine::Image* caseIcon = nullptr;
+    WindowBase* _caseViewWindow = nullptr;
+    std::vector<engine::GameObject*> menuLines;  // underline of each tab: 0 free, 1 paid
+    engine::Button* openButton = nullptr;
+    engine::Button* adButton = nullptr;
+    engine::Label* adInfo = nullptr;
+    engine::GameObject* menuCases = nullptr;
+    engine::Template menuCaseTemplate;  // one MenuCaseViewer with a Button, placed by its index in menuCases
+    // Optional: the scroll views of the two lists, brought back to their start when refilled.
+    engine::ScrollView* menuScroll = nullptr;
+    engine::ScrollView* caseScroll = nullptr;
+
+    void ShowFreeCases();
+    void ShowPaidCases();
+    void ShowInfoAboutCase(Case* currentCase);
+    // Stable bubble sort by ascending rarity, in place.
+    static void SortByRarity(std::vector<WeaponPtr>& weapons);
+    void SetCheckmarks();
+
+    // The cases of the list in order: "NewCases" first, then "Cases".
+    static std::vector<Case*> ListedCases();
+
+    void Awake() override;
+    void Start() override;
+    static void ResetForTests() { Instance = nullptr; }
+
+private:
+    void ShowMenu(int menu);
+    // The rewarded advert that opens the case free joins here once the advert controller exists.
+    void WatchAdvertForCase(Case* currentCase);
+};

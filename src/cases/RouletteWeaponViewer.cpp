@@ -1,0 +1,19 @@
+#include "cases/RouletteWeaponViewer.h"
+
+#include "cases/RarityLook.h"
+#include "data/Data.h"
+
+void RouletteWeaponViewer::InitializeWeapon(const WeaponPtr& weapon, Case* cs) {
+    RouletteWeapon = weapon;
+    CurrentCase = cs;
+    if (!weapon) return;
+    if (glow) glow->sprite = RarityLook::PictureOf(Data::Config.Glows, weapon->Rarity);
+    if (rarity) rarity->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, weapon->Rarity);
+    if (rouletteWeapon) rouletteWeapon->sprite = weapon->SkinSprite;
+    if (!_look) return;
+    if (_rarityFrame) _rarityFrame->color = _look->ColorOf(weapon->Rarity);
+    if (_rarityName) {
+        _rarityName->SetText(_look->NameOf(weapon->Rarity));
+        _rarityName->color = _look->ColorOf(weapon->Rarity);
+    }
+}

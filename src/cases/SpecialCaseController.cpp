@@ -1,0 +1,30 @@
+#include "cases/SpecialCaseController.h"
+
+#include "cases/CaseOpen.h"
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "engine/services/Device.h"
+
+void SpecialCaseController::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void SpecialCaseController::Start() {
+    const auto& cases = Data::CasesIn("SpecialCases");
+    // Without a special case the window's open button does nothing.
+    if (cases.empty()) return;
+    _specialCase = cases.front().get();
+    if (_caseIcon) _caseIcon->sprite = _specialCase->CaseSprite;
+    if (_caseName) _caseName->SetText(_specialCase->CaseName);
+}
+
+void SpecialCaseController::OpenSpecialCase() {
+    if (_specialCase && CaseOpen::Instance) CaseOpen::Instance->OpenCase(_specialCase, false);
+}
+
+void SpecialCaseController::OpenWebsite(const std::string& link) {
+    if (!_device || !_device->IsInternetReachable()) return;
+    _device->OpenUrl(link);
+    PlayerData::Save.Money += WEBSITE_REWARD;
+    PlayerData::InvokeAll();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// SpecialCaseController: the sponsored special case: opening it and the sponsor link that pays a bonus.
+#include <string>
+
+#include "data/Case.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+
+namespace engine {
+class Device;
+}
+
+class SpecialCaseController : public engine::Component {
+public:
+    static inline SpecialCaseController* Instance = nullptr;
+    static constexpr float WEBSITE_REWARD = 200;
+
+    // Set by the scene: the sponsor's address (a deployment setting) and the device that opens it.
+    std::string TOLLBROOK_URL;
+    engine::Device* _device = nullptr;
+    // Optional: the window's case picture and name, filled when the case is known.
+    engine::Image* _caseIcon = nullptr;
+    engine::Label* _caseName = nullptr;
+
+    Case* _specialCase = nullptr;
+
+    void OpenSpecialCase();
+    // Online: opens the link in the browser and pays WEBSITE_REWARD, every time. Offline: nothing.
+    void OpenWebsite(const std::string& link);
+
+    void Awake() override;
+    void Start() override;
+    static void ResetForTests() { Instance = nullptr; }
+};

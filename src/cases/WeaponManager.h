@@ -1,0 +1,54 @@
+#pragma once
+// WeaponManager: the drop view: shows one received skin and keeps it or sells it; makes skin instances.
+#include "data/Weapon.h"
+#include "data/WeaponSave.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "ui/WindowBase.h"
+
+struct RarityLook;
+
+class WeaponManager : public engine::Component {
+public:
+    static inline WeaponManager* Instance = nullptr;
+
+    // Set by the scene.
+    WindowBase* DropViewWindow = nullptr;
+    engine::GameObject* _viewPanel = nullptr;  // never used
+    engine::GameObject* _caseOpenPanel = nullptr;
+    engine::Button* _acceptButton = nullptr;
+    engine::Button* _sellButton = nullptr;
+    engine::Label* _title = nullptr;
+    engine::Label* _price = nullptr;
+    engine::Image* _collectionIcon = nullptr;
+    engine::Image* _rarityIcon = nullptr;
+    engine::Image* _weaponIcon = nullptr;
+    // Optional: the glow behind the skin and the rarity's name and colour beside the badge.
+    engine::Image* _glowIcon = nullptr;
+    engine::Label* _rarityName = nullptr;
+    const RarityLook* _look = nullptr;
+
+    // As the current window; keep or sell goes back to `from`.
+    void ShowWeapon(const WeaponSavePtr& weaponSave, WindowBase* from);
+    // On top of the current window, which stays current.
+    void ShowWeaponOnTop(const WeaponSavePtr& weaponSave);
+
+    void AcceptWeapon(const WeaponSavePtr& weaponSave, WindowBase* from);
+    void SellWeapon(float price, WindowBase* from);
+    void Accept(const WeaponSavePtr& weaponSave);
+    void Sell(float weaponPrice);
+
+    // A new owned-skin instance of the catalogue skin (not given to the player).
+    WeaponSavePtr InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop);
+
+    void Awake() override;
+    static void ResetForTests() { Instance = nullptr; }
+
+private:
+    void Fill(const WeaponSave& weaponSave);
+    // Leaving a case drop closes the opening panel; other givers leave it as it is.
+    void LeaveTo(WindowBase* from);
+};
