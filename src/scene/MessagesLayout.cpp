@@ -17,10 +17,11 @@ using ui::Box;
 
 namespace {
 
-// Both panels stay readable for about two seconds, then leave the way they came.
+// Both panels are gone about two seconds after they appear: they come in, hold, and leave the way
+// they came. The notification's hold is the window's 2-second delay, counted from its arrival.
 constexpr float kSlideIn = 0.25f;
-constexpr float kShown = 2.0f;
 constexpr float kSlideOut = 0.25f;
+constexpr float kAlertHold = 2.0f - kSlideIn;
 
 const Box kAlertBox{48, 40, 984, 200};
 const Box kNotificationBox{1080 - 48 - 760, 264, 760, 188};
@@ -47,10 +48,10 @@ void BuildAlertPanel(SceneContext& ctx, Alert* alert) {
     alert->_alertionText->wrap = true;
 
     const float rise = -(kAlertBox.y + kAlertBox.h + 40);
-    AnimationClip clip{"Open", kSlideIn + kShown + kSlideOut, {}, {}, true};
+    AnimationClip clip{"Open", kSlideIn + kAlertHold + kSlideOut, {}, {}, true};
     clip.tracks.push_back(AnimationTrack::Slide({0, rise}, {0, 0}, 0, kSlideIn, Ease::OutCubic));
     clip.tracks.push_back(AnimationTrack::Fade(0, 1, 0, kSlideIn, Ease::OutQuad));
-    clip.tracks.push_back(AnimationTrack::Slide({0, 0}, {0, rise}, kSlideIn + kShown, kSlideOut, Ease::InQuad));
+    clip.tracks.push_back(AnimationTrack::Slide({0, 0}, {0, rise}, kSlideIn + kAlertHold, kSlideOut, Ease::InQuad));
     panel->GetComponent<engine::Animator>()->AddClip(clip);
 }
 
