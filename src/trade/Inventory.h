@@ -1,0 +1,59 @@
+#pragma once
+// Inventory: the inventory controller: the owned skins in three sort orders, the details panel, the sale.
+#include <array>
+#include <vector>
+
+#include "data/WeaponSave.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+
+class Inventory : public engine::Component {
+public:
+    static inline Inventory* Instance = nullptr;
+
+    engine::GameObject* inventoryPanel = nullptr;
+    engine::GameObject* emptyWarning = nullptr;
+    engine::GameObject* parent = nullptr;  // one row per owned skin, in display order
+    engine::Template rowTemplate;          // builds a row carrying an InventoryViewer
+    std::array<engine::GameObject*, 3> lines{};  // sort markers: rarity, wear grade, price
+    engine::GameObject* infoPanel = nullptr;
+    engine::Label* title = nullptr;
+    engine::Label* description = nullptr;
+    engine::Label* price = nullptr;
+    engine::Image* skin = nullptr;
+    engine::Image* rarity = nullptr;
+    engine::Image* collection = nullptr;
+    engine::Button* sellButton = nullptr;
+
+    // Sets the contract's eligible count, the empty warning, then the list by rarity.
+    void ShowInventory();
+    void SortByRarity();
+    void SortByQuality();
+    void SortByPrice();
+    void ShowInfo(const WeaponSavePtr& weapon);
+    // Pays the full price and removes that very object from the owned skins.
+    void SellWeapon(const WeaponSavePtr& weapon);
+    // Back from the details panel to the list.
+    void HideInfo();
+
+    // The skin the details panel was last filled with.
+    const WeaponSavePtr& ShownSkin() const { return _shown; }
+    // The index of the marker shown by the last sort (-1 before any).
+    int LastSort() const { return _lastSort; }
+
+    void Awake() override;
+    static void ResetForTests() { Instance = nullptr; }
+
+    // The owned skins in the order a sort shows them: stable, higher keys first.
+    static std::vector<WeaponSavePtr> Sorted(const std::vector<WeaponSavePtr>& skins, int sortIndex);
+
+private:
+    void ShowSorted(int sortIndex);
+    void ShowEmptyWarning();
+
+    WeaponSavePtr _shown;
+    int _lastSort = -1;
+};
