@@ -56,8 +56,9 @@ def draw_skin(weapon, skin, rarity, pattern, palette_name):
     x0, y0, x1, y1 = box
 
     # a soft shadow grounds the weapon
+    ax0, ay0, ax1, ay1 = bbox([pt for p in parts for pt in p.poly])
     shadow = svg.radial([(0, "#000000", 0.45), (1, "#000000", 0)])
-    svg.ellipse(256, 330, 210, 22, fill=shadow)
+    svg.ellipse((ax0 + ax1) / 2, min(ay1 + 18, 364), (ax1 - ax0) * 0.46, 16, fill=shadow)
 
     if pattern == "fade":
         base = svg.linear([(0, pal[4]), (0.35, pal[3]), (0.7, pal[2]), (1, pal[1])], x0, y0, x1, y1, user=True)

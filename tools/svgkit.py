@@ -135,19 +135,29 @@ class Svg:
         self._ids += 1
         return f"{prefix}{self._ids}"
 
+    @staticmethod
+    def _coord(v, user):
+        # the rasteriser reads bounding-box fractions only as percentages
+        return fmt(v) if user else f"{fmt(v * 100)}%"
+
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        """A linear gradient; stops are (offset, colour[, opacity]). Returns 'url(#id)'."""
+        """A linear gradient; stops are (offset, colour[, opacity]). Returns 'url(#id)'.
+
+        Coordinates are fractions of the shape's box unless `user` is set.
+        """
         gid = self._id("g")
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        c = [self._coord(v, user) for v in (x1, y1, x2, y2)]
         s = "".join(self._stop(st) for st in stops)
-        self.defs.append(f'<linearGradient id="{gid}" x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}"{units}>{s}</linearGradient>')
+        self.defs.append(f'<linearGradient id="{gid}" x1="{c[0]}" y1="{c[1]}" x2="{c[2]}" y2="{c[3]}"{units}>{s}</linearGradient>')
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5, user=False):
         gid = self._id("r")
         units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        c = [self._coord(v, user) for v in (cx, cy, r)]
         s = "".join(self._stop(st) for st in stops)
-        self.defs.append(f'<radialGradient id="{gid}" cx="{fmt(cx) if user else cx}" cy="{fmt(cy) if user else cy}" r="{fmt(r) if user else r}"{units}>{s}</radialGradient>')
+        self.defs.append(f'<radialGradient id="{gid}" cx="{c[0]}" cy="{c[1]}" r="{c[2]}"{units}>{s}</radialGradient>')
         return f"url(#{gid})"
 
     @staticmethod
