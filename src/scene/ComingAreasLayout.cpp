@@ -47,6 +47,7 @@ void BuildComingAreas(SceneContext& ctx) {
     for (std::string area : {"Contract", "Upgrader", "Casino", "Market", "Battlepass", "Achievements"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        ctx.AddNavButton(area + "Nav", "sprites/ui/nav_" + file + ".svg", area, {});
+        const std::string icon = file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";
+        ctx.AddNavButton(area + "Nav", icon, area, {});
     }
 }
