@@ -1,5 +1,6 @@
 #pragma once
 // ScreenshotCanvas: the renderer the script driver sees; a screenshot draws the engine's current frame first.
+#include <cstdint>
 #include <functional>
 
 #include "engine/DrawList.h"
@@ -13,8 +14,10 @@ class ScreenshotCanvas : public engine::Renderer {
 public:
     ScreenshotCanvas(engine::Engine& engine, engine::Renderer& target) : _engine(engine), _target(target) {}
 
-    void Render(const engine::DrawList& list) override { _target.Render(list); }
-    // Headless runs rasterise only when a picture is wanted, so this draws the frame before saving it.
+    // Drawing here is for a screenshot: the profile leaves it out.
+    void Render(const engine::DrawList& list) override;
+    // Headless runs rasterise only when a picture is wanted, so this draws the frame first unless
+    // Render just did.
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
     // Around the drawing and saving (the profile leaves them out).
@@ -24,4 +27,5 @@ private:
     engine::Engine& _engine;
     engine::Renderer& _target;
     engine::DrawList _list;
+    std::uint64_t _renderedFrame = ~std::uint64_t{0};
 };

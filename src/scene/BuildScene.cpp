@@ -19,9 +19,14 @@ void BuildScene(Engine& engine, Services& services) {
     GameObject* root = engine.Root();
     const SoundClip tone = SoundClip::FromPath("sounds/demo/tone.wav");
 
+    // A full-screen picture costs the software renderer more than the rest of the first frame together,
+    // so the backdrop is the canvas colour with two small pictures on it.
     GameObject* background = WidgetFactory::Object(root, "Background", {0, 0}, {1080, 1920});
-    auto* picture = background->AddComponent<Image>(Sprite::FromPath("sprites/demo/background.svg"));
-    picture->preserveAspect = false;
+    background->AddComponent<Image>(Look::Background);
+    const Sprite hexagons = Sprite::FromPath("sprites/demo/hexagons.svg");
+    WidgetFactory::Object(background, "DecorLow", {360, 700}, {420, 420})->AddComponent<Image>(hexagons);
+    WidgetFactory::Object(background, "DecorHigh", {-420, 140}, {220, 220})->AddComponent<Image>(hexagons)->color =
+        {255, 255, 255, 150};
 
     GameObject* home = WidgetFactory::Object(root, "Home", {0, 0}, {1080, 1920});
     GameObject* header = WidgetFactory::Object(home, "Header", {0, -860}, {1080, 200});
@@ -32,11 +37,11 @@ void BuildScene(Engine& engine, Services& services) {
     WidgetFactory::Text(header, "Balance", {300, 0}, {384, 120}, "100 $", Look::Title, Look::Accent, true,
                         HAlign::Right);
 
-    WidgetFactory::Text(home, "StripTitle", {0, -660}, {984, 60}, "<size=48>The strip</size>", Look::Heading,
+    WidgetFactory::Text(home, "StripTitle", {0, -716}, {984, 60}, "<size=48>The strip</size>", Look::Heading,
                         Look::TextSecondary, true, HAlign::Left);
-    GameObject* stripObject = WidgetFactory::Object(home, "Strip", {0, -480}, {1080, 340});
+    GameObject* stripObject = WidgetFactory::Object(home, "Strip", {0, -500}, {1080, 340});
     auto* strip = stripObject->AddComponent<DemoStrip>(services.audio, tone);
-    WidgetFactory::Button(home, "SpinButton", {0, -150}, {720, Look::Touch}, "Spin", true, [strip] { strip->Spin(); });
+    WidgetFactory::Button(home, "SpinButton", {0, -120}, {720, Look::Touch}, "Spin", true, [strip] { strip->Spin(); });
 
     GameObject* listObject = WidgetFactory::Object(root, "ListWindow", {0, 0}, {1080, 1920});
     auto* list = listObject->AddComponent<DemoListWindow>();

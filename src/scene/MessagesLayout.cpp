@@ -24,7 +24,7 @@ constexpr float kSlideOut = 0.25f;
 constexpr float kAlertHold = 2.0f - kSlideIn;
 
 const Box kAlertBox{48, 40, 984, 200};
-const Box kNotificationBox{1080 - 48 - 760, 264, 760, 188};
+const Box kNotificationBox{1080 - 48 - 840, 264, 840, 188};
 
 // The card's face: surface, lighter edge and a coloured stripe on the left.
 GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {

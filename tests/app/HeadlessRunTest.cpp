@@ -102,8 +102,8 @@ TEST_F(HeadlessRun, AStepNamingAMissingObjectFailsWithTheStepInTheMessage) {
 
 TEST_F(HeadlessRun, TheDeviceOptionsReachTheScene) {
     const fs::path dump = _dir / "tree.json";
-    ASSERT_EQ(Run("wait 2\ndump " + dump.string() + "\n", {"--offline"}), 0) << _err;
-    // Two seconds of virtual time after the fixed start, and no internet.
+    ASSERT_EQ(Run("wait 2.5\ndump " + dump.string() + "\n", {"--offline"}), 0) << _err;
+    // The status line ticks once a second: two and a half seconds of virtual time show as two.
     EXPECT_EQ(TextIn(dump, "Home/Status"), "2026-12-23 12:00:02  \u00b7  offline");
     EXPECT_TRUE(fs::is_directory(_dir / "data"));
 }

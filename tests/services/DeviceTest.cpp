@@ -186,8 +186,9 @@ protected:
 TEST_F(RealDeviceOpener, PassesTheAddressAsOneArgumentWithNoShellInBetween) {
     RealDevice device(_options);
     const fs::path marker = _dir / "pwned";
-    const std::string url = "https://example.com/a;touch${IFS}" + marker.string() + "&b=$(touch " + marker.string() +
-                            ")`touch " + marker.string() + "`|x";
+    // No blanks (an address has none): ${IFS} stands in for them, as an attacker would write it.
+    const std::string url = "https://example.com/a;touch${IFS}" + marker.string() + "&b=$(touch${IFS}" +
+                            marker.string() + ")`touch${IFS}" + marker.string() + "`|x'\"";
     ASSERT_TRUE(device.OpenUrl(url));
     device.WaitForOpeners();
     EXPECT_EQ(ReadAll(_log), url + "\n");

@@ -73,6 +73,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::files
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+SdlRenderer::~SdlRenderer() {
+    for (auto& [size, texture] : _discs)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
 float SdlRenderer::PixelScale() const {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_renderer, &sx, &sy);
@@ -93,12 +98,9 @@ void SdlRenderer::DrawFrame(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clips.clear();
     _clipEmpty = false;
-    // Letterbox bars black, canvas in the list's clear colour.
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill.
     SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
-    const SDL_FRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
-    SDL_RenderFillRectF(_renderer, &canvas);
+    SDL_RenderClear(_renderer);
     for (const auto& command : list.commands) {
         if (const auto* image = std::get_if<DrawImage>(&command)) {
             if (!_clipEmpty) Draw(*image);
@@ -177,10 +179,11 @@ void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {
     } else {
         RectF shown = rect;
         if (image.fill == FillMethod::Horizontal) shown.w *= std::min(1.0f, image.fillAmount);
-        if (image.cornerRadius <= 0 && image.rotationDegrees == 0) {
-            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-            const SDL_FRect r{shown.x, shown.y, shown.w, shown.h};
-            SDL_RenderFillRectF(_renderer, &r);
+        if (image.rotationDegrees == 0) {
+            if (image.cornerRadius <= 0)
+                FillRect(shown, color);
+            else
+                FillRounded(shown, image.cornerRadius, color);
             return;
         }
         if (image.cornerRadius > 0) {
@@ -192,6 +195,60 @@ void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {
     }
     for (auto& p : points) p = Rotate(p, centre, image.rotationDegrees);
     Fan(points, {}, color, nullptr);
+}
+
+void SdlRenderer::FillRect(const RectF& rect, SDL_Color color) {
+    // Opaque fills skip blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(_renderer, &r);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::FillRounded(const RectF& rect, float radius, SDL_Color color) {
+    radius = std::min({radius, rect.w / 2, rect.h / 2});
+    SDL_Texture* disc = Disc(radius);
+    if (!disc || radius < 1) return FillRect(rect, color);
+    // Three bands that do not overlap (so translucent colours blend once) and four disc quarters.
+    const float x0 = rect.x, x1 = rect.x + radius, x2 = rect.x + rect.w - radius, x3 = rect.x + rect.w;
+    const float y0 = rect.y, y1 = rect.y + radius, y2 = rect.y + rect.h - radius, y3 = rect.y + rect.h;
+    FillRect({x1, y0, x2 - x1, y3 - y0}, color);
+    FillRect({x0, y1, x1 - x0, y2 - y1}, color);
+    FillRect({x2, y1, x3 - x2, y2 - y1}, color);
+    int size = 0;
+    SDL_QueryTexture(disc, nullptr, nullptr, &size, nullptr);
+    const int half = size / 2;
+    SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(disc, color.a);
+    const SDL_Rect quarters[] = {{0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
+    const SDL_FRect places[] = {{x0, y0, radius, radius}, {x2, y0, radius, radius}, {x0, y2, radius, radius},
+                                {x2, y2, radius, radius}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(_renderer, disc, &quarters[i], &places[i]);
+}
+
+SDL_Texture* SdlRenderer::Disc(float radius) {
+    // A white, smooth-edged disc per radius in output pixels, cut into the four corners.
+    const int half = std::max(1, static_cast<int>(std::ceil(radius * PixelScale())));
+    auto it = _discs.find(half);
+    if (it != _discs.end()) return it->second;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, half * 2, half * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        for (int y = 0; y < half * 2; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < half * 2; ++x) {
+                const float dx = x + 0.5f - half, dy = y + 0.5f - half;
+                const float coverage = std::clamp(half - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+                row[x] = (static_cast<Uint32>(coverage * 255.0f + 0.5f) << 24) | 0x00FFFFFFu;
+            }
+        }
+        texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_FreeSurface(surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    _discs.emplace(half, texture);
+    return texture;
 }
 
 void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect) {
@@ -216,6 +273,11 @@ void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, cons
         source.w = static_cast<int>(std::lround(tw * image.fillAmount));
         dest.w = rect.w * image.fillAmount;
         if (source.w <= 0) return;
+    }
+    if (image.rotationDegrees == 0) {
+        // The software renderer's rotating copy is far slower even at no angle.
+        SDL_RenderCopyF(_renderer, texture, &source, &dest);
+        return;
     }
     // Rotation about the whole picture's centre, also when only a part of it is shown.
     const SDL_FPoint pivot{rect.w / 2, rect.h / 2};
@@ -321,9 +383,13 @@ void SdlRenderer::Draw(const DrawText& text) {
                 const SDL_FRect dest{x, y + line.ascent - ascent, texture.w / scale, texture.h / scale};
                 SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(texture.texture, color.a);
-                const SDL_FPoint pivot{centre.x - dest.x, centre.y - dest.y};
-                SDL_RenderCopyExF(_renderer, texture.texture, nullptr, &dest, text.rotationDegrees, &pivot,
-                                  SDL_FLIP_NONE);
+                if (text.rotationDegrees == 0) {
+                    SDL_RenderCopyF(_renderer, texture.texture, nullptr, &dest);
+                } else {
+                    const SDL_FPoint pivot{centre.x - dest.x, centre.y - dest.y};
+                    SDL_RenderCopyExF(_renderer, texture.texture, nullptr, &dest, text.rotationDegrees, &pivot,
+                                      SDL_FLIP_NONE);
+                }
             }
             x += piece.w;
         }

@@ -2,6 +2,7 @@
 // SdlRenderer: rasterises the engine's draw list with an SDL renderer (a window or an offscreen surface).
 #include <SDL2/SDL.h>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "engine/Renderer.h"
@@ -20,6 +21,10 @@ public:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target,
                 std::filesystem::path fontFolder = TextCache::kDefaultFontFolder);
 
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
     // Draws and presents the frame.
     void Render(const DrawList& list) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
@@ -29,6 +34,10 @@ private:
     void Draw(const DrawImage& image);
     void Draw(const DrawText& text);
     void DrawSolid(const DrawImage& image, const RectF& rect);
+    void FillRect(const RectF& rect, SDL_Color color);
+    // Straight edges as plain fills and corners from a cached disc: far cheaper than triangles.
+    void FillRounded(const RectF& rect, float radius, SDL_Color color);
+    SDL_Texture* Disc(float radius);
     void DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect);
     void PushClip(const RectF& rect);
     void PopClip();
@@ -45,6 +54,7 @@ private:
     TextureCache _textures;
     TextCache _texts;
     DrawList _last;  // a window's shown frame, redrawn for a screenshot (its back buffer is gone)
+    std::map<int, SDL_Texture*> _discs;  // by radius in output pixels
     std::vector<RectF> _clips;
     bool _clipEmpty = false;
 };

@@ -1,6 +1,8 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace engine::sdl {
 
@@ -24,7 +26,14 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     auto [it, added] = _fonts.try_emplace({pixelSize, bold}, nullptr);
     if (added) {
         const auto file = _fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        it->second = TTF_OpenFont(file.c_str(), pixelSize);
+        std::vector<char>& bytes = _fontFiles[bold ? 1 : 0];
+        if (bytes.empty()) {
+            // FreeType reads a font in small pieces; from a file that is thousands of system calls.
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        it->second = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
         if (!it->second && !_fontMissingLogged) {
             _fontMissingLogged = true;
             SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", file.c_str(), TTF_GetError());

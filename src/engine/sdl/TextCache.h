@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -42,6 +43,7 @@ private:
     SDL_Renderer* _renderer;
     std::filesystem::path _fontFolder;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::vector<char> _fontFiles[2];  // regular, bold: read once, every size opens from memory
     std::map<std::tuple<std::string, int, bool>, Entry> _texts;
     std::uint64_t _frame = 0;
     bool _fontMissingLogged = false;

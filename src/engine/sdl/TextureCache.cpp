@@ -29,8 +29,10 @@ TextureCache::~TextureCache() {
 }
 
 int TextureCache::Bucket(float pixelWidth) {
+    // Eighth-octave steps: at most 9 % more pixels than drawn (a full-screen picture stays near screen
+    // size), and a picture scaling up over an animation makes only a few rasters.
     const float wanted = std::clamp(pixelWidth, 16.0f, 4096.0f);
-    const float step = std::ceil(std::log2(wanted) * 2.0f - 1e-4f) / 2.0f;
+    const float step = std::ceil(std::log2(wanted) * 8.0f - 1e-3f) / 8.0f;
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(step) - 1e-3f)));
 }
 

@@ -23,7 +23,7 @@ public:
     // Frees textures unused for a while; call once a frame.
     void EndFrame();
 
-    // The raster width an SVG is drawn at for a wanted width: steps of a half octave, 16 to 4096.
+    // The raster width an SVG is drawn at for a wanted width: steps of an eighth octave, 16 to 4096.
     static int Bucket(float pixelWidth);
 
 private:

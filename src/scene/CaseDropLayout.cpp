@@ -1,0 +1,72 @@
+#include "scene/CaseDropLayout.h"
+
+#include "cases/WeaponManager.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "scene/CasesLayout.h"
+#include "scene/UiKit.h"
+#include "ui/windows/DropViewWindow.h"
+
+using engine::AnimationClip;
+using engine::AnimationTrack;
+using engine::Ease;
+using engine::GameObject;
+using ui::Box;
+
+namespace {
+
+constexpr float kStageTop = 260, kStageSize = 860;
+
+// Plays `clip` from its start every time obj is shown.
+void PlayOnShow(GameObject* obj, AnimationClip clip) {
+    auto* animator = obj->AddComponent<engine::Animator>();
+    animator->entryClip = clip.name;
+    animator->AddClip(std::move(clip));
+}
+
+}  // namespace
+
+void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
+    auto* window = ui::MakeWindow<DropViewWindow>(ctx.overlay, "DropViewWindow", {0, 0, 1080, 1920});
+    GameObject* root = window->gameObject();
+    manager.DropViewWindow = window;
+    manager._look = &CaseRarityLook();
+    ui::MakePanel(root, "Veil", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 240));
+    ui::MakeLabel(root, "Heading", {theme::Margin, 120, 984, 80}, "Your drop", theme::Heading, theme::TextSecondary,
+                  true);
+
+    // The reward moment: a burst of the rarity's colour grows behind the skin, which pops in.
+    const float stageX = (1080 - kStageSize) / 2;
+    manager._rarityBurst = ui::MakePanel(root, "Burst", {stageX, kStageTop, kStageSize, kStageSize},
+                                         theme::WithAlpha(theme::Text, 70), kStageSize / 2);
+    AnimationClip burst{"Burst", 0.6f, {}, {}, false};
+    burst.tracks.push_back(AnimationTrack::ScaleTo(0.2f, 1.0f, 0, 0.5f, Ease::OutCubic));
+    burst.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.25f));
+    PlayOnShow(manager._rarityBurst->gameObject(), burst);
+
+    GameObject* reveal = ui::MakeObject(root, "Reveal", {stageX, kStageTop, kStageSize, kStageSize});
+    manager._glowIcon = ui::MakeImage(reveal, "Glow", {60, 160, kStageSize - 120, 540}, {});
+    manager._glowIcon->gameObject()->SetAlpha(0.8f);
+    manager._weaponIcon = ui::MakeImage(reveal, "Skin", {30, 130, kStageSize - 60, 600}, {});
+    AnimationClip pop{"Pop", 0.45f, {}, {}, false};
+    pop.tracks.push_back(AnimationTrack::ScaleTo(0.6f, 1.0f, 0, 0.35f, Ease::OutCubic));
+    pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
+    PlayOnShow(reveal, pop);
+
+    const float infoTop = kStageTop + kStageSize + 24;
+    manager._title = ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text,
+                                   true);
+    GameObject* rarityRow = ui::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, 984, 80});
+    manager._rarityIcon = ui::MakeImage(rarityRow, "Rarity", {220, 0, 80, 80}, {});
+    manager._rarityName = ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body, theme::Text,
+                                        true, engine::HAlign::Left);
+    manager._collectionIcon = ui::MakeImage(rarityRow, "Collection", {684, 0, 80, 80}, {});
+    manager._price = ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent,
+                                   true);
+
+    const float buttonTop = 1920 - theme::Margin - 176;
+    manager._acceptButton = ui::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
+                                           ui::ButtonStyle::Primary, theme::Heading);
+    manager._sellButton = ui::MakeButton(root, "SellButton", {552, buttonTop, 480, 176}, "Sell",
+                                         ui::ButtonStyle::Secondary, theme::Heading);
+}

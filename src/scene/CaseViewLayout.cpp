@@ -1,0 +1,90 @@
+#include "scene/CaseViewLayout.h"
+
+#include "cases/CaseOpen.h"
+#include "cases/CaseWeaponViewer.h"
+#include "cases/CasesPanel.h"
+#include "engine/Animator.h"
+#include "engine/ScrollView.h"
+#include "scene/CasesLayout.h"
+#include "scene/UiKit.h"
+#include "ui/windows/CaseViewWindow.h"
+
+using engine::GameObject;
+using ui::Box;
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr float kTileWidth = (1080 - 2 * theme::Margin - (kColumns - 1) * theme::Gap) / kColumns;  // 312
+constexpr float kTileHeight = 380;
+constexpr float kStageHeight = 216;
+
+// A skin tile in the rarity's colour, placed in the grid by its index among the info screen's tiles.
+GameObject* MakeSkinTile(GameObject* grid) {
+    const int index = grid->ChildCount();
+    const float x = theme::Margin + (index % kColumns) * (kTileWidth + theme::Gap);
+    const float y = (index / kColumns) * (kTileHeight + theme::Gap);
+    engine::Image* frame = ui::MakePanel(grid, "SkinTile", {x, y, kTileWidth, kTileHeight}, theme::Edge, 24);
+    GameObject* tile = frame->gameObject();
+    ui::MakePanel(tile, "Face", {4, 4, kTileWidth - 8, kTileHeight - 8}, theme::Surface, 21);
+    ui::MakePanel(tile, "Stage", {12, 12, kTileWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
+    auto* view = tile->AddComponent<CaseWeaponViewer>();
+    view->_look = &CaseRarityLook();
+    view->_rarityFrame = frame;
+    view->_weaponIcon = ui::MakeImage(tile, "Picture", {20, 20, kTileWidth - 40, kStageHeight - 16}, {});
+    view->_rarityIcon = ui::MakeImage(tile, "Rarity", {20, 20, 52, 52}, {});
+    engine::Image* check = ui::MakePanel(tile, "Checkmark", {kTileWidth - 80, 20, 60, 60}, theme::Gain, 30);
+    ui::MakeLabel(check->gameObject(), "Mark", {0, 0, 60, 60}, "\u2713", theme::Small, theme::Text, true);
+    view->_checkmark = check;
+    view->_weaponName = ui::MakeLabel(tile, "WeaponName", {12, 236, kTileWidth - 24, 44}, "", theme::Small,
+                                      theme::Text, true);
+    view->_skinName = ui::MakeLabel(tile, "SkinName", {12, 280, kTileWidth - 24, 40}, "", theme::Tiny,
+                                    theme::TextSecondary);
+    view->_rarityName = ui::MakeLabel(tile, "RarityName", {12, 322, kTileWidth - 24, 40}, "", theme::Tiny,
+                                      theme::Text, true);
+    return tile;
+}
+
+}  // namespace
+
+WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& opener) {
+    auto* window = ui::MakeWindow<CaseViewWindow>(ctx.windows, "CaseViewWindow", {0, 0, 1080, 1920});
+    GameObject* root = window->gameObject();
+    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::Background);
+    GameObject* bar = ctx.MakeTopBar(root, "Case");
+    const float barHeight = bar ? bar->Size().y : theme::HeaderHeight;
+
+    const float height = 1920 - barHeight;
+    GameObject* info = ui::MakeObject(root, "Info", {0, barHeight, 1080, height});
+    opener.caseViewPanel = info;
+    panel.title = ui::MakeLabel(info, "Title", {theme::Margin, 24, 1080 - 2 * theme::Margin, 80}, "", theme::Heading,
+                                theme::Text, true);
+    ui::MakePanel(info, "Stage", {240, 120, 600, 450}, theme::BackgroundDeep, 32);
+    panel.caseIcon = ui::MakeImage(info, "CasePicture", {260, 130, 560, 430}, {});
+
+    panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, 624, 160}, "Open",
+                                      ui::ButtonStyle::Primary, theme::Title);
+    panel.price = ui::CaptionOf(panel.openButton);
+    panel.adButton = ui::MakeButton(info, "AdButton", {696, 600, 336, 160}, "\u25B6 Advert",
+                                    ui::ButtonStyle::Secondary, theme::Body);
+    panel.adInfo = ui::MakeLabel(info, "AdInfo", {theme::Margin, 776, 984, 48}, "Watch an advert to open it free",
+                                 theme::Small, theme::TextSecondary);
+
+    ui::MakeLabel(info, "ContentsTitle", {theme::Margin, 848, 984, 50}, "Inside this case", theme::Small,
+                  theme::TextSecondary, true, engine::HAlign::Left);
+    const float gridTop = 914;
+    GameObject* viewport = ui::MakeObject(info, "Skins", {0, gridTop, 1080, height - gridTop});
+    auto* scroll = viewport->AddComponent<engine::ScrollView>();
+    panel.caseScroll = scroll;
+    panel.caseContent = scroll->content();
+    panel.caseWeaponTemplate = MakeSkinTile;
+    panel._caseViewWindow = window;
+
+    // Coming back to the window (from a drop, or to another case) brings its info screen back, which an
+    // opening hid.
+    auto* animator = root->GetComponent<engine::Animator>();
+    engine::AnimationClip open = *animator->FindClip("Open");
+    open.events.push_back({0, [info] { info->SetActive(true); }});
+    animator->AddClip(open);
+    return window;
+}

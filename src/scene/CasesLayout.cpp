@@ -1,0 +1,57 @@
+#include "scene/CasesLayout.h"
+
+#include "cases/CaseOpen.h"
+#include "cases/CasesPanel.h"
+#include "cases/SpecialCaseController.h"
+#include "cases/WeaponManager.h"
+#include "data/Data.h"
+#include "scene/CaseDropLayout.h"
+#include "scene/CaseListLayout.h"
+#include "scene/CaseOpeningLayout.h"
+#include "scene/CaseSpecialLayout.h"
+#include "scene/CaseViewLayout.h"
+#include "scene/Theme.h"
+#include "ui/UIManager.h"
+
+using engine::GameObject;
+
+const RarityLook& CaseRarityLook() {
+    static const RarityLook look = [] {
+        RarityLook made;
+        static const char* const names[kRarityCount] = {"Common",    "Uncommon", "Rare",
+                                                        "Mythical",  "Legendary", "Ancient",
+                                                        "Exceedingly Rare", "Immortal"};
+        for (int i = 0; i < kRarityCount; ++i) {
+            made.colors[static_cast<std::size_t>(i)] = theme::RarityColor(static_cast<WeaponRarity>(i));
+            made.names[static_cast<std::size_t>(i)] = names[i];
+        }
+        return made;
+    }();
+    return look;
+}
+
+void BuildCaseAreas(SceneContext& ctx) {
+    // The controllers live on an object that is always shown, so their first frame and routines run.
+    GameObject* controllers = GameObject::Create("CaseControllers", ctx.canvas);
+    auto* opener = controllers->AddComponent<CaseOpen>();
+    auto* panel = controllers->AddComponent<CasesPanel>();
+    auto* manager = controllers->AddComponent<WeaponManager>();
+    auto* special = controllers->AddComponent<SpecialCaseController>();
+
+    BuildCaseList(ctx, *panel);
+    BuildCaseViewWindow(ctx, *panel, *opener);
+    WindowBase* specialWindow = BuildSpecialCaseWindow(ctx, *special);
+    BuildOpeningPanel(ctx, *opener);
+    BuildDropView(ctx, *manager);
+
+    opener->homePanel = ctx.homePanel;
+    manager->_caseOpenPanel = opener->openPanel;
+    special->TOLLBROOK_URL = ctx.services.deployment.SponsorUrl;
+    special->_device = &ctx.services.device;
+
+    const auto& specials = Data::CasesIn("SpecialCases");
+    const std::string icon = specials.empty() ? "sprites/ui/nav_special.svg" : specials.front()->CaseSprite.Path();
+    ctx.AddNavButton("SpecialCaseNav", icon, "Special", [specialWindow] {
+        if (UIManager::Instance) UIManager::Instance->ChangeWindow(specialWindow);
+    });
+}
