@@ -1,0 +1,119 @@
+#include "ui/Profile.h"
+
+#include <iostream>
+
+#include "data/Data.h"
+#include "data/NumberText.h"
+#include "data/PlayerData.h"
+#include "engine/Button.h"
+#include "ui/Alert.h"
+#include "ui/AudioManager.h"
+#include "ui/UIManager.h"
+#include "ui/WindowBase.h"
+
+namespace {
+
+void SetShown(engine::GameObject* obj, bool shown) {
+    if (obj) obj->SetActive(shown);
+}
+
+void BackToMain(WindowBase* mainWindow) {
+    if (UIManager::Instance && mainWindow) UIManager::Instance->ChangeSubwindow(mainWindow);
+}
+
+}  // namespace
+
+int Profile::Utf16Length(const std::string& utf8) {
+    int units = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = 1;
+        int weight = 1;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            weight = 2;  // a surrogate pair
+        }
+        // The whole sequence must be there, made of continuation bytes; otherwise the lead byte alone
+        // stands for one replacement character.
+        bool complete = i + length <= utf8.size();
+        for (std::size_t k = 1; complete && k < length; ++k)
+            complete = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
+        if (!complete) length = 1, weight = 1;
+        units += weight;
+        i += length;
+    }
+    return units;
+}
+
+void Profile::ProfileInit() {
+    float value = 0;
+    for (const WeaponSavePtr& skin : PlayerData::WeaponsList) value += skin->Price;
+    const ::Save& save = PlayerData::Save;
+    if (_nickname) _nickname->SetText(save.Nickname);
+    if (_totalOpened) _totalOpened->SetText("TOTAL OPENED: " + std::to_string(save.TotalOpened));
+    if (_inventoryPrice)
+        _inventoryPrice->SetText("INVENTORY VALUE: " + NumberText::Format(NumberText::Round(value, 2)) + " $");
+
+    const WeaponSavePtr& best = save.BestDrop;
+    if (best && !best->Id.empty()) {
+        SetShown(_bestDrop ? _bestDrop->gameObject() : nullptr, true);
+        SetShown(_zeroOpenedWarning, false);
+        std::cerr << best->Weapon->WeaponName << std::endl;
+        if (_bestDrop) {
+            // A best drop the catalogue no longer knows (an old save) keeps its price but has no picture.
+            const auto found = Data::WeaponsById.find(best->Id);
+            _bestDrop->sprite = found != Data::WeaponsById.end() ? found->second->SkinSprite : engine::Sprite();
+        }
+        if (_bestDropPrice) _bestDropPrice->SetText(NumberText::Format(best->Price) + " $");
+    } else {
+        SetShown(_bestDrop ? _bestDrop->gameObject() : nullptr, false);
+        SetShown(_zeroOpenedWarning, true);
+    }
+}
+
+void Profile::SetNickname() {
+    const std::string typed = _setField ? _setField->text() : std::string();
+    const int length = Utf16Length(typed);
+    if (length < MIN_NICKNAME || length > MAX_NICKNAME) {
+        Alert::Show("Please enter 3 to 11 characters!");
+        return;
+    }
+    PlayerData::Save.Nickname = typed;
+    ProfileInit();
+    BackToMain(_mainWindow);
+}
+
+void Profile::AvatarsInit() {
+    if (!_parent) return;
+    _parent->DestroyChildren();
+    if (!_avatarTemplate) return;
+    const auto& avatars = Data::Config.Avatars;
+    for (std::size_t i = 0; i < avatars.size(); ++i) {
+        engine::GameObject* choice = _avatarTemplate(_parent);
+        if (!choice) continue;
+        engine::GameObject* pictureObject = choice->Find("Picture");
+        auto* picture = (pictureObject ? pictureObject : choice)->GetComponent<engine::Image>();
+        if (picture) picture->sprite = avatars[i];
+        if (engine::GameObject* mark = choice->Find("Selected"))
+            mark->SetActive(static_cast<int>(i) == PlayerData::Save.AvatarIndex);
+        if (auto* button = choice->GetComponent<engine::Button>()) {
+            const int index = static_cast<int>(i);
+            button->onClick.AddListener([this, index] { SetAvatar(index); });
+            button->onClick.AddListener([] {
+                if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.SympleClick);
+            });
+        }
+    }
+}
+
+void Profile::SetAvatar(int index) {
+    // Only the choices call this, each with its own index: nothing may lead back to the default avatar.
+    if (index < 0 || static_cast<std::size_t>(index) >= Data::Config.Avatars.size()) return;
+    PlayerData::Save.AvatarIndex = index;
+    PlayerData::InvokeAll();
+    BackToMain(_mainWindow);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Settings: the settings screen: the sound and music switches and the choice of background picture.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+
+class Settings : public engine::Component {
+public:
+    engine::Image* _soundCheckbox = nullptr;
+    engine::Image* _musicCheckbox = nullptr;
+    engine::GameObject* _bgParent = nullptr;
+    // A tile: a Button on its root object and the picture on its child "Picture" (or its root's Image);
+    // an optional child "Selected" is shown on the tile of the chosen background.
+    engine::Template _bgTemplate;
+    engine::Image* _background = nullptr;  // the game's full-screen background
+
+    void Init();
+    void SetSound();
+    // Flips the music switch; the control then runs AudioManager::SetMusic so the music follows.
+    void SetMusic();
+    void ShowBackgroundsList();
+    void ChangeBackground(int id);
+
+private:
+    void MarkChosenTile();
+};
