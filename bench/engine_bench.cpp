@@ -19,11 +19,15 @@ namespace {
 // Per-frame wall times reported as percentiles, since Google Benchmark itself gives means.
 class FrameTimes {
 public:
-    void Add(std::chrono::nanoseconds t) { _us.push_back(std::chrono::duration<double, std::micro>(t).count()); }
+    void Add(std::chrono::nanoseconds t) {
+        _us.push_back(std::chrono::duration<double, std::micro>(t).count());
+    }
     void Report(benchmark::State& state) {
         if (_us.empty()) return;
         std::sort(_us.begin(), _us.end());
-        auto at = [&](double q) { return _us[std::min(_us.size() - 1, static_cast<std::size_t>(q * _us.size()))]; };
+        auto at = [&](double q) {
+            return _us[std::min(_us.size() - 1, static_cast<std::size_t>(q * _us.size()))];
+        };
         state.counters["p50_us"] = at(0.50);
         state.counters["p99_us"] = at(0.99);
         state.counters["max_us"] = _us.back();
@@ -57,7 +61,8 @@ void BuildWidgetScreen(Engine& engine) {
     for (int i = 0; made < 1000; ++i) {
         auto* cell = GameObject::Create("Cell" + std::to_string(i), screen);
         cell->SetSize(100, 60);
-        cell->SetLocalPosition(-500.0f + static_cast<float>(i % 10) * 110, -900.0f + static_cast<float>(i / 10) * 55);
+        cell->SetLocalPosition(-500.0f + static_cast<float>(i % 10) * 110,
+                               -900.0f + static_cast<float>(i / 10) * 55);
         switch (i % 3) {
             case 0:
                 cell->AddComponent<Image>(Sprite::FromPath("sprites/skins/cell.svg"));

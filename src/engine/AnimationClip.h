@@ -25,10 +25,14 @@ struct AnimationTrack {
     float duration = -1;  // seconds; negative runs to the end of the clip
     Ease ease = Ease::Linear;
 
-    static AnimationTrack Fade(float from, float to, float start = 0, float duration = -1, Ease ease = Ease::Linear);
-    static AnimationTrack Slide(Vec2 from, Vec2 to, float start = 0, float duration = -1, Ease ease = Ease::OutQuad);
-    static AnimationTrack ScaleTo(float from, float to, float start = 0, float duration = -1, Ease ease = Ease::OutQuad);
-    static AnimationTrack Tint(Color from, Color to, float start = 0, float duration = -1, Ease ease = Ease::Linear);
+    static AnimationTrack Fade(float from, float to, float start = 0, float duration = -1,
+                               Ease ease = Ease::Linear);
+    static AnimationTrack Slide(Vec2 from, Vec2 to, float start = 0, float duration = -1,
+                                Ease ease = Ease::OutQuad);
+    static AnimationTrack ScaleTo(float from, float to, float start = 0, float duration = -1,
+                                  Ease ease = Ease::OutQuad);
+    static AnimationTrack Tint(Color from, Color to, float start = 0, float duration = -1,
+                               Ease ease = Ease::Linear);
 };
 
 struct AnimationEvent {

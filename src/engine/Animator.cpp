@@ -43,7 +43,9 @@ const AnimationClip* Animator::FindClip(const std::string& name) const {
     return nullptr;
 }
 
-std::string Animator::PlayingClip() const { return _playing >= 0 ? _clips[static_cast<std::size_t>(_playing)].name : ""; }
+std::string Animator::PlayingClip() const {
+    return _playing >= 0 ? _clips[static_cast<std::size_t>(_playing)].name : "";
+}
 
 void Animator::SetTrigger(const std::string& name) {
     // A hidden animator does not run; showing it starts from its entry pose again.
@@ -93,8 +95,12 @@ void Animator::ApplyPose(const AnimationClip& clip, float time) {
         float t = length > 0 ? (time - track.start) / length : (time >= track.start ? 1.0f : 0.0f);
         t = Evaluate(track.ease, std::clamp(t, 0.0f, 1.0f));
         switch (track.kind) {
-            case AnimationTrack::Kind::Fade: obj->SetAlpha(Lerp(track.from, track.to, t)); break;
-            case AnimationTrack::Kind::Scale: obj->SetScale(Lerp(track.from, track.to, t)); break;
+            case AnimationTrack::Kind::Fade:
+                obj->SetAlpha(Lerp(track.from, track.to, t));
+                break;
+            case AnimationTrack::Kind::Scale:
+                obj->SetScale(Lerp(track.from, track.to, t));
+                break;
             case AnimationTrack::Kind::Slide: {
                 const Vec2 offset{Lerp(track.fromOffset.x, track.toOffset.x, t),
                                   Lerp(track.fromOffset.y, track.toOffset.y, t)};
@@ -113,7 +119,9 @@ void Animator::Update(float dt) {
     if (_playing < 0) return;
     const int index = _playing;
     const unsigned generation = _generation;
-    const auto clipAt = [this, index]() -> const AnimationClip& { return _clips[static_cast<std::size_t>(index)]; };
+    const auto clipAt = [this, index]() -> const AnimationClip& {
+        return _clips[static_cast<std::size_t>(index)];
+    };
     const double duration = std::max(clipAt().duration, 0.0f);
     // Events in (from, to]; the first frame of playback also takes those at exactly 0.
     constexpr double kSlack = 1e-5;  // far below a frame, above the rounding of summed frame times

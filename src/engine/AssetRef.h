@@ -30,7 +30,9 @@ public:
     }
     bool operator==(const AssetRef& other) const { return _path == other._path; }
     bool operator!=(const AssetRef& other) const { return _path != other._path; }
-    bool operator<(const AssetRef& other) const { return std::less<const std::string*>()(_path, other._path); }
+    bool operator<(const AssetRef& other) const {
+        return std::less<const std::string*>()(_path, other._path);
+    }
     std::size_t Hash() const { return std::hash<const std::string*>()(_path); }
 
 private:

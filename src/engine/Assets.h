@@ -1,11 +1,10 @@
 #pragma once
 // The asset store: catalogue assets as JSON files under <assets>/data, pictures and sounds beside them.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

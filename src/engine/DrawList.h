@@ -27,8 +27,8 @@ enum class FillMethod { None, Horizontal, Radial360 };
 struct DrawImage {
     Sprite sprite;
     RectF rect;
-    Color tint;                  // multiplied with the picture; alpha included
-    float rotationDegrees = 0;   // clockwise, about the rect's centre
+    Color tint;                 // multiplied with the picture; alpha included
+    float rotationDegrees = 0;  // clockwise, about the rect's centre
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;        // 0..1; Horizontal fills from the left, Radial360 clockwise from the top
     float cornerRadius = 0;      // solid rectangles only

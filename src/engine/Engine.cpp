@@ -59,8 +59,12 @@ void Engine::Frame(double dt, const std::vector<InputEvent>& input) {
     events.insert(events.end(), input.begin(), input.end());
     for (const InputEvent& e : events) {
         switch (e.type) {
-            case InputEvent::Type::Pause: OnPause.Invoke(); break;
-            case InputEvent::Type::Resume: OnResume.Invoke(); break;
+            case InputEvent::Type::Pause:
+                OnPause.Invoke();
+                break;
+            case InputEvent::Type::Resume:
+                OnResume.Invoke();
+                break;
             case InputEvent::Type::Quit:
                 _quitRequested = true;
                 OnQuit.Invoke();
@@ -69,7 +73,9 @@ void Engine::Frame(double dt, const std::vector<InputEvent>& input) {
                 _input.Handle(e);
                 OnEscape.Invoke();
                 break;
-            default: _input.Handle(e); break;
+            default:
+                _input.Handle(e);
+                break;
         }
     }
 
@@ -108,7 +114,8 @@ void Engine::StartPending() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _unstarted[i];
         GameObject* obj = c->_gameObject;
-        if (c->_started || obj->_destroyed || c->_createdFrame >= _frame || !obj->_activeInHierarchy) continue;
+        if (c->_started || obj->_destroyed || c->_createdFrame >= _frame || !obj->_activeInHierarchy)
+            continue;
         c->_started = true;
         anyStarted = true;
         c->Start();
@@ -185,7 +192,8 @@ void Engine::BuildDrawList(DrawList& list) const {
             return true;
         },
         [&list](const GameObject& obj, const Placement& where) {
-            for (int i = 0; i < obj.ComponentCount(); ++i) obj.GetComponentAt(i)->DrawAfterChildren(list, where);
+            for (int i = 0; i < obj.ComponentCount(); ++i)
+                obj.GetComponentAt(i)->DrawAfterChildren(list, where);
         });
 }
 

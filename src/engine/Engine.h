@@ -47,8 +47,8 @@ public:
     // The visible tree as draw commands, reusing the list's storage.
     void BuildDrawList(DrawList& list) const;
 
-    double Time() const { return _time; }            // engine clock, seconds since start
-    float DeltaTime() const { return _dt; }          // of the current frame
+    double Time() const { return _time; }                // engine clock, seconds since start
+    float DeltaTime() const { return _dt; }              // of the current frame
     std::uint64_t FrameCount() const { return _frame; }  // frames begun
     std::uint64_t FixedStepCount() const { return _fixedSteps; }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<GameObject> _root;
     std::vector<Component*> _components;  // live components in the order they were added
     std::vector<Component*> _unstarted;
-    std::vector<Component*> _updaters;     // components whose Update may do something
+    std::vector<Component*> _updaters;  // components whose Update may do something
     std::vector<Component*> _fixedUpdaters;
     std::vector<std::unique_ptr<GameObject>> _graveyard;
     bool _componentsDirty = false;

@@ -197,7 +197,8 @@ Placement GameObject::Compose(const Placement& parent, const GameObject& child) 
 Placement GameObject::WorldPlacement() const {
     if (!_parent) {
         Placement p;
-        p.position = {Engine::kCanvasWidth * 0.5f + _localPosition.x, Engine::kCanvasHeight * 0.5f + _localPosition.y};
+        p.position = {Engine::kCanvasWidth * 0.5f + _localPosition.x,
+                      Engine::kCanvasHeight * 0.5f + _localPosition.y};
         p.size = _size;
         p.scale = _scale;
         p.rotation = _rotation;
@@ -209,7 +210,8 @@ Placement GameObject::WorldPlacement() const {
 
 void GameObject::SetWorldPosition(Vec2 position) {
     if (!_parent) {
-        SetLocalPosition({position.x - Engine::kCanvasWidth * 0.5f, position.y - Engine::kCanvasHeight * 0.5f});
+        SetLocalPosition(
+            {position.x - Engine::kCanvasWidth * 0.5f, position.y - Engine::kCanvasHeight * 0.5f});
         return;
     }
     const Placement parent = _parent->WorldPlacement();

@@ -52,7 +52,8 @@ void InputField::SetText(const std::string& text) {
 
 bool InputField::Accepts(const std::string& current, const std::string& cp) const {
     if (cp.size() == 1 && static_cast<unsigned char>(cp[0]) < 0x20) return false;  // control keys
-    if (characterLimit > 0 && CountCodepoints(current) >= static_cast<std::size_t>(characterLimit)) return false;
+    if (characterLimit > 0 && CountCodepoints(current) >= static_cast<std::size_t>(characterLimit))
+        return false;
     if (contentType == ContentType::DecimalNumber) {
         if (cp.size() != 1) return false;
         const char c = cp[0];

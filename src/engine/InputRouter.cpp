@@ -52,10 +52,18 @@ ScrollView* InputRouter::ScrollViewAbove(GameObject* obj) {
 
 void InputRouter::Handle(const InputEvent& event) {
     switch (event.type) {
-        case InputEvent::Type::PointerDown: PointerDown(event.x, event.y); break;
-        case InputEvent::Type::PointerMove: PointerMove(event.x, event.y); break;
-        case InputEvent::Type::PointerUp: PointerUp(event.x, event.y); break;
-        case InputEvent::Type::Wheel: Wheel(event.x, event.y, event.wheelY); break;
+        case InputEvent::Type::PointerDown:
+            PointerDown(event.x, event.y);
+            break;
+        case InputEvent::Type::PointerMove:
+            PointerMove(event.x, event.y);
+            break;
+        case InputEvent::Type::PointerUp:
+            PointerUp(event.x, event.y);
+            break;
+        case InputEvent::Type::Wheel:
+            Wheel(event.x, event.y, event.wheelY);
+            break;
         case InputEvent::Type::Text:
             if (_focused) _focused->Type(event.text);
             break;
@@ -66,7 +74,8 @@ void InputRouter::Handle(const InputEvent& event) {
         case InputEvent::Type::Escape:
             if (_focused) _focused->EndEdit();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -22,7 +22,8 @@ int MainThreadQueue::Drain() {
         } catch (...) {
             // Nothing posted is lost: what did not run goes back to the front of the queue.
             std::lock_guard lock(_mutex);
-            _pending.insert(_pending.begin(), std::make_move_iterator(batch.begin() + static_cast<long>(i) + 1),
+            _pending.insert(_pending.begin(),
+                            std::make_move_iterator(batch.begin() + static_cast<long>(i) + 1),
                             std::make_move_iterator(batch.end()));
             throw;
         }

@@ -20,7 +20,7 @@ RaycastHit2D Physics2D::RaycastDown(Vec2 point) const {
         const RectF box = collider->WorldBounds();
         if (box.w <= 0 || box.h <= 0) continue;
         if (point.x < box.x || point.x >= box.x + box.w) continue;  // a gap between cells is a miss
-        if (box.y + box.h <= point.y) continue;                      // wholly above the origin
+        if (box.y + box.h <= point.y) continue;                     // wholly above the origin
         const float distance = std::max(0.0f, box.y - point.y);
         if (distance < bestDistance) {
             best = collider;
@@ -44,7 +44,8 @@ RaycastHit2D Physics2D::RaycastDown(const GameObject* from) {
 }
 
 void Physics2D::Register(BoxCollider* collider) {
-    if (std::find(_colliders.begin(), _colliders.end(), collider) == _colliders.end()) _colliders.push_back(collider);
+    if (std::find(_colliders.begin(), _colliders.end(), collider) == _colliders.end())
+        _colliders.push_back(collider);
 }
 
 void Physics2D::Unregister(BoxCollider* collider) { std::erase(_colliders, collider); }

@@ -13,14 +13,14 @@ class GameObject;
 struct RaycastHit2D {
     GameObject* gameObject = nullptr;  // none when nothing was hit
     BoxCollider* collider = nullptr;
-    std::string tag;                   // the hit object's tag
-    Vec2 point;                        // where the ray meets the box
-    float distance = 0;                // from the origin down to the box (0 when inside it)
+    std::string tag;     // the hit object's tag
+    Vec2 point;          // where the ray meets the box
+    float distance = 0;  // from the origin down to the box (0 when inside it)
 
     explicit operator bool() const { return gameObject != nullptr; }
     int GetInstanceID() const;  // -1 when nothing was hit
     template <typename T>
-    T* GetComponent() const;    // none when nothing was hit
+    T* GetComponent() const;  // none when nothing was hit
 };
 
 class Physics2D {

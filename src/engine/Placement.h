@@ -6,9 +6,9 @@
 namespace engine {
 
 struct Placement {
-    Vec2 position;     // world centre
-    Vec2 size;         // unscaled size of the object's rect
-    Vec2 scale{1, 1};  // product of the scales down the tree
+    Vec2 position;       // world centre
+    Vec2 size;           // unscaled size of the object's rect
+    Vec2 scale{1, 1};    // product of the scales down the tree
     float rotation = 0;  // degrees clockwise, sum down the tree
     float alpha = 1;     // product of the group alphas down the tree
 

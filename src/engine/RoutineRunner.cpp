@@ -106,21 +106,28 @@ void RoutineRunner::ResumeFrameWaits() {
     const std::uint64_t frame = Frame();
     const double now = Now();
     {
-    // Indexes stay valid: tasks are only appended or tombstoned while resuming.
-    DepthGuard guard(_depth);
-    for (std::size_t i = 0; i < _tasks.size(); ++i) {
-        RoutineTask& task = *_tasks[i];
-        if (task.done || task.running || task.suspendedFrame >= frame) continue;
-        bool ready = false;
-        switch (task.wait) {
-            case RoutineTask::WaitKind::Frame: ready = true; break;
-            // Clock sums of 1/60 drift in the last bits; a wait of 1 s must still end on frame 60.
-            case RoutineTask::WaitKind::Time: ready = now + 1e-9 >= task.resumeAt; break;
-            case RoutineTask::WaitKind::Predicate: ready = !task.predicate || task.predicate(); break;
-            default: break;
+        // Indexes stay valid: tasks are only appended or tombstoned while resuming.
+        DepthGuard guard(_depth);
+        for (std::size_t i = 0; i < _tasks.size(); ++i) {
+            RoutineTask& task = *_tasks[i];
+            if (task.done || task.running || task.suspendedFrame >= frame) continue;
+            bool ready = false;
+            switch (task.wait) {
+                case RoutineTask::WaitKind::Frame:
+                    ready = true;
+                    break;
+                // Clock sums of 1/60 drift in the last bits; a wait of 1 s must still end on frame 60.
+                case RoutineTask::WaitKind::Time:
+                    ready = now + 1e-9 >= task.resumeAt;
+                    break;
+                case RoutineTask::WaitKind::Predicate:
+                    ready = !task.predicate || task.predicate();
+                    break;
+                default:
+                    break;
+            }
+            if (ready && !task.done) Resume(task);
         }
-        if (ready && !task.done) Resume(task);
-    }
     }
     if (_depth == 0) Compact();
 }

@@ -3,9 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -95,7 +94,8 @@ bool ScriptDriver::RunLine(const std::string& rawLine, int lineNumber, std::stri
         const auto* button = obj->GetComponent<Button>();
         const auto* field = obj->GetComponent<InputField>();
         const auto* slider = obj->GetComponent<Slider>();
-        if ((button && !button->interactable) || (field && !field->interactable) || (slider && !slider->interactable))
+        if ((button && !button->interactable) || (field && !field->interactable) ||
+            (slider && !slider->interactable))
             return fail(path + " is not interactable");
         return true;
     };

@@ -87,7 +87,8 @@ void ScrollView::VisibleRange(const Placement& contentPlacement, const RectF& cl
     auto range = [&](float lo, float hi, float half, auto coord) {
         auto begin = std::partition_point(rows.begin(), rows.end(),
                                           [&](const auto& r) { return coord(*r) + half < lo; });
-        auto end = std::partition_point(begin, rows.end(), [&](const auto& r) { return coord(*r) - half <= hi; });
+        auto end =
+            std::partition_point(begin, rows.end(), [&](const auto& r) { return coord(*r) - half <= hi; });
         first = static_cast<std::size_t>(begin - rows.begin());
         last = static_cast<std::size_t>(end - rows.begin());
     };
@@ -108,6 +109,8 @@ void ScrollView::Draw(DrawList& list, const Placement& where) {
     list.commands.emplace_back(PushClip{where.Rect()});
 }
 
-void ScrollView::DrawAfterChildren(DrawList& list, const Placement&) { list.commands.emplace_back(PopClip{}); }
+void ScrollView::DrawAfterChildren(DrawList& list, const Placement&) {
+    list.commands.emplace_back(PopClip{});
+}
 
 }  // namespace engine

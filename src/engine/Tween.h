@@ -31,11 +31,20 @@ public:
     // so 0 to 1080 makes three full turns.
     static Tween Rotate(GameObject* target, float degrees, float duration);
 
-    Tween& SetEase(Ease ease) { _ease = ease; return *this; }
+    Tween& SetEase(Ease ease) {
+        _ease = ease;
+        return *this;
+    }
     // Called every frame of the motion with the value just applied (also on the last frame).
-    Tween& OnUpdate(std::function<void(float value)> fn) { _onUpdate = std::move(fn); return *this; }
+    Tween& OnUpdate(std::function<void(float value)> fn) {
+        _onUpdate = std::move(fn);
+        return *this;
+    }
     // Called once after the last update.
-    Tween& OnComplete(std::function<void()> fn) { _onComplete = std::move(fn); return *this; }
+    Tween& OnComplete(std::function<void()> fn) {
+        _onComplete = std::move(fn);
+        return *this;
+    }
     TweenHandle Play();
 
     GameObject* Target() const { return _target; }

@@ -1,9 +1,9 @@
 // The asset store: a folder's JSON files in file-name order, and interned picture handles.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/AssetRef.h"
 #include "engine/Assets.h"

@@ -16,7 +16,8 @@ namespace {
 class InputRoutingTest : public ::testing::Test {
 protected:
     // A button centred at (x, y) on the canvas that counts its clicks under `name`.
-    Button* MakeButton(const std::string& name, GameObject* parent, float x, float y, float w = 200, float h = 100) {
+    Button* MakeButton(const std::string& name, GameObject* parent, float x, float y, float w = 200,
+                       float h = 100) {
         auto* obj = GameObject::Create(name, parent);
         obj->SetSize(w, h);
         obj->SetWorldPosition({x, y});
@@ -49,9 +50,9 @@ protected:
 TEST_F(InputRoutingTest, TheTopmostInteractableButtonUnderThePointerTakesTheTap) {
     MakeButton("Below", engine.Root(), 500, 500);
     MakeButton("Above", engine.Root(), 550, 500);  // later sibling: drawn on top
-    Tap(520, 500);                                   // where both overlap
-    Tap(420, 500);                                   // only Below
-    Tap(900, 900);                                   // nothing
+    Tap(520, 500);                                 // where both overlap
+    Tap(420, 500);                                 // only Below
+    Tap(900, 900);                                 // nothing
     EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
 }
 
@@ -166,7 +167,7 @@ TEST_F(ScrollRoutingTest, RowsScrolledOutOfTheViewportCannotBeTapped) {
     view->SetScrollOffset({0, 500});  // Row0..Row4 above the viewport's top edge
     MakeButton("Behind", engine.Root(), 540, 400, 800, 100);
     engine.Root()->Find("Behind")->SetAsFirstSibling();  // drawn below the list
-    Tap(540, 410);  // where Row4 would be drawn, above the viewport
+    Tap(540, 410);                                       // where Row4 would be drawn, above the viewport
     EXPECT_EQ(clicks, (std::vector<std::string>{"Behind"}));
 }
 

@@ -19,7 +19,8 @@ TEST(Lifecycle, AwakeAtOnceStartOnTheNextFrameBeforeTheFirstUpdate) {
     obj->AddComponent<Probe>(&log, "a");
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.Enable"}));
     engine.RunFrames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.Enable", "a.Start", "a.Update", "a.Update", "a.Fixed"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"a.Awake", "a.Enable", "a.Start", "a.Update", "a.Update", "a.Fixed"}));
 }
 
 // Makes a new probe during its own first Update.
@@ -71,7 +72,9 @@ TEST(Lifecycle, OneFrameRunsItsPhasesInOrder) {
         explicit Phases(std::vector<std::string>* l) : log(l) {}
         void Start() override {
             log->push_back("start");
-            Tween::MoveLocalX(gameObject(), 10, 1).OnUpdate([this](float) { log->push_back("tween"); }).Play();
+            Tween::MoveLocalX(gameObject(), 10, 1)
+                .OnUpdate([this](float) { log->push_back("tween"); })
+                .Play();
             StartRoutine(Loop(log));
         }
         static Routine Loop(std::vector<std::string>* log) {
@@ -97,7 +100,8 @@ TEST(Lifecycle, OneFrameRunsItsPhasesInOrder) {
     });
     engine.QueueTap(540, 960);
     engine.Frame(0.02);  // owes exactly one fixed step
-    EXPECT_EQ(log, (std::vector<std::string>{"input", "update", "fixed", "tween", "routine", "queue", "destroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"input", "update", "fixed", "tween", "routine", "queue", "destroy"}));
 }
 
 TEST(Lifecycle, DestroyDetachesAtOnceAndFreesAtTheEndOfTheFrame) {

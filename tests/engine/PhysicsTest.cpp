@@ -45,8 +45,8 @@ TEST_F(RaycastTest, HitsTheCellUnderTheMarkerWhereverTheStripStands) {
     };
     // The marker's canvas x is 540; cell i spans [stripX + 630i - 2910, +600): the left edge
     // counts, the right edge does not.
-    for (const Case c : {Case{0, 5}, Case{3150, 0}, Case{2520, 1}, Case{-3000, -1}, Case{2851, 0}, Case{2850, -1},
-                         Case{2835, -1}, Case{2820, 1}}) {
+    for (const Case c : {Case{0, 5}, Case{3150, 0}, Case{2520, 1}, Case{-3000, -1}, Case{2851, 0},
+                         Case{2850, -1}, Case{2835, -1}, Case{2820, 1}}) {
         strip->SetLocalX(c.stripX);
         const RaycastHit2D hit = Physics2D::RaycastDown(marker);
         if (c.cell < 0) {
@@ -95,7 +95,7 @@ TEST_F(RaycastTest, OnlyShownEnabledCollidersCount) {
 
 TEST_F(RaycastTest, AColliderFollowsItsParentsScale) {
     strip->SetLocalX(0);
-    strip->SetScale(0.5f);  // cells 300 wide, 315 apart: cell 5 spans [390, 690), cell 6 [705, 1005)
+    strip->SetScale(0.5f);   // cells 300 wide, 315 apart: cell 5 spans [390, 690), cell 6 [705, 1005)
     marker->SetLocalX(155);  // canvas x 695, in the gap
     EXPECT_FALSE(Physics2D::RaycastDown(marker));
     marker->SetLocalX(145);

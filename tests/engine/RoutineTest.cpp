@@ -29,7 +29,8 @@ TEST_F(RoutineTest, WaitEndsOnTheFirstFrameWhoseClockHasPassedIt) {
         double seconds;
         std::uint64_t frame;  // started before frame 1, at 60 frames per second
     };
-    for (const Case c : {Case{1.0, 60}, Case{0.5, 30}, Case{0.0, 1}, Case{0.01, 1}, Case{0.02, 2}, Case{3.5, 210}}) {
+    for (const Case c :
+         {Case{1.0, 60}, Case{0.5, 30}, Case{0.0, 1}, Case{0.01, 1}, Case{0.02, 2}, Case{3.5, 210}}) {
         Engine e;
         auto* h = GameObject::Create("H", e.Root())->AddComponent<Host>();
         std::uint64_t seen = 0;
@@ -86,8 +87,9 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {
     };
     host->StartRoutine(outer(&log, &engine));
     engine.Advance(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start 0", "inner end 30", "outer resumed 30",
-                                             "inner start 30", "inner end 60", "outer end 60"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer start", "inner start 0", "inner end 30", "outer resumed 30",
+                                        "inner start 30", "inner end 60", "outer end 60"}));
 }
 
 TEST_F(RoutineTest, StoppedRoutinesNeverResume) {
@@ -108,7 +110,8 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResume) {
         {"all of the component", [](Component* c, RoutineHandle, GameObject*) { c->StopAllRoutines(); }},
         {"hiding the object", [](Component*, RoutineHandle, GameObject* o) { o->SetActive(false); }},
         {"hiding a parent", [](Component*, RoutineHandle, GameObject* o) { o->Parent()->SetActive(false); }},
-        {"destroying the object", [](Component*, RoutineHandle, GameObject* o) { GameObject::Destroy(o); }, true},
+        {"destroying the object", [](Component*, RoutineHandle, GameObject* o) { GameObject::Destroy(o); },
+         true},
     };
     for (const auto& stop : stops) {
         Engine e;

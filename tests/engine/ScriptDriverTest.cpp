@@ -1,10 +1,9 @@
 // The script driver: steps through the real input routing, and failing steps named with their line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Button.h"
@@ -58,7 +57,8 @@ protected:
         AddButton(popup, "Ok", "<size=50>OK</size>", 540, 1000);
         popup->SetActive(false);
     }
-    Button* AddButton(GameObject* parent, const std::string& name, const std::string& text, float x, float y) {
+    Button* AddButton(GameObject* parent, const std::string& name, const std::string& text, float x,
+                      float y) {
         auto* obj = GameObject::Create(name, parent);
         obj->SetSize(300, 120);
         obj->SetWorldPosition({x, y});
@@ -84,13 +84,14 @@ protected:
 
 TEST_F(ScriptDriverTest, StepsTapTypeAndWaitThroughTheGame) {
     const auto before = engine.FrameCount();
-    EXPECT_TRUE(Run("# a tour\n"
-                    "\n"
-                    "tap Home/Open\n"
-                    "   tap-text Open case  \n"
-                    "type Home/Stake 12.5x\n"
-                    "wait 0.5\n"
-                    "frames 3\n"))
+    EXPECT_TRUE(
+        Run("# a tour\n"
+            "\n"
+            "tap Home/Open\n"
+            "   tap-text Open case  \n"
+            "type Home/Stake 12.5x\n"
+            "wait 0.5\n"
+            "frames 3\n"))
         << error;
     EXPECT_EQ(log, (std::vector<std::string>{"click Open", "click Open", "stake 12.5"}));
     EXPECT_EQ(stake->text(), "12.5");  // typed as a player would: the letter is refused

@@ -99,7 +99,10 @@ TEST_F(TweenTest, KilledTweensStopWhereTheyStand) {
 TEST_F(TweenTest, ATweenDiesWithItsObject) {
     auto* child = GameObject::Create("Cell", strip);
     int updates = 0, completions = 0;
-    Tween::MoveLocalX(child, 500, 1).OnUpdate([&](float) { ++updates; }).OnComplete([&] { ++completions; }).Play();
+    Tween::MoveLocalX(child, 500, 1)
+        .OnUpdate([&](float) { ++updates; })
+        .OnComplete([&] { ++completions; })
+        .Play();
     engine.Advance(0.25);
     const int before = updates;
     GameObject::Destroy(strip);
@@ -114,7 +117,9 @@ TEST_F(TweenTest, CompletionMayStartTheNextTween) {
     Tween::MoveLocalX(strip, 100, 0.5f)
         .OnComplete([&] {
             ends.push_back(strip->LocalPosition().x);
-            Tween::MoveLocalX(strip, 0, 0.5f).OnComplete([&] { ends.push_back(strip->LocalPosition().x); }).Play();
+            Tween::MoveLocalX(strip, 0, 0.5f)
+                .OnComplete([&] { ends.push_back(strip->LocalPosition().x); })
+                .Play();
         })
         .Play();
     engine.Advance(1.5);
