@@ -38,9 +38,12 @@ Label* WidgetFactory::Text(GameObject* parent, const std::string& name, Vec2 at,
 
 engine::Button* WidgetFactory::Button(GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
                                       const std::string& text, bool primary, std::function<void()> onClick) {
+    // A face inside a one-unit lighter edge, so that a button shows on a surface of its own colour.
     GameObject* obj = Object(parent, name, at, size);
-    auto* face = obj->AddComponent<Image>(primary ? Look::Accent : Look::Surface);
-    face->cornerRadius = Look::Corner;
+    obj->AddComponent<Image>(primary ? Look::Accent : Look::Edge)->cornerRadius = Look::Corner;
+    GameObject* faceObject = Object(obj, "Face", {0, 0}, {size.x - 4, size.y - 4});
+    auto* face = faceObject->AddComponent<Image>(primary ? Look::Accent : Look::Surface);
+    face->cornerRadius = Look::Corner - 2;
     auto* button = obj->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
     button->pressedColor = {220, 220, 220, 255};
