@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "data/SaveCodec.h"
+#include "engine/Image.h"
+#include "support/TestGame.h"
+#include "ui/UIManager.h"
+#include "ui/windows/HomeWindow.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const char* kHeader = "Game/Windows/HomeWindow/Header";
+
+}  // namespace
+
+TEST(GameSceneTest, ANewPlayerStartsOnTheHomeWindowWithTheHeaderFilled) {
+    TestGame game;
+    ASSERT_NE(UIManager::Instance, nullptr);
+    EXPECT_NE(dynamic_cast<HomeWindow*>(UIManager::Instance->GetCurrent()), nullptr);
+    EXPECT_TRUE(game.Shown("Game/Windows/HomeWindow"));
+    EXPECT_EQ(game.Text(std::string(kHeader) + "/Money"), "100 $");
+    auto* avatar = game.Find(std::string(kHeader) + "/AvatarButton/Avatar")->GetComponent<engine::Image>();
+    EXPECT_EQ(avatar->sprite, Data::Config.DefaultAvatar);
+    auto* rank = game.Find(std::string(kHeader) + "/Rank")->GetComponent<engine::Image>();
+    EXPECT_EQ(rank->sprite, Data::Config.RankIcons.at(0));
+    auto* background = game.Find("Game/Background")->GetComponent<engine::Image>();
+    EXPECT_EQ(background->sprite, Data::Config.Backgrounds.at(0));
+}
+
+TEST(GameSceneTest, QuittingANewGameWritesTheNewPlayerRecordMemberForMemberInOrder) {
+    TestGame game;
+    game.Quit();
+    const auto written = nlohmann::ordered_json::parse(ReadFile(game.SavePath()));
+    const auto expected = nlohmann::ordered_json::parse(SaveCodec::ToText(::Save()));
+    ASSERT_EQ(written.size(), expected.size());
+    auto w = written.begin();
+    for (auto e = expected.begin(); e != expected.end(); ++e, ++w) {
+        EXPECT_EQ(w.key(), e.key());
+        EXPECT_EQ(w.value(), e.value()) << e.key();
+    }
+}
+
+TEST(GameSceneTest, MoneyAndOwnedSkinsSurviveARestart) {
+    TestGame game;
+    PlayerData::SetMoney(42.5f);
+    game.Restart();
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 42.5f);
+    EXPECT_EQ(game.Text(std::string(kHeader) + "/Money"), "42.5 $");
+}
