@@ -13,10 +13,10 @@ void CaseWeaponViewer::InitializeCaseWeapon(const WeaponPtr& caseWeapon) {
     if (_weaponIcon) _weaponIcon->sprite = caseWeapon->SkinSprite;
     if (_rarityIcon) _rarityIcon->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, caseWeapon->Rarity);
     if (_look) {
-        if (_rarityFrame) _rarityFrame->color = _look->ColorOf(caseWeapon->Rarity);
+        if (_rarityFrame) _look->Tint(_rarityFrame->color, caseWeapon->Rarity);
         if (_rarityName) {
             _rarityName->SetText(_look->NameOf(caseWeapon->Rarity));
-            _rarityName->color = _look->ColorOf(caseWeapon->Rarity);
+            _look->Tint(_rarityName->color, caseWeapon->Rarity);
         }
     }
     SetCheckmark();

@@ -24,4 +24,9 @@ struct RarityLook {
     }
     engine::Color ColorOf(WeaponRarity rarity) const { return colors[Index(rarity)]; }
     const std::string& NameOf(WeaponRarity rarity) const { return names[Index(rarity)]; }
+    // Gives the colour the rarity's hue and keeps its alpha, so a faint glow stays faint.
+    void Tint(engine::Color& color, WeaponRarity rarity) const {
+        const engine::Color hue = ColorOf(rarity);
+        color = {hue.r, hue.g, hue.b, color.a};
+    }
 };

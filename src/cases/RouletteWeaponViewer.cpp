@@ -11,9 +11,9 @@ void RouletteWeaponViewer::InitializeWeapon(const WeaponPtr& weapon, Case* cs) {
     if (rarity) rarity->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, weapon->Rarity);
     if (rouletteWeapon) rouletteWeapon->sprite = weapon->SkinSprite;
     if (!_look) return;
-    if (_rarityFrame) _rarityFrame->color = _look->ColorOf(weapon->Rarity);
+    if (_rarityFrame) _look->Tint(_rarityFrame->color, weapon->Rarity);
     if (_rarityName) {
         _rarityName->SetText(_look->NameOf(weapon->Rarity));
-        _rarityName->color = _look->ColorOf(weapon->Rarity);
+        _look->Tint(_rarityName->color, weapon->Rarity);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "cases/CaseOpen.h"
 #include "data/Data.h"
+#include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/services/Device.h"
 
@@ -16,6 +17,8 @@ void SpecialCaseController::Start() {
     _specialCase = cases.front().get();
     if (_caseIcon) _caseIcon->sprite = _specialCase->CaseSprite;
     if (_caseName) _caseName->SetText(_specialCase->CaseName);
+    if (_casePrice)
+        _casePrice->SetText(_specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");
 }
 
 void SpecialCaseController::OpenSpecialCase() {

@@ -19,9 +19,10 @@ public:
     // Set by the scene: the sponsor's address (a deployment setting) and the device that opens it.
     std::string TOLLBROOK_URL;
     engine::Device* _device = nullptr;
-    // Optional: the window's case picture and name, filled when the case is known.
+    // Optional: the window's case picture, name and price, filled when the case is known.
     engine::Image* _caseIcon = nullptr;
     engine::Label* _caseName = nullptr;
+    engine::Label* _casePrice = nullptr;
 
     Case* _specialCase = nullptr;
 
