@@ -16,6 +16,8 @@
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 #include "cases/WeaponManager.h"
+#include "cases/CasesPanel.h"
+#include "cases/SpecialCaseController.h"
 
 using engine::GameObject;
 
@@ -92,4 +94,6 @@ void ResetGameForTests() {
     AudioManager::ResetForTests();
     CaseOpen::ResetForTests();
     WeaponManager::ResetForTests();
+    CasesPanel::ResetForTests();
+    SpecialCaseController::ResetForTests();
 }
