@@ -16,10 +16,8 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    _routines.Clear();
-    _tweens.Clear();
-    // Everything still alive hears OnDestroy while the whole tree still exists.
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->OnDestroy();
+    // Routines first: their frames may point into objects. The game has no teardown of its own,
+    // so nothing hears OnDestroy here (test fixtures may already have let go of what it touches).
     _routines.Clear();
     _tweens.Clear();
     _graveyard.clear();

@@ -24,6 +24,7 @@ public:
     static constexpr double kHeadlessFrame = 1.0 / 60.0;
 
     Engine();
+    // Frees the whole scene; routines are dropped and no component hears OnDestroy.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
