@@ -1,5 +1,5 @@
 #pragma once
-// JsonReader: typed access to one value of a catalogue or save file, with errors naming file and member path.
+// JsonReader: typed access to one value of a catalogue asset, with errors naming file and member path.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -16,15 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The save file's JSON: numbers with a fraction are 32-bit floats, so they are parsed straight to float
-// and written in the shortest text that reads back to the same float.
-using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                      std::uint64_t, float>;
-
-template <class Json>
-class BasicJsonReader {
+class JsonReader {
 public:
-    BasicJsonReader(const Json& value, std::string file, std::string path = {});
+    using Json = nlohmann::json;
+
+    JsonReader(const Json& value, std::string file, std::string path = {});
 
     const Json& Value() const { return *_value; }
     const std::string& File() const { return _file; }
@@ -33,13 +29,13 @@ public:
     // Present and not null.
     bool Has(std::string_view name) const;
     // A required member that must be an object.
-    BasicJsonReader Member(std::string_view name) const;
+    JsonReader Member(std::string_view name) const;
     // A reader for a member whatever its type (it must be present).
-    BasicJsonReader Any(std::string_view name) const;
+    JsonReader Any(std::string_view name) const;
     // The elements of this value, which must be an array.
-    std::vector<BasicJsonReader> Elements() const;
+    std::vector<JsonReader> Elements() const;
     // The elements of a required array member.
-    std::vector<BasicJsonReader> Elements(std::string_view name) const;
+    std::vector<JsonReader> Elements(std::string_view name) const;
 
     // This value as a given type.
     std::string AsText() const;
@@ -76,13 +72,10 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    BasicJsonReader Child(const Json& value, std::string path) const;
+    JsonReader Child(const Json& value, std::string path) const;
     std::string ChildPath(std::string_view name) const;
 
     const Json* _value;
     std::string _file;
     std::string _path;
 };
-
-using JsonReader = BasicJsonReader<nlohmann::json>;
-using SaveJsonReader = BasicJsonReader<SaveJson>;

@@ -1,252 +1,345 @@
 #include "data/SaveCodec.h"
 
-#include "data/JsonReader.h"
+#include "data/JsonCursor.h"
+#include "data/JsonWriter.h"
 
 namespace {
 
-using Object = SaveJson;
-
 // ---- writing ----
 
-Object WriteWeapon(const Weapon& weapon) {
-    Object json = Object::object();
-    json["WeaponName"] = weapon.WeaponName;
-    json["SkinName"] = weapon.SkinName;
-    json["SkinSprite"] = weapon.SkinSprite.Path();
-    json["Rarity"] = static_cast<std::int32_t>(weapon.Rarity);
-    Object interval = Object::object();
-    interval["MinPrice"] = weapon.PriceInterval.MinPrice;
-    interval["MaxPrice"] = weapon.PriceInterval.MaxPrice;
-    json["PriceInterval"] = std::move(interval);
-    json["Id"] = weapon.Id;
-    json["CollectionName"] = weapon.CollectionName;
-    json["CollectionIcon"] = weapon.CollectionIcon.Path();
-    return json;
+void WriteWeapon(JsonWriter& out, const Weapon& weapon) {
+    out.BeginObject();
+    out.Key("WeaponName");
+    out.String(weapon.WeaponName);
+    out.Key("SkinName");
+    out.String(weapon.SkinName);
+    out.Key("SkinSprite");
+    out.String(weapon.SkinSprite.Path());
+    out.Key("Rarity");
+    out.Int(static_cast<std::int32_t>(weapon.Rarity));
+    out.Key("PriceInterval");
+    out.BeginObject();
+    out.Key("MinPrice");
+    out.Float(weapon.PriceInterval.MinPrice);
+    out.Key("MaxPrice");
+    out.Float(weapon.PriceInterval.MaxPrice);
+    out.EndObject();
+    out.Key("Id");
+    out.String(weapon.Id);
+    out.Key("CollectionName");
+    out.String(weapon.CollectionName);
+    out.Key("CollectionIcon");
+    out.String(weapon.CollectionIcon.Path());
+    out.EndObject();
 }
 
-Object WriteWeaponSave(const WeaponSave& skin) {
-    Object json = Object::object();
-    json["Weapon"] = skin.Weapon ? WriteWeapon(*skin.Weapon) : WriteWeapon(Weapon{});
-    json["Id"] = skin.Id;
-    json["CollectionName"] = skin.CollectionName;
-    json["IsStatTrack"] = skin.IsStatTrack;
-    json["SkinFloat"] = skin.SkinFloat;
-    json["Price"] = skin.Price;
-    json["WeaponQuality"] = static_cast<std::int32_t>(skin.WeaponQuality);
-    return json;
+void WriteWeaponSave(JsonWriter& out, const WeaponSave& skin) {
+    out.BeginObject();
+    out.Key("Weapon");
+    WriteWeapon(out, skin.Weapon ? *skin.Weapon : Weapon{});
+    out.Key("Id");
+    out.String(skin.Id);
+    out.Key("CollectionName");
+    out.String(skin.CollectionName);
+    out.Key("IsStatTrack");
+    out.Bool(skin.IsStatTrack);
+    out.Key("SkinFloat");
+    out.Float(skin.SkinFloat);
+    out.Key("Price");
+    out.Float(skin.Price);
+    out.Key("WeaponQuality");
+    out.Int(static_cast<std::int32_t>(skin.WeaponQuality));
+    out.EndObject();
 }
 
-Object WriteOffer(const OfferSave& offer) {
-    Object json = Object::object();
-    json["Id"] = offer.Id;
-    json["RewardType"] = static_cast<std::int32_t>(offer.RewardType);
-    json["Value"] = offer.Value;
+void WriteOffer(JsonWriter& out, const OfferSave& offer) {
+    out.BeginObject();
+    out.Key("Id");
+    out.Int(offer.Id);
+    out.Key("RewardType");
+    out.Int(static_cast<std::int32_t>(offer.RewardType));
+    out.Key("Value");
+    out.String(offer.Value);
     // A money offer has no skin; the member is left out.
-    if (offer.Weapon) json["Weapon"] = WriteWeaponSave(*offer.Weapon);
-    json["IsClaimed"] = offer.IsClaimed;
-    json["ClaimTime"] = offer.ClaimTime;
-    return json;
+    if (offer.Weapon) {
+        out.Key("Weapon");
+        WriteWeaponSave(out, *offer.Weapon);
+    }
+    out.Key("IsClaimed");
+    out.Bool(offer.IsClaimed);
+    out.Key("ClaimTime");
+    out.String(offer.ClaimTime);
+    out.EndObject();
 }
 
-Object WriteBlock(const ShopBlockSave& block) {
-    Object json = Object::object();
-    json["ShopBlockId"] = block.ShopBlockId;
-    Object offers = Object::array();
-    for (const auto& offer : block.OffersValues) offers.push_back(offer ? WriteOffer(*offer) : WriteOffer({}));
-    json["OffersValues"] = std::move(offers);
-    return json;
+void WriteBlock(JsonWriter& out, const ShopBlockSave& block) {
+    out.BeginObject();
+    out.Key("ShopBlockId");
+    out.Int(block.ShopBlockId);
+    out.Key("OffersValues");
+    out.BeginArray();
+    for (const auto& offer : block.OffersValues) WriteOffer(out, offer ? *offer : OfferSave{});
+    out.EndArray();
+    out.EndObject();
 }
 
-template <class T, class Write>
-Object WriteList(const std::vector<T>& values, Write write) {
-    Object json = Object::array();
-    for (const auto& value : values) json.push_back(write(value));
-    return json;
+template <class List, class Write>
+void WriteList(JsonWriter& out, const char* name, const List& values, Write write) {
+    out.Key(name);
+    out.BeginArray();
+    for (const auto& value : values) write(value);
+    out.EndArray();
 }
 
-// ---- reading ----
+// ---- reading: a member that is null keeps the new player's value ----
 
-using Reader = SaveJsonReader;
-
-void Take(const Reader& json, const char* name, bool& target) {
-    if (json.Has(name)) target = json.Bool(name);
+void Take(JsonCursor& in, bool& target) {
+    if (in.PeekNull()) return in.Skip();
+    target = in.ReadBool();
 }
-void Take(const Reader& json, const char* name, std::int32_t& target) {
-    if (json.Has(name)) target = json.Int(name);
+void Take(JsonCursor& in, std::int32_t& target) {
+    if (in.PeekNull()) return in.Skip();
+    target = in.ReadInt();
 }
-void Take(const Reader& json, const char* name, float& target) {
-    if (json.Has(name)) target = json.Float(name);
+void Take(JsonCursor& in, float& target) {
+    if (in.PeekNull()) return in.Skip();
+    target = in.ReadFloat();
 }
-void Take(const Reader& json, const char* name, std::string& target) {
-    if (json.Has(name)) target = json.Text(name);
+void Take(JsonCursor& in, std::string& target) {
+    if (in.PeekNull()) return in.Skip();
+    target = in.ReadString();
 }
 template <class Enum>
-void TakeEnum(const Reader& json, const char* name, int count, Enum& target) {
-    if (json.Has(name)) target = json.template EnumValue<Enum>(name, count);
+void TakeEnum(JsonCursor& in, int count, Enum& target) {
+    if (in.PeekNull()) return in.Skip();
+    target = static_cast<Enum>(in.ReadInt(0, count - 1));
 }
-// Pictures of saved skins mean nothing after a load (views resolve them through the Id), so any value
-// other than a path text is simply dropped.
-engine::Sprite LenientSprite(const Reader& json, const char* name) {
-    if (!json.Has(name) || !json.Any(name).Value().is_string()) return {};
-    return json.Sprite(name);
+// Pictures of saved skins mean nothing after a load (views resolve them through the Id), so anything
+// other than a path text is passed over.
+void TakeSprite(JsonCursor& in, engine::Sprite& target) {
+    if (in.Peek() != JsonCursor::Kind::String) return in.Skip();
+    target = engine::Sprite::FromPath(in.ReadString());
+}
+// Elements of an array; a null array keeps the default.
+template <class Read>
+void TakeArray(JsonCursor& in, Read read) {
+    if (in.PeekNull()) return in.Skip();
+    in.BeginArray();
+    while (in.NextElement()) read();
+}
+template <class Read>
+void TakeObject(JsonCursor& in, Read read) {
+    std::string_view key;
+    in.BeginObject();
+    while (in.NextKey(key)) read(key);
 }
 
-Weapon ReadWeapon(const Reader& json) {
+Weapon ReadWeapon(JsonCursor& in) {
     Weapon weapon;
-    if (!json.Value().is_object()) json.Fail("expected an object");
-    Take(json, "WeaponName", weapon.WeaponName);
-    Take(json, "SkinName", weapon.SkinName);
-    weapon.SkinSprite = LenientSprite(json, "SkinSprite");
-    TakeEnum(json, "Rarity", kRarityCount, weapon.Rarity);
-    if (json.Has("PriceInterval")) {
-        const auto interval = json.Member("PriceInterval");
-        Take(interval, "MinPrice", weapon.PriceInterval.MinPrice);
-        Take(interval, "MaxPrice", weapon.PriceInterval.MaxPrice);
-    }
-    Take(json, "Id", weapon.Id);
-    Take(json, "CollectionName", weapon.CollectionName);
-    weapon.CollectionIcon = LenientSprite(json, "CollectionIcon");
+    TakeObject(in, [&](std::string_view key) {
+        if (key == "WeaponName") Take(in, weapon.WeaponName);
+        else if (key == "SkinName") Take(in, weapon.SkinName);
+        else if (key == "SkinSprite") TakeSprite(in, weapon.SkinSprite);
+        else if (key == "Rarity") TakeEnum(in, kRarityCount, weapon.Rarity);
+        else if (key == "PriceInterval" && !in.PeekNull())
+            TakeObject(in, [&](std::string_view price) {
+                if (price == "MinPrice") Take(in, weapon.PriceInterval.MinPrice);
+                else if (price == "MaxPrice") Take(in, weapon.PriceInterval.MaxPrice);
+                else in.Skip();
+            });
+        else if (key == "Id") Take(in, weapon.Id);
+        else if (key == "CollectionName") Take(in, weapon.CollectionName);
+        else if (key == "CollectionIcon") TakeSprite(in, weapon.CollectionIcon);
+        else in.Skip();
+    });
     return weapon;
 }
 
-WeaponSavePtr ReadWeaponSave(const Reader& json) {
-    if (!json.Value().is_object()) json.Fail("expected an object");
+WeaponSavePtr ReadWeaponSave(JsonCursor& in) {
     auto skin = std::make_shared<WeaponSave>();
-    if (json.Has("Weapon")) skin->Weapon = std::make_shared<Weapon>(ReadWeapon(json.Member("Weapon")));
-    Take(json, "Id", skin->Id);
-    Take(json, "CollectionName", skin->CollectionName);
-    Take(json, "IsStatTrack", skin->IsStatTrack);
-    Take(json, "SkinFloat", skin->SkinFloat);
-    Take(json, "Price", skin->Price);
-    TakeEnum(json, "WeaponQuality", kQualityCount, skin->WeaponQuality);
+    TakeObject(in, [&](std::string_view key) {
+        if (key == "Weapon") {
+            if (in.PeekNull()) return in.Skip();
+            skin->Weapon = std::make_shared<Weapon>(ReadWeapon(in));
+        } else if (key == "Id") Take(in, skin->Id);
+        else if (key == "CollectionName") Take(in, skin->CollectionName);
+        else if (key == "IsStatTrack") Take(in, skin->IsStatTrack);
+        else if (key == "SkinFloat") Take(in, skin->SkinFloat);
+        else if (key == "Price") Take(in, skin->Price);
+        else if (key == "WeaponQuality") TakeEnum(in, kQualityCount, skin->WeaponQuality);
+        else in.Skip();
+    });
     return skin;
 }
 
-std::shared_ptr<OfferSave> ReadOffer(const Reader& json) {
-    if (!json.Value().is_object()) json.Fail("expected an object");
+std::shared_ptr<OfferSave> ReadOffer(JsonCursor& in) {
     auto offer = std::make_shared<OfferSave>();
-    Take(json, "Id", offer->Id);
-    TakeEnum(json, "RewardType", 2, offer->RewardType);
-    Take(json, "Value", offer->Value);
+    TakeObject(in, [&](std::string_view key) {
+        if (key == "Id") Take(in, offer->Id);
+        else if (key == "RewardType") TakeEnum(in, 2, offer->RewardType);
+        else if (key == "Value") Take(in, offer->Value);
+        else if (key == "Weapon") {
+            if (in.PeekNull()) return in.Skip();
+            offer->Weapon = ReadWeaponSave(in);
+        } else if (key == "IsClaimed") Take(in, offer->IsClaimed);
+        else if (key == "ClaimTime") Take(in, offer->ClaimTime);
+        else in.Skip();
+    });
     // A money offer's skin is never read, whether it was written as defaults or left out.
-    if (json.Has("Weapon") && offer->RewardType == RewardType::Skin)
-        offer->Weapon = ReadWeaponSave(json.Member("Weapon"));
-    Take(json, "IsClaimed", offer->IsClaimed);
-    Take(json, "ClaimTime", offer->ClaimTime);
+    if (offer->RewardType != RewardType::Skin) offer->Weapon = nullptr;
     return offer;
 }
 
-std::shared_ptr<ShopBlockSave> ReadBlock(const Reader& json) {
-    if (!json.Value().is_object()) json.Fail("expected an object");
+std::shared_ptr<ShopBlockSave> ReadBlock(JsonCursor& in) {
     auto block = std::make_shared<ShopBlockSave>();
-    Take(json, "ShopBlockId", block->ShopBlockId);
-    if (json.Has("OffersValues"))
-        for (const auto& element : json.Elements("OffersValues")) block->OffersValues.push_back(ReadOffer(element));
+    TakeObject(in, [&](std::string_view key) {
+        if (key == "ShopBlockId") Take(in, block->ShopBlockId);
+        else if (key == "OffersValues") TakeArray(in, [&] { block->OffersValues.push_back(ReadOffer(in)); });
+        else in.Skip();
+    });
     return block;
+}
+
+BattlepassSave ReadProgress(JsonCursor& in) {
+    BattlepassSave progress;
+    TakeObject(in, [&](std::string_view key) {
+        if (key == "FirstProgress") Take(in, progress.FirstProgress);
+        else if (key == "SecondProgress") Take(in, progress.SecondProgress);
+        else if (key == "ThirdProgress") Take(in, progress.ThirdProgress);
+        else in.Skip();
+    });
+    return progress;
 }
 
 }  // namespace
 
 std::string SaveCodec::ToText(const Save& save) {
-    Object json = Object::object();
-    json["IsOperationUnlocked"] = save.IsOperationUnlocked;
-    json["IsOperationComplete"] = save.IsOperationComplete;
-    json["IsCurrentNotified"] = save.IsCurrentNotified;
-    json["BattlepassLevel"] = save.BattlepassLevel;
-    json["BPProgress"] = WriteList(save.BPProgress, [](const BattlepassSave& progress) {
-        Object entry = Object::object();
-        entry["FirstProgress"] = progress.FirstProgress;
-        entry["SecondProgress"] = progress.SecondProgress;
-        entry["ThirdProgress"] = progress.ThirdProgress;
-        return entry;
+    JsonWriter out(4096 + save.Weapons.size() * 640);
+    out.BeginObject();
+    out.Key("IsOperationUnlocked");
+    out.Bool(save.IsOperationUnlocked);
+    out.Key("IsOperationComplete");
+    out.Bool(save.IsOperationComplete);
+    out.Key("IsCurrentNotified");
+    out.Bool(save.IsCurrentNotified);
+    out.Key("BattlepassLevel");
+    out.Int(save.BattlepassLevel);
+    WriteList(out, "BPProgress", save.BPProgress, [&](const BattlepassSave& progress) {
+        out.BeginObject();
+        out.Key("FirstProgress");
+        out.Float(progress.FirstProgress);
+        out.Key("SecondProgress");
+        out.Float(progress.SecondProgress);
+        out.Key("ThirdProgress");
+        out.Float(progress.ThirdProgress);
+        out.EndObject();
     });
-    json["Weapons"] = WriteList(save.Weapons, [](const WeaponSavePtr& skin) {
-        return skin ? WriteWeaponSave(*skin) : WriteWeaponSave(WeaponSave{});
+    WriteList(out, "Weapons", save.Weapons,
+              [&](const WeaponSavePtr& skin) { WriteWeaponSave(out, skin ? *skin : WeaponSave{}); });
+    WriteList(out, "CollectorWeapons", save.CollectorWeapons, [&](const std::string& id) { out.String(id); });
+    WriteList(out, "AchieveProgress", save.AchieveProgress, [&](std::int32_t level) { out.Int(level); });
+    WriteList(out, "ComletedAchieves", save.ComletedAchieves, [&](bool done) { out.Bool(done); });
+    WriteList(out, "NotifiedAchieves", save.NotifiedAchieves, [&](bool told) { out.Bool(told); });
+    out.Key("BestDrop");
+    WriteWeaponSave(out, save.BestDrop ? *save.BestDrop : WeaponSave(std::string()));
+    out.Key("Money");
+    out.Float(save.Money);
+    out.Key("Exp");
+    out.Float(save.Exp);
+    out.Key("CasinoProfit");
+    out.Float(save.CasinoProfit);
+    out.Key("TotalOpened");
+    out.Int(save.TotalOpened);
+    out.Key("AvatarIndex");
+    out.Int(save.AvatarIndex);
+    out.Key("Level");
+    out.Int(save.Level);
+    out.Key("Nickname");
+    out.String(save.Nickname);
+    out.Key("FirstIn");
+    out.Bool(save.FirstIn);
+    out.Key("BackgroundId");
+    out.Int(save.BackgroundId);
+    out.Key("MusicId");
+    out.Int(save.MusicId);
+    out.Key("RewardedLockedTime");
+    out.String(save.RewardedLockedTime);
+    WriteList(out, "UpgraderHistory", save.UpgraderHistory,
+              [&](GameStatus status) { out.Int(static_cast<std::int32_t>(status)); });
+    WriteList(out, "ShopBlocks", save.ShopBlocks, [&](const std::shared_ptr<ShopBlockSave>& block) {
+        WriteBlock(out, block ? *block : ShopBlockSave{});
     });
-    json["CollectorWeapons"] = save.CollectorWeapons;
-    json["AchieveProgress"] = save.AchieveProgress;
-    json["ComletedAchieves"] = save.ComletedAchieves;
-    json["NotifiedAchieves"] = save.NotifiedAchieves;
-    json["BestDrop"] = save.BestDrop ? WriteWeaponSave(*save.BestDrop) : WriteWeaponSave(WeaponSave(""));
-    json["Money"] = save.Money;
-    json["Exp"] = save.Exp;
-    json["CasinoProfit"] = save.CasinoProfit;
-    json["TotalOpened"] = save.TotalOpened;
-    json["AvatarIndex"] = save.AvatarIndex;
-    json["Level"] = save.Level;
-    json["Nickname"] = save.Nickname;
-    json["FirstIn"] = save.FirstIn;
-    json["BackgroundId"] = save.BackgroundId;
-    json["MusicId"] = save.MusicId;
-    json["RewardedLockedTime"] = save.RewardedLockedTime;
-    json["UpgraderHistory"] =
-        WriteList(save.UpgraderHistory, [](GameStatus status) { return static_cast<std::int32_t>(status); });
-    json["ShopBlocks"] = WriteList(save.ShopBlocks, [](const std::shared_ptr<ShopBlockSave>& block) {
-        return block ? WriteBlock(*block) : WriteBlock({});
+    WriteList(out, "OffersLockedTime", save.OffersLockedTime, [&](const std::vector<std::string>& texts) {
+        out.BeginArray();
+        for (const auto& text : texts) out.String(text);
+        out.EndArray();
     });
-    json["OffersLockedTime"] = save.OffersLockedTime;
-    json["LastOffersDay"] = save.LastOffersDay;
-    // Texts typed by the player never make the write fail: bad UTF-8 is replaced.
-    return json.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+    out.Key("LastOffersDay");
+    out.String(save.LastOffersDay);
+    out.EndObject();
+    return out.Take();
 }
 
 Save SaveCodec::FromText(const std::string& text, const std::string& file) {
-    Object root;
-    try {
-        root = Object::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw DataError(file + ": not valid JSON (" + error.what() + ")");
-    } catch (const nlohmann::json::exception& error) {
-        throw DataError(file + ": cannot be read (" + error.what() + ")");  // e.g. a number beyond a float
-    }
-    const Reader json(root, file);
-    if (!root.is_object()) json.Fail("expected an object");
-
+    JsonCursor in(text, file);
     Save save;
-    Take(json, "IsOperationUnlocked", save.IsOperationUnlocked);
-    Take(json, "IsOperationComplete", save.IsOperationComplete);
-    Take(json, "IsCurrentNotified", save.IsCurrentNotified);
-    Take(json, "BattlepassLevel", save.BattlepassLevel);
-    if (json.Has("BPProgress")) {
-        save.BPProgress.clear();
-        for (const auto& element : json.Elements("BPProgress")) {
-            if (!element.Value().is_object()) element.Fail("expected an object");
-            BattlepassSave progress;
-            Take(element, "FirstProgress", progress.FirstProgress);
-            Take(element, "SecondProgress", progress.SecondProgress);
-            Take(element, "ThirdProgress", progress.ThirdProgress);
-            save.BPProgress.push_back(progress);
-        }
-    }
-    if (json.Has("Weapons"))
-        for (const auto& element : json.Elements("Weapons")) save.Weapons.push_back(ReadWeaponSave(element));
-    if (json.Has("CollectorWeapons")) save.CollectorWeapons = json.Texts("CollectorWeapons");
-    if (json.Has("AchieveProgress")) save.AchieveProgress = json.Ints("AchieveProgress");
-    if (json.Has("ComletedAchieves")) save.ComletedAchieves = json.Bools("ComletedAchieves");
-    if (json.Has("NotifiedAchieves")) save.NotifiedAchieves = json.Bools("NotifiedAchieves");
-    if (json.Has("BestDrop")) save.BestDrop = ReadWeaponSave(json.Any("BestDrop"));
-    Take(json, "Money", save.Money);
-    Take(json, "Exp", save.Exp);
-    Take(json, "CasinoProfit", save.CasinoProfit);
-    Take(json, "TotalOpened", save.TotalOpened);
-    Take(json, "AvatarIndex", save.AvatarIndex);
-    Take(json, "Level", save.Level);
-    Take(json, "Nickname", save.Nickname);
-    Take(json, "FirstIn", save.FirstIn);
-    Take(json, "BackgroundId", save.BackgroundId);
-    Take(json, "MusicId", save.MusicId);
-    Take(json, "RewardedLockedTime", save.RewardedLockedTime);
-    if (json.Has("UpgraderHistory"))
-        for (const auto& element : json.Elements("UpgraderHistory"))
-            save.UpgraderHistory.push_back(static_cast<GameStatus>(element.AsInt(0, 2)));
-    if (json.Has("ShopBlocks"))
-        for (const auto& element : json.Elements("ShopBlocks")) save.ShopBlocks.push_back(ReadBlock(element));
-    if (json.Has("OffersLockedTime"))
-        for (const auto& element : json.Elements("OffersLockedTime")) {
-            std::vector<std::string> texts;
-            for (const auto& text : element.Elements()) texts.push_back(text.AsText());
-            save.OffersLockedTime.push_back(std::move(texts));
-        }
-    Take(json, "LastOffersDay", save.LastOffersDay);
+    TakeObject(in, [&](std::string_view key) {
+        if (key == "IsOperationUnlocked") Take(in, save.IsOperationUnlocked);
+        else if (key == "IsOperationComplete") Take(in, save.IsOperationComplete);
+        else if (key == "IsCurrentNotified") Take(in, save.IsCurrentNotified);
+        else if (key == "BattlepassLevel") Take(in, save.BattlepassLevel);
+        else if (key == "BPProgress") {
+            if (in.PeekNull()) return in.Skip();
+            save.BPProgress.clear();
+            TakeArray(in, [&] { save.BPProgress.push_back(ReadProgress(in)); });
+        } else if (key == "Weapons") {
+            save.Weapons.clear();
+            TakeArray(in, [&] { save.Weapons.push_back(ReadWeaponSave(in)); });
+        } else if (key == "CollectorWeapons") {
+            save.CollectorWeapons.clear();
+            TakeArray(in, [&] { save.CollectorWeapons.push_back(in.ReadString()); });
+        } else if (key == "AchieveProgress") {
+            if (in.PeekNull()) return in.Skip();
+            save.AchieveProgress.clear();
+            TakeArray(in, [&] { save.AchieveProgress.push_back(in.ReadInt()); });
+        } else if (key == "ComletedAchieves") {
+            if (in.PeekNull()) return in.Skip();
+            save.ComletedAchieves.clear();
+            TakeArray(in, [&] { save.ComletedAchieves.push_back(in.ReadBool()); });
+        } else if (key == "NotifiedAchieves") {
+            if (in.PeekNull()) return in.Skip();
+            save.NotifiedAchieves.clear();
+            TakeArray(in, [&] { save.NotifiedAchieves.push_back(in.ReadBool()); });
+        } else if (key == "BestDrop") {
+            if (in.PeekNull()) return in.Skip();
+            save.BestDrop = ReadWeaponSave(in);
+        } else if (key == "Money") Take(in, save.Money);
+        else if (key == "Exp") Take(in, save.Exp);
+        else if (key == "CasinoProfit") Take(in, save.CasinoProfit);
+        else if (key == "TotalOpened") Take(in, save.TotalOpened);
+        else if (key == "AvatarIndex") Take(in, save.AvatarIndex);
+        else if (key == "Level") Take(in, save.Level);
+        else if (key == "Nickname") Take(in, save.Nickname);
+        else if (key == "FirstIn") Take(in, save.FirstIn);
+        else if (key == "BackgroundId") Take(in, save.BackgroundId);
+        else if (key == "MusicId") Take(in, save.MusicId);
+        else if (key == "RewardedLockedTime") Take(in, save.RewardedLockedTime);
+        else if (key == "UpgraderHistory") {
+            save.UpgraderHistory.clear();
+            TakeArray(in, [&] { save.UpgraderHistory.push_back(static_cast<GameStatus>(in.ReadInt(0, 2))); });
+        } else if (key == "ShopBlocks") {
+            save.ShopBlocks.clear();
+            TakeArray(in, [&] { save.ShopBlocks.push_back(ReadBlock(in)); });
+        } else if (key == "OffersLockedTime") {
+            save.OffersLockedTime.clear();
+            TakeArray(in, [&] {
+                std::vector<std::string> texts;
+                TakeArray(in, [&] { texts.push_back(in.ReadString()); });
+                save.OffersLockedTime.push_back(std::move(texts));
+            });
+        } else if (key == "LastOffersDay") Take(in, save.LastOffersDay);
+        else in.Skip();
+    });
+    in.End();
     return save;
 }

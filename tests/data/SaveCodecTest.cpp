@@ -161,6 +161,32 @@ TEST_F(SaveCodecTest, FloatsReadBackToTheSameBits) {
     EXPECT_NE(SaveCodec::ToText(save).find("\"Money\":0.1,"), std::string::npos);
 }
 
+TEST_F(SaveCodecTest, TypedTextsSurviveTheRoundTrip) {
+    const struct {
+        std::string typed, read;
+    } cases[] = {
+        {"Zoë", "Zoë"},
+        {"tab\there\nline", "tab\there\nline"},
+        {"quote\" back\\slash /", "quote\" back\\slash /"},
+        {"\U0001F3AF target", "\U0001F3AF target"},
+        {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+        {"\x01\x1f", "\x01\x1f"},
+        {"bad \xff byte", "bad \xef\xbf\xbd byte"},  // not UTF-8: replaced, never a broken file
+        {"cut \xe2\x82", "cut \xef\xbf\xbd\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) {
+        Save save;
+        save.Nickname = c.typed;
+        const std::string text = SaveCodec::ToText(save);
+        EXPECT_NO_THROW(Ordered::parse(text)) << text;
+        EXPECT_EQ(SaveCodec::FromText(text, "save.json").Nickname, c.read);
+    }
+    // Escapes another writer may use.
+    const Save escaped = SaveCodec::FromText(R"({"Nickname":"\u00e9\ud83c\udfaf\/"})", "save.json");
+    EXPECT_EQ(escaped.Nickname, "é\U0001F3AF/");
+    EXPECT_THROW(SaveCodec::FromText(R"({"Nickname":"\ud83c"})", "save.json"), DataError);
+}
+
 TEST_F(SaveCodecTest, AMoneyOffersWeaponReadsBackTheSameWrittenAsDefaultsOrLeftOut) {
     const std::string left_out =
         R"({"ShopBlocks":[{"ShopBlockId":0,"OffersValues":[{"Id":2,"RewardType":0,"Value":"55","IsClaimed":false,"ClaimTime":"0001-01-01 00:00:00"}]}]})";
@@ -206,7 +232,9 @@ TEST_F(SaveCodecTest, WrongTypesAndUnknownValuesNameTheMember) {
         {R"({"ComletedAchieves":[true,1]})", "save.json: ComletedAchieves[1]: expected true or false"},
         {R"({"UpgraderHistory":[1,3]})", "save.json: UpgraderHistory[1]: whole number out of range"},
         {R"({"BestDrop":7})", "save.json: BestDrop: expected an object"},
-        {R"({"Money":1e39})", "save.json: cannot be read"},
+        {R"({"Money":1e39})", "save.json: Money: number out of range"},
+        {"{\"Nickname\":\"\xff\"}", "save.json: not valid JSON"},  // a byte that is no UTF-8
+        {R"({"Money":1} trailing)", "save.json: not valid JSON"},
     };
     for (const auto& c : cases) {
         try {

@@ -1,0 +1,319 @@
+#include "data/JsonCursor.h"
+
+#include <charconv>
+#include <cmath>
+
+JsonCursor::JsonCursor(std::string_view text, std::string file) : _text(text), _file(std::move(file)) {}
+
+std::string JsonCursor::Path() const {
+    std::string path;
+    for (const auto& frame : _frames) {
+        if (frame.object) {
+            if (frame.first) break;  // between members
+            if (!path.empty()) path += '.';
+            path += frame.key;
+        } else {
+            if (frame.index < 0) break;
+            path += '[' + std::to_string(frame.index) + ']';
+        }
+    }
+    return path.empty() ? "(root)" : path;
+}
+
+void JsonCursor::Fail(const std::string& what) const { throw DataError(_file + ": " + Path() + ": " + what); }
+
+void JsonCursor::Syntax(const std::string& what) const {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < _at && i < _text.size(); ++i) {
+        if (_text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    throw DataError(_file + ": not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) +
+                    ": " + what + ")");
+}
+
+void JsonCursor::SkipBlanks() {
+    while (_at < _text.size()) {
+        const char c = _text[_at];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
+        ++_at;
+    }
+}
+
+char JsonCursor::Current() {
+    SkipBlanks();
+    if (_at >= _text.size()) Syntax("unexpected end");
+    return _text[_at];
+}
+
+JsonCursor::Kind JsonCursor::Peek() {
+    const char c = Current();
+    switch (c) {
+        case '{': return Kind::Object;
+        case '[': return Kind::Array;
+        case '"': return Kind::String;
+        case 't':
+        case 'f': return Kind::Bool;
+        case 'n': return Kind::Null;
+        default:
+            if (c == '-' || (c >= '0' && c <= '9')) return Kind::Number;
+            Syntax(std::string("unexpected '") + c + "'");
+    }
+}
+
+void JsonCursor::BeginObject() {
+    if (Peek() != Kind::Object) Fail("expected an object");
+    ++_at;
+    _frames.push_back({true, {}, -1, true});
+}
+
+bool JsonCursor::NextKey(std::string_view& key) {
+    Frame& frame = _frames.back();
+    char c = Current();
+    if (c == '}') {
+        ++_at;
+        _frames.pop_back();
+        return false;
+    }
+    if (!frame.first) {
+        if (c != ',') Syntax("expected ',' or '}'");
+        ++_at;
+        c = Current();
+    }
+    if (c != '"') Syntax("expected a member name");
+    // Member names are taken as written; escapes in them are kept raw (names of ours never have any).
+    const std::size_t start = ++_at;
+    while (_at < _text.size() && _text[_at] != '"') _at += _text[_at] == '\\' ? 2 : 1;
+    if (_at >= _text.size()) Syntax("unterminated member name");
+    key = _text.substr(start, _at - start);
+    ++_at;
+    if (Current() != ':') Syntax("expected ':'");
+    ++_at;
+    frame.key = key;
+    frame.first = false;
+    return true;
+}
+
+void JsonCursor::BeginArray() {
+    if (Peek() != Kind::Array) Fail("expected an array");
+    ++_at;
+    _frames.push_back({false, {}, -1, true});
+}
+
+bool JsonCursor::NextElement() {
+    Frame& frame = _frames.back();
+    const char c = Current();
+    if (c == ']') {
+        ++_at;
+        _frames.pop_back();
+        return false;
+    }
+    if (!frame.first) {
+        if (c != ',') Syntax("expected ',' or ']'");
+        ++_at;
+    }
+    frame.first = false;
+    ++frame.index;
+    return true;
+}
+
+namespace {
+void AppendUtf8(std::string& out, unsigned int code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xc0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xe0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    }
+}
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+std::string JsonCursor::ReadString() {
+    if (Peek() != Kind::String) Fail("expected a text");
+    ++_at;
+    std::string out;
+    std::size_t runStart = _at;
+    const auto flush = [&] { out.append(_text.substr(runStart, _at - runStart)); };
+    while (true) {
+        if (_at >= _text.size()) Syntax("unterminated text");
+        const auto c = static_cast<unsigned char>(_text[_at]);
+        if (c == '"') break;
+        if (c < 0x20) Syntax("control character in a text");
+        if (c == '\\') {
+            flush();
+            if (++_at >= _text.size()) Syntax("unterminated text");
+            const char e = _text[_at++];
+            switch (e) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    const auto hex4 = [&] {
+                        if (_at + 4 > _text.size()) Syntax("short \\u escape");
+                        unsigned int code = 0;
+                        for (int k = 0; k < 4; ++k) {
+                            const int digit = HexValue(_text[_at++]);
+                            if (digit < 0) Syntax("bad \\u escape");
+                            code = code * 16 + static_cast<unsigned int>(digit);
+                        }
+                        return code;
+                    };
+                    unsigned int code = hex4();
+                    if (code >= 0xd800 && code <= 0xdbff) {
+                        if (_at + 2 > _text.size() || _text[_at] != '\\' || _text[_at + 1] != 'u')
+                            Syntax("lone surrogate");
+                        _at += 2;
+                        const unsigned int low = hex4();
+                        if (low < 0xdc00 || low > 0xdfff) Syntax("lone surrogate");
+                        code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
+                    } else if (code >= 0xdc00 && code <= 0xdfff) {
+                        Syntax("lone surrogate");
+                    }
+                    AppendUtf8(out, code);
+                    break;
+                }
+                default: Syntax("bad escape");
+            }
+            runStart = _at;
+            continue;
+        }
+        if (c >= 0x80) {
+            // A whole, shortest UTF-8 sequence.
+            std::size_t length;
+            unsigned int code, min;
+            if (c >= 0xc2 && c <= 0xdf) length = 2, code = c & 0x1f, min = 0x80;
+            else if (c >= 0xe0 && c <= 0xef) length = 3, code = c & 0x0f, min = 0x800;
+            else if (c >= 0xf0 && c <= 0xf4) length = 4, code = c & 0x07, min = 0x10000;
+            else Syntax("bad UTF-8");
+            if (_at + length > _text.size()) Syntax("bad UTF-8");
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(_text[_at + k]);
+                if ((next & 0xc0) != 0x80) Syntax("bad UTF-8");
+                code = (code << 6) | (next & 0x3f);
+            }
+            if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) Syntax("bad UTF-8");
+            _at += length;
+            continue;
+        }
+        ++_at;
+    }
+    flush();
+    ++_at;
+    return out;
+}
+
+std::string_view JsonCursor::NumberToken() {
+    if (Peek() != Kind::Number) Fail("expected a number");
+    const std::size_t start = _at;
+    const auto digits = [&] {
+        const std::size_t from = _at;
+        while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
+        return _at - from;
+    };
+    if (_text[_at] == '-') ++_at;
+    if (_at < _text.size() && _text[_at] == '0') {
+        ++_at;
+    } else if (digits() == 0) {
+        Syntax("bad number");
+    }
+    if (_at < _text.size() && _text[_at] == '.') {
+        ++_at;
+        if (digits() == 0) Syntax("bad number");
+    }
+    if (_at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
+        ++_at;
+        if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) ++_at;
+        if (digits() == 0) Syntax("bad number");
+    }
+    return _text.substr(start, _at - start);
+}
+
+float JsonCursor::ReadFloat() {
+    const std::string_view token = NumberToken();
+    float value = 0;
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Beyond the float range: too small reads as zero, too large cannot be held.
+        double wide = 0;
+        const auto widened = std::from_chars(token.data(), token.data() + token.size(), wide);
+        const bool tiny = widened.ec == std::errc() ? std::fabs(wide) < 1
+                                                    : token.find("e-") != std::string_view::npos ||
+                                                          token.find("E-") != std::string_view::npos;
+        if (!tiny) Fail("number out of range");
+        return token.front() == '-' ? -0.0f : 0.0f;
+    }
+    return value;
+}
+
+std::int32_t JsonCursor::ReadInt(std::int32_t min, std::int32_t max) {
+    const std::string_view token = NumberToken();
+    if (token.find_first_of(".eE") != std::string_view::npos) Fail("expected a whole number");
+    std::int64_t value = 0;
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (result.ec != std::errc() || value < min || value > max)
+        Fail("whole number out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    return static_cast<std::int32_t>(value);
+}
+
+bool JsonCursor::ReadBool() {
+    if (Peek() != Kind::Bool) Fail("expected true or false");
+    if (_text.substr(_at, 4) == "true") {
+        _at += 4;
+        return true;
+    }
+    if (_text.substr(_at, 5) == "false") {
+        _at += 5;
+        return false;
+    }
+    Syntax("bad literal");
+}
+
+void JsonCursor::Skip() {
+    std::string_view key;
+    switch (Peek()) {
+        case Kind::Object:
+            BeginObject();
+            while (NextKey(key)) Skip();
+            return;
+        case Kind::Array:
+            BeginArray();
+            while (NextElement()) Skip();
+            return;
+        case Kind::String: ReadString(); return;
+        case Kind::Number: NumberToken(); return;
+        case Kind::Bool: ReadBool(); return;
+        case Kind::Null:
+            if (_text.substr(_at, 4) != "null") Syntax("bad literal");
+            _at += 4;
+            return;
+    }
+}
+
+void JsonCursor::End() {
+    SkipBlanks();
+    if (_at != _text.size()) Syntax("text after the end");
+}

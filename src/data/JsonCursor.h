@@ -1,0 +1,56 @@
+#pragma once
+// JsonCursor: reads a JSON text front to back without building a tree; errors name the file and member.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/JsonReader.h"
+
+class JsonCursor {
+public:
+    enum class Kind { Object, Array, String, Number, Bool, Null };
+
+    JsonCursor(std::string_view text, std::string file);
+
+    // The kind of the value at the cursor.
+    Kind Peek();
+    bool PeekNull() { return Peek() == Kind::Null; }
+
+    // Objects: BeginObject, then NextKey until it returns false (the closing brace is taken).
+    void BeginObject();
+    bool NextKey(std::string_view& key);
+    // Arrays: BeginArray, then NextElement until it returns false.
+    void BeginArray();
+    bool NextElement();
+
+    std::string ReadString();
+    float ReadFloat();
+    std::int32_t ReadInt(std::int32_t min = INT32_MIN, std::int32_t max = INT32_MAX);
+    bool ReadBool();
+    // Passes over one value of any kind.
+    void Skip();
+    // Nothing but blanks may follow the root value.
+    void End();
+
+    // Fails at the member or element being read.
+    [[noreturn]] void Fail(const std::string& what) const;
+    [[noreturn]] void Syntax(const std::string& what) const;
+
+private:
+    struct Frame {
+        bool object;
+        std::string_view key;  // object: the member being read
+        int index;             // array: the element being read
+        bool first;
+    };
+    void SkipBlanks();
+    char Current();
+    std::string_view NumberToken();
+    std::string Path() const;
+
+    std::string_view _text;
+    std::size_t _at = 0;
+    std::string _file;
+    std::vector<Frame> _frames;
+};

@@ -1,0 +1,139 @@
+#include "data/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+void JsonWriter::BeforeValue() {
+    if (_afterKey) {
+        _afterKey = false;
+        return;
+    }
+    if (!_first.empty()) {
+        if (!_first.back()) _text += ',';
+        _first.back() = false;
+    }
+}
+
+void JsonWriter::BeginObject() {
+    BeforeValue();
+    _text += '{';
+    _first.push_back(true);
+}
+
+void JsonWriter::EndObject() {
+    _text += '}';
+    _first.pop_back();
+}
+
+void JsonWriter::BeginArray() {
+    BeforeValue();
+    _text += '[';
+    _first.push_back(true);
+}
+
+void JsonWriter::EndArray() {
+    _text += ']';
+    _first.pop_back();
+}
+
+void JsonWriter::Key(std::string_view name) {
+    BeforeValue();
+    Quoted(name);
+    _text += ':';
+    _afterKey = true;
+}
+
+void JsonWriter::String(std::string_view value) {
+    BeforeValue();
+    Quoted(value);
+}
+
+namespace {
+// Length of the valid UTF-8 sequence starting at text[i], or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length;
+    unsigned int min;
+    if (lead >= 0xc2 && lead <= 0xdf) length = 2, min = 0x80;
+    else if (lead >= 0xe0 && lead <= 0xef) length = 3, min = 0x800;
+    else if (lead >= 0xf0 && lead <= 0xf4) length = 4, min = 0x10000;
+    else return 0;
+    if (i + length > text.size()) return 0;
+    unsigned int code = lead & (0xff >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80) return 0;
+        code = (code << 6) | (byte(i + k) & 0x3f);
+    }
+    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
+    return length;
+}
+}  // namespace
+
+void JsonWriter::Quoted(std::string_view value) {
+    static const char kHex[] = "0123456789abcdef";
+    _text += '"';
+    std::size_t i = 0;
+    while (i < value.size()) {
+        // Plain characters go over in one run.
+        std::size_t run = i;
+        while (run < value.size()) {
+            const auto c = static_cast<unsigned char>(value[run]);
+            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+            ++run;
+        }
+        _text.append(value.data() + i, run - i);
+        i = run;
+        if (i == value.size()) break;
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8Length(value, i);
+            if (length == 0) {
+                _text += "\xef\xbf\xbd";
+                ++i;
+            } else {
+                _text.append(value.data() + i, length);
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': _text += "\\\""; break;
+            case '\\': _text += "\\\\"; break;
+            case '\n': _text += "\\n"; break;
+            case '\r': _text += "\\r"; break;
+            case '\t': _text += "\\t"; break;
+            case '\b': _text += "\\b"; break;
+            case '\f': _text += "\\f"; break;
+            default:
+                _text += "\\u00";
+                _text += kHex[c >> 4];
+                _text += kHex[c & 0xf];
+        }
+        ++i;
+    }
+    _text += '"';
+}
+
+void JsonWriter::Int(std::int64_t value) {
+    BeforeValue();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    _text.append(buffer, result.ptr);
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    _text += value ? "true" : "false";
+}
+
+void JsonWriter::Float(float value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        _text += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    _text.append(buffer, result.ptr);
+}
