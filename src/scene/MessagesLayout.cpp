@@ -26,10 +26,12 @@ constexpr float kAlertHold = 2.0f - kSlideIn;
 const Box kAlertBox{48, 40, 984, 200};
 const Box kNotificationBox{1080 - 48 - 840, 264, 840, 188};
 
-// The card's face: surface, lighter edge and a coloured stripe on the left.
+// The card's face: raised above the screens by a soft shadow, a lighter edge and a coloured stripe.
 GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {
-    ui::MakePanel(panel, "Edge", {0, 0, box.w, box.h}, theme::Edge, 32);
-    GameObject* face = ui::MakePanel(panel, "Face", {2, 2, box.w - 4, box.h - 4}, theme::Surface, 30)->gameObject();
+    ui::MakePanel(panel, "Shadow", {-4, 10, box.w + 8, box.h + 8}, {0, 0, 0, 110}, 36);
+    ui::MakePanel(panel, "Edge", {0, 0, box.w, box.h}, theme::WithAlpha(stripe, 140), 32);
+    GameObject* face =
+        ui::MakePanel(panel, "Face", {2, 2, box.w - 4, box.h - 4}, theme::SurfaceRaised, 30)->gameObject();
     ui::MakePanel(face, "Stripe", {20, 28, 12, box.h - 60}, stripe, 6);
     return face;
 }
