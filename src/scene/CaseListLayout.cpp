@@ -33,7 +33,7 @@ GameObject* MakeCaseTile(GameObject* list) {
     const int index = list->ChildCount();
     const float x = theme::Margin + (index % kColumns) * (kTileWidth + theme::Gap);
     const float y = (index / kColumns) * (kTileHeight + theme::Gap);
-    engine::Image* card = ui::MakePanel(list, "CaseTile", {x, y, kTileWidth, kTileHeight}, theme::Edge, 28);
+    engine::Image* card = ui::MakePanel(list, "CaseTile" + std::to_string(index), {x, y, kTileWidth, kTileHeight}, theme::Edge, 28);
     GameObject* tile = card->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(card);

@@ -22,7 +22,7 @@ constexpr float kFirstCellX = (150 - kMarkerX) / kStripScale;
 
 GameObject* MakeCell(GameObject* strip) {
     const int index = strip->ChildCount();
-    GameObject* cell = GameObject::Create("Cell", strip);
+    GameObject* cell = GameObject::Create("Cell" + std::to_string(index), strip);
     cell->SetSize(kCellWidth, kCellHeight);
     cell->SetLocalPosition(kFirstCellX + index * CaseOpen::CELL_SPACING, 0);
     // Slightly wider than the spacing: the marker's ray always lands on a cell, never in a gap.

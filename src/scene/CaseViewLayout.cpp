@@ -24,7 +24,7 @@ GameObject* MakeSkinTile(GameObject* grid) {
     const int index = grid->ChildCount();
     const float x = theme::Margin + (index % kColumns) * (kTileWidth + theme::Gap);
     const float y = (index / kColumns) * (kTileHeight + theme::Gap);
-    engine::Image* frame = ui::MakePanel(grid, "SkinTile", {x, y, kTileWidth, kTileHeight}, theme::Edge, 24);
+    engine::Image* frame = ui::MakePanel(grid, "SkinTile" + std::to_string(index), {x, y, kTileWidth, kTileHeight}, theme::Edge, 24);
     GameObject* tile = frame->gameObject();
     ui::MakePanel(tile, "Face", {4, 4, kTileWidth - 8, kTileHeight - 8}, theme::Surface, 21);
     ui::MakePanel(tile, "Stage", {12, 12, kTileWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
