@@ -24,7 +24,8 @@ void DropOdds::ComputeChances(std::vector<int>& chances, int otherChances) {
         }
 }
 
-std::optional<WeaponRarity> DropOdds::RarityForRoll(WeaponRarity min, WeaponRarity max, int threshold, int roll) {
+std::optional<WeaponRarity> DropOdds::RarityForRoll(WeaponRarity min, WeaponRarity max, int threshold,
+                                                    int roll) {
     if (roll <= threshold) return min;
     const int length = static_cast<int>(max) - static_cast<int>(min);
     if (length <= 0) return std::nullopt;

@@ -18,7 +18,8 @@ public:
     // classes: an even split of otherChances, then halves cascaded towards the commoner classes.
     static void ComputeChances(std::vector<int>& chances, int otherChances);
     // The rarity a roll gives over the span [min, max]; nothing when the span has a single rarity.
-    static std::optional<WeaponRarity> RarityForRoll(WeaponRarity min, WeaponRarity max, int threshold, int roll);
+    static std::optional<WeaponRarity> RarityForRoll(WeaponRarity min, WeaponRarity max, int threshold,
+                                                     int roll);
 
     // One draw for a cell of this case with a given roll (0 to 999). A case whose skins share one rarity
     // logs the debug line and gives Rare.

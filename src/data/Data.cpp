@@ -64,8 +64,8 @@ void Data::LoadCaseFolders() {
     for (const char* folder : kCaseFolders) {
         int position = 0;
         for (const auto& file : engine::Assets::LoadAll(folder)) {
-            auto loaded = std::make_shared<Case>(
-                CatalogueReader::ReadCase(JsonReader(file.json, file.path.string())));
+            auto loaded =
+                std::make_shared<Case>(CatalogueReader::ReadCase(JsonReader(file.json, file.path.string())));
             AddCase(folder, position++, std::move(loaded), file.path.string(), listed);
         }
     }
@@ -100,7 +100,8 @@ void Data::AddHowl(const std::string& file) {
         throw DataError(file + ": Howl: its Id " + howl.Id + " is already a catalogue skin's");
     if (howl.SkinSprite.IsEmpty()) throw DataError(file + ": Howl.SkinSprite: Howl needs a picture");
     if (!WeaponsBySprites.emplace(howl.SkinSprite, Config.Howl).second)
-        throw DataError(file + ": Howl.SkinSprite: " + howl.SkinSprite.Path() + " is already a catalogue skin's");
+        throw DataError(file + ": Howl.SkinSprite: " + howl.SkinSprite.Path() +
+                        " is already a catalogue skin's");
     WeaponsSprites[howl.Id] = howl.SkinSprite;
 }
 

@@ -1,9 +1,9 @@
 #include "data/GameManager.h"
 
+#include <date/date.h>
+
 #include <chrono>
 #include <ctime>
-
-#include <date/date.h>
 
 #include "data/Data.h"
 #include "data/NumberText.h"
@@ -14,8 +14,9 @@
 namespace {
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 DateText::LocalSeconds LocalNow() {
     const std::time_t now = std::time(nullptr);
@@ -85,13 +86,12 @@ void GameManager::Subscribe() {
     if (_hooks.subscribeSkinSelected) _hooks.subscribeSkinSelected([this] { OnSkinSelected(); });
 }
 
-::Save GameManager::Load() {
-    return _file.Load(_pendingAlert, _hooks.now ? _hooks.now() : LocalNow());
-}
+::Save GameManager::Load() { return _file.Load(_pendingAlert, _hooks.now ? _hooks.now() : LocalNow()); }
 
 void GameManager::Save() {
     std::string error;
-    if (!_file.Write(error) && _hooks.showAlert) _hooks.showAlert("Your progress could not be saved: " + error);
+    if (!_file.Write(error) && _hooks.showAlert)
+        _hooks.showAlert("Your progress could not be saved: " + error);
 }
 
 std::string GameManager::MoneyText(float money) { return NumberText::Format(NumberText::Round(money, 2)); }
@@ -106,14 +106,16 @@ void GameManager::OnMoneyChanged() {
 void GameManager::OnAvatarChanged() {
     const auto& config = Data::Config;
     const auto* chosen = At(config.Avatars, PlayerData::Save.AvatarIndex);
-    const engine::Sprite avatar = PlayerData::Save.AvatarIndex == -1 || !chosen ? config.DefaultAvatar : *chosen;
+    const engine::Sprite avatar =
+        PlayerData::Save.AvatarIndex == -1 || !chosen ? config.DefaultAvatar : *chosen;
     if (_avatar) _avatar->sprite = avatar;
     if (_profileAvatar) _profileAvatar->sprite = avatar;
 }
 
 void GameManager::OnSkinSelected() {
     if (_eligible) _eligible->SetText("Eligible for Exchange:" + std::to_string(Data::EligibleCounter));
-    if (_selected) _selected->SetText("Selected for Exchange:" + std::to_string(Data::SelectedCounter) + "/10");
+    if (_selected)
+        _selected->SetText("Selected for Exchange:" + std::to_string(Data::SelectedCounter) + "/10");
     Show(_notSelected, Data::SelectedCounter == 0);
     Show(_noEligible, Data::EligibleCounter == 0);
     if (_confirmContract) _confirmContract->interactable = Data::SelectedCounter == 10;

@@ -18,9 +18,9 @@ class GameManager : public engine::Component {
 public:
     // What the scene provides for start-up; every hook may be left empty.
     struct Hooks {
-        std::filesystem::path dataFolder;                 // the persistent data folder; "save.json" lives in it
-        std::function<DateText::LocalSeconds()> now;       // local time, for the name of a kept unreadable save
-        std::function<void()> initializeAds;               // the advertising service's initialisation
+        std::filesystem::path dataFolder;             // the persistent data folder; "save.json" lives in it
+        std::function<DateText::LocalSeconds()> now;  // local time, for the name of a kept unreadable save
+        std::function<void()> initializeAds;          // the advertising service's initialisation
         std::function<void(const std::string&)> showAlert;  // a message panel for the player
         // Subscribes the contract-label handler to the contract's selection event (joins with the contract).
         std::function<void(std::function<void()>)> subscribeSkinSelected;

@@ -32,8 +32,8 @@ void JsonCursor::Syntax(const std::string& what) const {
             ++column;
         }
     }
-    throw DataError(_file + ": not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) +
-                    ": " + what + ")");
+    throw DataError(_file + ": not valid JSON (line " + std::to_string(line) + ", column " +
+                    std::to_string(column) + ": " + what + ")");
 }
 
 void JsonCursor::SkipBlanks() {
@@ -53,12 +53,17 @@ char JsonCursor::Current() {
 JsonCursor::Kind JsonCursor::Peek() {
     const char c = Current();
     switch (c) {
-        case '{': return Kind::Object;
-        case '[': return Kind::Array;
-        case '"': return Kind::String;
+        case '{':
+            return Kind::Object;
+        case '[':
+            return Kind::Array;
+        case '"':
+            return Kind::String;
         case 't':
-        case 'f': return Kind::Bool;
-        case 'n': return Kind::Null;
+        case 'f':
+            return Kind::Bool;
+        case 'n':
+            return Kind::Null;
         default:
             if (c == '-' || (c >= '0' && c <= '9')) return Kind::Number;
             Syntax(std::string("unexpected '") + c + "'");
@@ -163,14 +168,30 @@ std::string JsonCursor::ReadString() {
             if (++_at >= _text.size()) Syntax("unterminated text");
             const char e = _text[_at++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     const auto hex4 = [&] {
                         if (_at + 4 > _text.size()) Syntax("short \\u escape");
@@ -196,7 +217,8 @@ std::string JsonCursor::ReadString() {
                     AppendUtf8(out, code);
                     break;
                 }
-                default: Syntax("bad escape");
+                default:
+                    Syntax("bad escape");
             }
             runStart = _at;
             continue;
@@ -205,10 +227,14 @@ std::string JsonCursor::ReadString() {
             // A whole, shortest UTF-8 sequence.
             std::size_t length;
             unsigned int code, min;
-            if (c >= 0xc2 && c <= 0xdf) length = 2, code = c & 0x1f, min = 0x80;
-            else if (c >= 0xe0 && c <= 0xef) length = 3, code = c & 0x0f, min = 0x800;
-            else if (c >= 0xf0 && c <= 0xf4) length = 4, code = c & 0x07, min = 0x10000;
-            else Syntax("bad UTF-8");
+            if (c >= 0xc2 && c <= 0xdf)
+                length = 2, code = c & 0x1f, min = 0x80;
+            else if (c >= 0xe0 && c <= 0xef)
+                length = 3, code = c & 0x0f, min = 0x800;
+            else if (c >= 0xf0 && c <= 0xf4)
+                length = 4, code = c & 0x07, min = 0x10000;
+            else
+                Syntax("bad UTF-8");
             if (_at + length > _text.size()) Syntax("bad UTF-8");
             for (std::size_t k = 1; k < length; ++k) {
                 const auto next = static_cast<unsigned char>(_text[_at + k]);
@@ -303,9 +329,15 @@ void JsonCursor::Skip() {
             BeginArray();
             while (NextElement()) Skip();
             return;
-        case Kind::String: ReadString(); return;
-        case Kind::Number: NumberToken(); return;
-        case Kind::Bool: ReadBool(); return;
+        case Kind::String:
+            ReadString();
+            return;
+        case Kind::Number:
+            NumberToken();
+            return;
+        case Kind::Bool:
+            ReadBool();
+            return;
         case Kind::Null:
             if (_text.substr(_at, 4) != "null") Syntax("bad literal");
             _at += 4;

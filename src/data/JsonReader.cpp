@@ -46,9 +46,7 @@ std::vector<JsonReader> JsonReader::Elements() const {
     return elements;
 }
 
-std::vector<JsonReader> JsonReader::Elements(std::string_view name) const {
-    return Any(name).Elements();
-}
+std::vector<JsonReader> JsonReader::Elements(std::string_view name) const { return Any(name).Elements(); }
 
 std::string JsonReader::AsText() const {
     if (!_value->is_string()) Fail("expected a text");
@@ -111,4 +109,3 @@ std::vector<engine::Sprite> JsonReader::Sprites(std::string_view name) const {
 std::vector<engine::SoundClip> JsonReader::Sounds(std::string_view name) const {
     return ReadArray<engine::SoundClip>(*this, name, [](const JsonReader& e) { return e.AsSound(); });
 }
-

@@ -1,12 +1,11 @@
 #pragma once
 // JsonReader: typed access to one value of a catalogue asset, with errors naming file and member path.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/AssetRef.h"
 

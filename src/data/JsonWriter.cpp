@@ -55,10 +55,14 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
     const unsigned char lead = byte(i);
     std::size_t length;
     unsigned int min;
-    if (lead >= 0xc2 && lead <= 0xdf) length = 2, min = 0x80;
-    else if (lead >= 0xe0 && lead <= 0xef) length = 3, min = 0x800;
-    else if (lead >= 0xf0 && lead <= 0xf4) length = 4, min = 0x10000;
-    else return 0;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2, min = 0x80;
+    else if (lead >= 0xe0 && lead <= 0xef)
+        length = 3, min = 0x800;
+    else if (lead >= 0xf0 && lead <= 0xf4)
+        length = 4, min = 0x10000;
+    else
+        return 0;
     if (i + length > text.size()) return 0;
     unsigned int code = lead & (0xff >> (length + 1));
     for (std::size_t k = 1; k < length; ++k) {
@@ -98,13 +102,27 @@ void JsonWriter::Quoted(std::string_view value) {
             continue;
         }
         switch (c) {
-            case '"': _text += "\\\""; break;
-            case '\\': _text += "\\\\"; break;
-            case '\n': _text += "\\n"; break;
-            case '\r': _text += "\\r"; break;
-            case '\t': _text += "\\t"; break;
-            case '\b': _text += "\\b"; break;
-            case '\f': _text += "\\f"; break;
+            case '"':
+                _text += "\\\"";
+                break;
+            case '\\':
+                _text += "\\\\";
+                break;
+            case '\n':
+                _text += "\\n";
+                break;
+            case '\r':
+                _text += "\\r";
+                break;
+            case '\t':
+                _text += "\\t";
+                break;
+            case '\b':
+                _text += "\\b";
+                break;
+            case '\f':
+                _text += "\\f";
+                break;
             default:
                 _text += "\\u00";
                 _text += kHex[c >> 4];

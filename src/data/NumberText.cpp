@@ -1,8 +1,8 @@
 #include "data/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -15,7 +15,8 @@ std::string General(T value, int digits) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";  // also for -0
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
     // Exponent as "E+07" / "E-07": upper case, sign, at least two digits.
     const auto e = text.find('e');
@@ -29,7 +30,7 @@ std::string General(T value, int digits) {
     return text;
 }
 
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Where the first significant digit stands: 1 for "5", 3 for "123.4", 0 for "0.5", -2 for "0.005", plus
@@ -77,9 +78,12 @@ double NumberText::Round(double value, int decimals) {
     double whole;
     if (product - floor == 0.5) {
         // Looks like a tie: only an exact one goes to the even neighbour.
-        if (error > 0) whole = floor + 1;
-        else if (error < 0) whole = floor;
-        else whole = std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+        if (error > 0)
+            whole = floor + 1;
+        else if (error < 0)
+            whole = floor;
+        else
+            whole = std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
     } else {
         // Away from a tie the lost part cannot carry the value across it.
         whole = std::round(product);

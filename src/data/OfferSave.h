@@ -17,8 +17,8 @@ public:
 
     std::int32_t Id = 0;
     ::RewardType RewardType = RewardType::Money;
-    std::string Value;      // a skin's catalogue Id, or a money amount as number text
-    WeaponSavePtr Weapon;   // the skin to give; null for a money offer
+    std::string Value;     // a skin's catalogue Id, or a money amount as number text
+    WeaponSavePtr Weapon;  // the skin to give; null for a money offer
     bool IsClaimed = false;
     std::string ClaimTime;  // date text of the claim; the never-date text while unclaimed
 };

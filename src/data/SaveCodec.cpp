@@ -137,20 +137,31 @@ void TakeObject(JsonCursor& in, Read read) {
 Weapon ReadWeapon(JsonCursor& in) {
     Weapon weapon;
     TakeObject(in, [&](std::string_view key) {
-        if (key == "WeaponName") Take(in, weapon.WeaponName);
-        else if (key == "SkinName") Take(in, weapon.SkinName);
-        else if (key == "SkinSprite") TakeSprite(in, weapon.SkinSprite);
-        else if (key == "Rarity") TakeEnum(in, kRarityCount, weapon.Rarity);
+        if (key == "WeaponName")
+            Take(in, weapon.WeaponName);
+        else if (key == "SkinName")
+            Take(in, weapon.SkinName);
+        else if (key == "SkinSprite")
+            TakeSprite(in, weapon.SkinSprite);
+        else if (key == "Rarity")
+            TakeEnum(in, kRarityCount, weapon.Rarity);
         else if (key == "PriceInterval" && !in.PeekNull())
             TakeObject(in, [&](std::string_view price) {
-                if (price == "MinPrice") Take(in, weapon.PriceInterval.MinPrice);
-                else if (price == "MaxPrice") Take(in, weapon.PriceInterval.MaxPrice);
-                else in.Skip();
+                if (price == "MinPrice")
+                    Take(in, weapon.PriceInterval.MinPrice);
+                else if (price == "MaxPrice")
+                    Take(in, weapon.PriceInterval.MaxPrice);
+                else
+                    in.Skip();
             });
-        else if (key == "Id") Take(in, weapon.Id);
-        else if (key == "CollectionName") Take(in, weapon.CollectionName);
-        else if (key == "CollectionIcon") TakeSprite(in, weapon.CollectionIcon);
-        else in.Skip();
+        else if (key == "Id")
+            Take(in, weapon.Id);
+        else if (key == "CollectionName")
+            Take(in, weapon.CollectionName);
+        else if (key == "CollectionIcon")
+            TakeSprite(in, weapon.CollectionIcon);
+        else
+            in.Skip();
     });
     return weapon;
 }
@@ -161,13 +172,20 @@ WeaponSavePtr ReadWeaponSave(JsonCursor& in) {
         if (key == "Weapon") {
             if (in.PeekNull()) return in.Skip();
             skin->Weapon = std::make_shared<Weapon>(ReadWeapon(in));
-        } else if (key == "Id") Take(in, skin->Id);
-        else if (key == "CollectionName") Take(in, skin->CollectionName);
-        else if (key == "IsStatTrack") Take(in, skin->IsStatTrack);
-        else if (key == "SkinFloat") Take(in, skin->SkinFloat);
-        else if (key == "Price") Take(in, skin->Price);
-        else if (key == "WeaponQuality") TakeEnum(in, kQualityCount, skin->WeaponQuality);
-        else in.Skip();
+        } else if (key == "Id")
+            Take(in, skin->Id);
+        else if (key == "CollectionName")
+            Take(in, skin->CollectionName);
+        else if (key == "IsStatTrack")
+            Take(in, skin->IsStatTrack);
+        else if (key == "SkinFloat")
+            Take(in, skin->SkinFloat);
+        else if (key == "Price")
+            Take(in, skin->Price);
+        else if (key == "WeaponQuality")
+            TakeEnum(in, kQualityCount, skin->WeaponQuality);
+        else
+            in.Skip();
     });
     return skin;
 }
@@ -175,15 +193,21 @@ WeaponSavePtr ReadWeaponSave(JsonCursor& in) {
 std::shared_ptr<OfferSave> ReadOffer(JsonCursor& in) {
     auto offer = std::make_shared<OfferSave>();
     TakeObject(in, [&](std::string_view key) {
-        if (key == "Id") Take(in, offer->Id);
-        else if (key == "RewardType") TakeEnum(in, 2, offer->RewardType);
-        else if (key == "Value") Take(in, offer->Value);
+        if (key == "Id")
+            Take(in, offer->Id);
+        else if (key == "RewardType")
+            TakeEnum(in, 2, offer->RewardType);
+        else if (key == "Value")
+            Take(in, offer->Value);
         else if (key == "Weapon") {
             if (in.PeekNull()) return in.Skip();
             offer->Weapon = ReadWeaponSave(in);
-        } else if (key == "IsClaimed") Take(in, offer->IsClaimed);
-        else if (key == "ClaimTime") Take(in, offer->ClaimTime);
-        else in.Skip();
+        } else if (key == "IsClaimed")
+            Take(in, offer->IsClaimed);
+        else if (key == "ClaimTime")
+            Take(in, offer->ClaimTime);
+        else
+            in.Skip();
     });
     // A money offer's skin is never read, whether it was written as defaults or left out.
     if (offer->RewardType != RewardType::Skin) offer->Weapon = nullptr;
@@ -193,9 +217,12 @@ std::shared_ptr<OfferSave> ReadOffer(JsonCursor& in) {
 std::shared_ptr<ShopBlockSave> ReadBlock(JsonCursor& in) {
     auto block = std::make_shared<ShopBlockSave>();
     TakeObject(in, [&](std::string_view key) {
-        if (key == "ShopBlockId") Take(in, block->ShopBlockId);
-        else if (key == "OffersValues") TakeArray(in, [&] { block->OffersValues.push_back(ReadOffer(in)); });
-        else in.Skip();
+        if (key == "ShopBlockId")
+            Take(in, block->ShopBlockId);
+        else if (key == "OffersValues")
+            TakeArray(in, [&] { block->OffersValues.push_back(ReadOffer(in)); });
+        else
+            in.Skip();
     });
     return block;
 }
@@ -203,10 +230,14 @@ std::shared_ptr<ShopBlockSave> ReadBlock(JsonCursor& in) {
 BattlepassSave ReadProgress(JsonCursor& in) {
     BattlepassSave progress;
     TakeObject(in, [&](std::string_view key) {
-        if (key == "FirstProgress") Take(in, progress.FirstProgress);
-        else if (key == "SecondProgress") Take(in, progress.SecondProgress);
-        else if (key == "ThirdProgress") Take(in, progress.ThirdProgress);
-        else in.Skip();
+        if (key == "FirstProgress")
+            Take(in, progress.FirstProgress);
+        else if (key == "SecondProgress")
+            Take(in, progress.SecondProgress);
+        else if (key == "ThirdProgress")
+            Take(in, progress.ThirdProgress);
+        else
+            in.Skip();
     });
     return progress;
 }
@@ -284,10 +315,14 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file) {
     JsonCursor in(text, file);
     Save save;
     TakeObject(in, [&](std::string_view key) {
-        if (key == "IsOperationUnlocked") Take(in, save.IsOperationUnlocked);
-        else if (key == "IsOperationComplete") Take(in, save.IsOperationComplete);
-        else if (key == "IsCurrentNotified") Take(in, save.IsCurrentNotified);
-        else if (key == "BattlepassLevel") Take(in, save.BattlepassLevel);
+        if (key == "IsOperationUnlocked")
+            Take(in, save.IsOperationUnlocked);
+        else if (key == "IsOperationComplete")
+            Take(in, save.IsOperationComplete);
+        else if (key == "IsCurrentNotified")
+            Take(in, save.IsCurrentNotified);
+        else if (key == "BattlepassLevel")
+            Take(in, save.BattlepassLevel);
         else if (key == "BPProgress") {
             if (in.PeekNull()) return in.Skip();
             save.BPProgress.clear();
@@ -313,17 +348,28 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file) {
         } else if (key == "BestDrop") {
             if (in.PeekNull()) return in.Skip();
             save.BestDrop = ReadWeaponSave(in);
-        } else if (key == "Money") Take(in, save.Money);
-        else if (key == "Exp") Take(in, save.Exp);
-        else if (key == "CasinoProfit") Take(in, save.CasinoProfit);
-        else if (key == "TotalOpened") Take(in, save.TotalOpened);
-        else if (key == "AvatarIndex") Take(in, save.AvatarIndex);
-        else if (key == "Level") Take(in, save.Level);
-        else if (key == "Nickname") Take(in, save.Nickname);
-        else if (key == "FirstIn") Take(in, save.FirstIn);
-        else if (key == "BackgroundId") Take(in, save.BackgroundId);
-        else if (key == "MusicId") Take(in, save.MusicId);
-        else if (key == "RewardedLockedTime") Take(in, save.RewardedLockedTime);
+        } else if (key == "Money")
+            Take(in, save.Money);
+        else if (key == "Exp")
+            Take(in, save.Exp);
+        else if (key == "CasinoProfit")
+            Take(in, save.CasinoProfit);
+        else if (key == "TotalOpened")
+            Take(in, save.TotalOpened);
+        else if (key == "AvatarIndex")
+            Take(in, save.AvatarIndex);
+        else if (key == "Level")
+            Take(in, save.Level);
+        else if (key == "Nickname")
+            Take(in, save.Nickname);
+        else if (key == "FirstIn")
+            Take(in, save.FirstIn);
+        else if (key == "BackgroundId")
+            Take(in, save.BackgroundId);
+        else if (key == "MusicId")
+            Take(in, save.MusicId);
+        else if (key == "RewardedLockedTime")
+            Take(in, save.RewardedLockedTime);
         else if (key == "UpgraderHistory") {
             save.UpgraderHistory.clear();
             TakeArray(in, [&] { save.UpgraderHistory.push_back(static_cast<GameStatus>(in.ReadInt(0, 2))); });
@@ -337,8 +383,10 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file) {
                 TakeArray(in, [&] { texts.push_back(in.ReadString()); });
                 save.OffersLockedTime.push_back(std::move(texts));
             });
-        } else if (key == "LastOffersDay") Take(in, save.LastOffersDay);
-        else in.Skip();
+        } else if (key == "LastOffersDay")
+            Take(in, save.LastOffersDay);
+        else
+            in.Skip();
     });
     in.End();
     return save;

@@ -1,5 +1,6 @@
 #include "data/SaveFile.h"
 
+#include <date/date.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <date/date.h>
 
 #include "data/Data.h"
 #include "data/JsonReader.h"
@@ -72,7 +72,9 @@ void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
     if (values.size() < size) values.resize(size, fill);
 }
 
-bool Inside(std::int32_t index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+bool Inside(std::int32_t index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
 
 }  // namespace
 
@@ -116,9 +118,9 @@ std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& re
     }
     if (ec) {
         _keepUnreadable = true;
-        return "Your saved game could not be read (" + reason + "), so a new game has started. The old save " +
-               "stays untouched at " + _path.string() + " and will not be overwritten, so this game " +
-               "cannot be saved.";
+        return "Your saved game could not be read (" + reason +
+               "), so a new game has started. The old save " + "stays untouched at " + _path.string() +
+               " and will not be overwritten, so this game " + "cannot be saved.";
     }
     return "Your saved game could not be read (" + reason + "), so a new game has started. The old save " +
            "was kept as " + aside.string() + ".";
@@ -187,8 +189,9 @@ void SaveFile::Mend(Save& save) {
 
     const std::size_t levels = std::max<std::size_t>(kBattlepassLevelCount, Data::BattlepassLevels.size());
     Extend(save.BPProgress, levels, BattlepassSave{});
-    const bool levelKnown = std::any_of(Data::BattlepassLevels.begin(), Data::BattlepassLevels.end(),
-                                        [&](const auto& level) { return level->Id == save.BattlepassLevel - 1; });
+    const bool levelKnown =
+        std::any_of(Data::BattlepassLevels.begin(), Data::BattlepassLevels.end(),
+                    [&](const auto& level) { return level->Id == save.BattlepassLevel - 1; });
     if (!levelKnown || !Inside(save.BattlepassLevel - 1, save.BPProgress.size())) save.BattlepassLevel = 1;
 
     const auto& config = Data::Config;

@@ -13,8 +13,8 @@ struct Weapon {
     engine::Sprite SkinSprite;
     WeaponRarity Rarity = WeaponRarity::Common;
     ::PriceInterval PriceInterval;
-    std::string Id;              // computed at load, never authored
-    std::string CollectionName;  // the owning case's, filled at load
+    std::string Id;                 // computed at load, never authored
+    std::string CollectionName;     // the owning case's, filled at load
     engine::Sprite CollectionIcon;  // authored but never read: views take the case's icon
 };
 

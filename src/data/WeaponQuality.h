@@ -16,11 +16,16 @@ inline constexpr int kQualityCount = 5;
 // The enumerator name, which is also the text shown to the player.
 inline std::string QualityName(WeaponQuality quality) {
     switch (quality) {
-        case WeaponQuality::BattleScarred: return "BattleScarred";
-        case WeaponQuality::WellWorn: return "WellWorn";
-        case WeaponQuality::FieldTested: return "FieldTested";
-        case WeaponQuality::MinimalWear: return "MinimalWear";
-        case WeaponQuality::FactoryNew: return "FactoryNew";
+        case WeaponQuality::BattleScarred:
+            return "BattleScarred";
+        case WeaponQuality::WellWorn:
+            return "WellWorn";
+        case WeaponQuality::FieldTested:
+            return "FieldTested";
+        case WeaponQuality::MinimalWear:
+            return "MinimalWear";
+        case WeaponQuality::FactoryNew:
+            return "FactoryNew";
     }
     return std::to_string(static_cast<int>(quality));
 }

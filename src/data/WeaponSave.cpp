@@ -3,7 +3,9 @@
 WeaponSave::WeaponSave() : Weapon(std::make_shared<::Weapon>()) {}
 
 WeaponSave::WeaponSave(WeaponPtr wp)
-    : Weapon(wp ? std::move(wp) : std::make_shared<::Weapon>()), Id(Weapon->Id), CollectionName(Weapon->CollectionName) {}
+    : Weapon(wp ? std::move(wp) : std::make_shared<::Weapon>()),
+      Id(Weapon->Id),
+      CollectionName(Weapon->CollectionName) {}
 
 WeaponSave::WeaponSave(std::string id) : Weapon(std::make_shared<::Weapon>()), Id(std::move(id)) {}
 

@@ -2,21 +2,21 @@
 
 #include <utility>
 
-#include "progression/FirstLevel.h"
-#include "progression/SecondLevel.h"
-#include "progression/ThirdLevel.h"
-#include "progression/FourthLevel.h"
-#include "progression/FifthLevel.h"
-#include "progression/SixthLevel.h"
-#include "progression/SeventhLevel.h"
 #include "progression/EighthLevel.h"
-#include "progression/NinthLevel.h"
-#include "progression/TenthLevel.h"
 #include "progression/EleventhLevel.h"
-#include "progression/TwelfthLevel.h"
-#include "progression/ThirteenthLevel.h"
+#include "progression/FifthLevel.h"
+#include "progression/FirstLevel.h"
 #include "progression/FourteenthLevel.h"
+#include "progression/FourthLevel.h"
 #include "progression/LastLevel.h"
+#include "progression/NinthLevel.h"
+#include "progression/SecondLevel.h"
+#include "progression/SeventhLevel.h"
+#include "progression/SixthLevel.h"
+#include "progression/TenthLevel.h"
+#include "progression/ThirdLevel.h"
+#include "progression/ThirteenthLevel.h"
+#include "progression/TwelfthLevel.h"
 
 void BattlepassLevel::Read(const JsonReader& json) {
     Id = json.Int("Id");

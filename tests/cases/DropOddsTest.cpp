@@ -16,14 +16,29 @@ TEST(ComputeChances, MatchesTheTableOfShares) {
         std::vector<std::vector<int>> rows;  // for L = 1 to 7
     } columns[] = {
         {220,
-         {{220}, {165, 55}, {129, 73, 18}, {104, 76, 34, 6}, {86, 71, 44, 17, 2}, {75, 65, 47, 25, 7, 1},
+         {{220},
+          {165, 55},
+          {129, 73, 18},
+          {104, 76, 34, 6},
+          {86, 71, 44, 17, 2},
+          {75, 65, 47, 25, 7, 1},
           {65, 59, 49, 31, 13, 3, 0}}},
         {240,
-         {{240}, {180, 60}, {140, 80, 20}, {113, 82, 38, 7}, {93, 78, 48, 18, 3}, {79, 72, 52, 28, 8, 1},
+         {{240},
+          {180, 60},
+          {140, 80, 20},
+          {113, 82, 38, 7},
+          {93, 78, 48, 18, 3},
+          {79, 72, 52, 28, 8, 1},
           {70, 64, 53, 34, 15, 4, 0}}},
         {350,
-         {{350}, {263, 87}, {205, 116, 29}, {166, 120, 54, 10}, {136, 114, 70, 26, 4},
-          {117, 103, 76, 40, 13, 1}, {100, 94, 77, 50, 23, 6, 0}}},
+         {{350},
+          {263, 87},
+          {205, 116, 29},
+          {166, 120, 54, 10},
+          {136, 114, 70, 26, 4},
+          {117, 103, 76, 40, 13, 1},
+          {100, 94, 77, 50, 23, 6, 0}}},
     };
     for (const auto& column : columns)
         for (const auto& expected : column.rows) {
@@ -51,8 +66,10 @@ TEST(GetRarity, RollBoundariesOfASpanFromRareToExceedinglyRare) {
         int first, last;
         WeaponRarity rarity;
     } bands[] = {
-        {0, 780, WeaponRarity::Rare},       {781, 884, WeaponRarity::Mythically},
-        {885, 960, WeaponRarity::Legendary}, {961, 994, WeaponRarity::Ancient},
+        {0, 780, WeaponRarity::Rare},
+        {781, 884, WeaponRarity::Mythically},
+        {885, 960, WeaponRarity::Legendary},
+        {961, 994, WeaponRarity::Ancient},
         {995, 999, WeaponRarity::ExceedinglyRare},
     };
     for (const auto& band : bands)
@@ -64,8 +81,8 @@ TEST(GetRarity, TheRarestOfSevenRaritiesNeverDrops) {
     // Span 0..6: the last share of the table is 1, which the running total reaches only at roll 1000.
     std::vector<int> counts(8, 0);
     for (int roll = 0; roll < DropOdds::ROLLS; ++roll)
-        ++counts[static_cast<int>(*DropOdds::RarityForRoll(WeaponRarity::Common, WeaponRarity::ExceedinglyRare,
-                                                            780, roll))];
+        ++counts[static_cast<int>(
+            *DropOdds::RarityForRoll(WeaponRarity::Common, WeaponRarity::ExceedinglyRare, 780, roll))];
     EXPECT_EQ(counts, (std::vector<int>{781, 75, 65, 47, 25, 7, 0, 0}));
 }
 

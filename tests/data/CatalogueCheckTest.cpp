@@ -97,7 +97,8 @@ TEST_F(CatalogueCheck, CasesNamesAndPrices) {
                              "Arsenal 2", "Arsenal 3", "Operation Bravo", "Ancient", "Control", "Havoc",
                              "Overpass", "Rising Sun", "St. Marc", "Gods and Monsters", "Cobblestone"}) {
         const auto cases = AllCases();
-        const auto count = std::count_if(cases.begin(), cases.end(), [&](const Case* c) { return c->CaseName == name; });
+        const auto count =
+            std::count_if(cases.begin(), cases.end(), [&](const Case* c) { return c->CaseName == name; });
         EXPECT_EQ(count, 1) << name;
     }
     // The sponsored special case is the first of its folder.
@@ -108,7 +109,8 @@ TEST_F(CatalogueCheck, CasesNamesAndPrices) {
     std::set<float> paidPrices;
     int free = 0;
     for (const Case* c : AllCases()) {
-        EXPECT_TRUE(collections.insert(c->CollectionName).second) << "collection named twice: " << c->CollectionName;
+        EXPECT_TRUE(collections.insert(c->CollectionName).second)
+            << "collection named twice: " << c->CollectionName;
         EXPECT_FALSE(c->CaseName.empty());
         if (IsFree(*c)) {
             ++free;
@@ -151,10 +153,15 @@ TEST_F(CatalogueCheck, BattlepassQuestDropsArePossible) {
         std::vector<const char*> cases;
         R rarity;
     } quests[] = {
-        {{"Broken Fang"}, R::Rare},     {{"Winter Offensive"}, R::Rare}, {{"Chroma"}, R::Rare},
-        {{"Breakout"}, R::Mythically},  {{"Prisma"}, R::Mythically},
+        {{"Broken Fang"}, R::Rare},
+        {{"Winter Offensive"}, R::Rare},
+        {{"Chroma"}, R::Rare},
+        {{"Breakout"}, R::Mythically},
+        {{"Prisma"}, R::Mythically},
         {{"Arsenal", "Arsenal 2", "Arsenal 3"}, R::Mythically},
-        {{"Operation Bravo"}, R::Legendary}, {{"Ancient"}, R::Legendary}, {{"Control"}, R::Legendary},
+        {{"Operation Bravo"}, R::Legendary},
+        {{"Ancient"}, R::Legendary},
+        {{"Control"}, R::Legendary},
         {{"Havoc"}, R::Legendary},
     };
     for (const auto& quest : quests) {
@@ -214,8 +221,9 @@ TEST_F(CatalogueCheck, TenSkinsOfAnyTradeableRarityHaveAContractResult) {
         const auto found = Data::CasesDictionary.find(skin->CollectionName);
         ASSERT_NE(found, Data::CasesDictionary.end()) << skin->CollectionName;
         const auto& weapons = found->second->Weapons;
-        EXPECT_TRUE(std::any_of(weapons.begin(), weapons.end(),
-                                [&](const WeaponPtr& w) { return Rank(w->Rarity) == Rank(skin->Rarity) + 1; }))
+        EXPECT_TRUE(
+            std::any_of(weapons.begin(), weapons.end(),
+                        [&](const WeaponPtr& w) { return Rank(w->Rarity) == Rank(skin->Rarity) + 1; }))
             << skin->CollectionName << " has no result for rarity " << Rank(skin->Rarity);
     }
 }
@@ -268,7 +276,8 @@ TEST_F(CatalogueCheck, EveryUpgraderBandHasCandidatesForEveryBase) {
         for (const auto& band : bands) {
             double logEmpty = 0;
             for (const auto& skin : Data::AllWeapons)
-                logEmpty += std::log1p(-std::min(ChanceInBand(*skin, band.low, band.high, band.closed), 1 - 1e-12));
+                logEmpty +=
+                    std::log1p(-std::min(ChanceInBand(*skin, band.low, band.high, band.closed), 1 - 1e-12));
             EXPECT_GE(1 - std::exp(logEmpty), 0.95) << "base " << base << ", " << band.name << " band";
         }
     }
@@ -288,19 +297,20 @@ TEST_F(CatalogueCheck, ConfigurationTables) {
     EXPECT_GE(config.Backgrounds.size(), 4u);
     EXPECT_GE(config.MusicList.size(), 2u);
     EXPECT_GT(config.MarketLinkReward, 0);
-    for (const auto* picture : {&config.DefaultAvatar, &config.AchieveNotification, &config.BattlepassNotification,
-                                &config.SettingsOff, &config.SettingsOn})
+    for (const auto* picture : {&config.DefaultAvatar, &config.AchieveNotification,
+                                &config.BattlepassNotification, &config.SettingsOff, &config.SettingsOn})
         EXPECT_FALSE(picture->IsEmpty());
     std::set<std::string> clipNames;
-    for (const auto* clip : {&config.LostSound, &config.WonSound, &config.NotificationSound, &config.RankUpSound,
-                             &config.AlertSound, &config.InspectWeapon, &config.CaseDrop, &config.SympleClick,
-                             &config.MoneySound, &config.ScrollingSound}) {
+    for (const auto* clip : {&config.LostSound, &config.WonSound, &config.NotificationSound,
+                             &config.RankUpSound, &config.AlertSound, &config.InspectWeapon, &config.CaseDrop,
+                             &config.SympleClick, &config.MoneySound, &config.ScrollingSound}) {
         EXPECT_FALSE(clip->IsEmpty());
         clipNames.insert(fs::path(clip->Path()).stem().string());
     }
     for (const auto& clip : config.RaritySounds) clipNames.insert(fs::path(clip.Path()).stem().string());
     EXPECT_FALSE(config.UniversalButtons.empty());
-    for (const auto& name : config.UniversalButtons) EXPECT_TRUE(clipNames.count(name)) << "no sound clip " << name;
+    for (const auto& name : config.UniversalButtons)
+        EXPECT_TRUE(clipNames.count(name)) << "no sound clip " << name;
 }
 
 TEST_F(CatalogueCheck, HowlBelongsToAnExistingCollectionAndNoCase) {
@@ -315,10 +325,10 @@ TEST_F(CatalogueCheck, HowlBelongsToAnExistingCollectionAndNoCase) {
 }
 
 TEST_F(CatalogueCheck, BattlepassLevels) {
-    static const char* const kClasses[] = {"FirstLevel",      "SecondLevel",     "ThirdLevel",  "FourthLevel",
-                                           "FifthLevel",      "SixthLevel",      "SeventhLevel", "EighthLevel",
-                                           "NinthLevel",      "TenthLevel",      "EleventhLevel", "TwelfthLevel",
-                                           "ThirteenthLevel", "FourteenthLevel", "LastLevel"};
+    static const char* const kClasses[] = {
+        "FirstLevel",    "SecondLevel",  "ThirdLevel",      "FourthLevel",     "FifthLevel",
+        "SixthLevel",    "SeventhLevel", "EighthLevel",     "NinthLevel",      "TenthLevel",
+        "EleventhLevel", "TwelfthLevel", "ThirteenthLevel", "FourteenthLevel", "LastLevel"};
     ASSERT_EQ(Data::BattlepassLevels.size(), 15u);
     std::set<int> ids;
     for (const auto& level : Data::BattlepassLevels) {
@@ -335,7 +345,8 @@ TEST_F(CatalogueCheck, BattlepassLevels) {
         EXPECT_GT(level->FirstTarget, 0);
         EXPECT_GT(level->SecondTarget, 0);
         EXPECT_GT(level->ThirdTarget, 0);
-        EXPECT_TRUE(Data::WeaponsBySprites.count(level->Reward)) << "reward is no skin: " << level->Reward.Path();
+        EXPECT_TRUE(Data::WeaponsBySprites.count(level->Reward))
+            << "reward is no skin: " << level->Reward.Path();
     }
 }
 
@@ -413,7 +424,8 @@ TEST_F(CatalogueCheck, MarketBlocksAndLinks) {
             if (i == 2) {
                 EXPECT_EQ(offer.RewardType, RewardType::Money);
                 EXPECT_EQ(offer.ClaimType, ClaimType::Link);
-                EXPECT_LT(static_cast<std::size_t>(offer.Id), links.size()) << "an earn offer without its link";
+                EXPECT_LT(static_cast<std::size_t>(offer.Id), links.size())
+                    << "an earn offer without its link";
             }
         }
     }
@@ -442,11 +454,11 @@ TEST_F(CatalogueCheck, EveryReferencedFileExists) {
     }
     const auto& config = Data::Config;
     add(config.Howl->SkinSprite);
-    for (const auto* list : {&config.RarityIcons, &config.RankIcons, &config.Glows, &config.Avatars,
-                             &config.Backgrounds})
+    for (const auto* list :
+         {&config.RarityIcons, &config.RankIcons, &config.Glows, &config.Avatars, &config.Backgrounds})
         for (const auto& picture : *list) add(picture);
-    for (const auto& picture : {config.DefaultAvatar, config.AchieveNotification, config.BattlepassNotification,
-                                config.SettingsOff, config.SettingsOn})
+    for (const auto& picture : {config.DefaultAvatar, config.AchieveNotification,
+                                config.BattlepassNotification, config.SettingsOff, config.SettingsOn})
         add(picture);
     for (const auto& clip : {config.LostSound, config.WonSound, config.NotificationSound, config.RankUpSound,
                              config.AlertSound, config.InspectWeapon, config.CaseDrop, config.SympleClick,

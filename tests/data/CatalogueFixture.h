@@ -5,9 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "data/Data.h"
 #include "data/PlayerData.h"
@@ -121,8 +120,8 @@ protected:
         return config;
     }
     static json Achievement(int id, const std::string& kind, int levels) {
-        json asset = {{"Kind", kind},        {"Id", id},
-                      {"LevelsCount", levels}, {"Title", "Goal " + std::to_string(id)},
+        json asset = {{"Kind", kind},           {"Id", id},
+                      {"LevelsCount", levels},  {"Title", "Goal " + std::to_string(id)},
                       {"Description", "Do it"}, {"RewardType", kind == "GamblerAchievement" ? 0 : 1}};
         json targets = json::array(), amounts = json::array();
         for (int i = 0; i < levels; ++i) {
@@ -141,12 +140,18 @@ protected:
         return asset;
     }
     static json Level(int id, const std::string& kind) {
-        return {{"Kind", kind},          {"Id", id},
-                {"FirstTitle", "Open"},  {"FirstDescription", "Open cases"},
-                {"FirstTarget", 5},      {"SecondTitle", "Drop"},
-                {"SecondDescription", "Drop skins"}, {"SecondTarget", 2},
-                {"ThirdTitle", "Win"},   {"ThirdDescription", "Win money"},
-                {"ThirdTarget", 100.5},  {"Reward", "sprites/skins/Rifle_Blue.svg"}};
+        return {{"Kind", kind},
+                {"Id", id},
+                {"FirstTitle", "Open"},
+                {"FirstDescription", "Open cases"},
+                {"FirstTarget", 5},
+                {"SecondTitle", "Drop"},
+                {"SecondDescription", "Drop skins"},
+                {"SecondTarget", 2},
+                {"ThirdTitle", "Win"},
+                {"ThirdDescription", "Win money"},
+                {"ThirdTarget", 100.5},
+                {"Reward", "sprites/skins/Rifle_Blue.svg"}};
     }
 
     // A small playable catalogue: config, two cases, three achievements, fifteen levels.
@@ -158,11 +163,12 @@ protected:
         WriteAsset("Achievements", "a0", Achievement(0, "CollectorAchievement", 1));
         WriteAsset("Achievements", "a1", Achievement(1, "GamblerAchievement", 3));
         WriteAsset("Achievements", "a2", Achievement(2, "OpenedCasesAchievement", 2));
-        static const char* kKinds[] = {"FirstLevel",      "SecondLevel",     "ThirdLevel",  "FourthLevel",
-                                       "FifthLevel",      "SixthLevel",      "SeventhLevel", "EighthLevel",
+        static const char* kKinds[] = {"FirstLevel",      "SecondLevel",     "ThirdLevel",    "FourthLevel",
+                                       "FifthLevel",      "SixthLevel",      "SeventhLevel",  "EighthLevel",
                                        "NinthLevel",      "TenthLevel",      "EleventhLevel", "TwelfthLevel",
                                        "ThirteenthLevel", "FourteenthLevel", "LastLevel"};
-        for (int i = 0; i < 15; ++i) WriteAsset("Battlepass", "level" + std::to_string(100 + i), Level(i, kKinds[i]));
+        for (int i = 0; i < 15; ++i)
+            WriteAsset("Battlepass", "level" + std::to_string(100 + i), Level(i, kKinds[i]));
     }
 
 private:

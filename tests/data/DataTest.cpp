@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "data/Data.h"
 #include "data/CatalogueFixture.h"
+#include "data/Data.h"
 #include "progression/CollectorAchievement.h"
 #include "progression/FirstLevel.h"
 #include "progression/GamblerAchievement.h"
@@ -124,7 +124,8 @@ TEST_F(DataTest, HowlIsFoundByIdAndPictureButIsNoCaseSkin) {
 TEST_F(DataTest, HowlInsertsAreStrict) {
     // Howl's picture already belongs to a case skin.
     WriteAsset("", "Config", ConfigAsset());
-    WriteAsset("Cases", "a", CaseAsset("Alpha", 0, {Skin("Pistol", "Red", 2, 1, 2, "sprites/skins/howl.svg")}));
+    WriteAsset("Cases", "a",
+               CaseAsset("Alpha", 0, {Skin("Pistol", "Red", 2, 1, 2, "sprites/skins/howl.svg")}));
     EXPECT_THROW(Data::Initialize(), DataError);
 
     // Howl's Id already belongs to a case skin: "0Rifle" + "Howl" is the text of the first case's skin.
@@ -140,7 +141,8 @@ TEST_F(DataTest, AnErrorAmongTheCasesStopsTheWalkAndKeepsWhatWasBuilt) {
     WriteAsset("", "Config", ConfigAsset());
     WriteAsset("Cases", "1", CaseAsset("Alpha", 0, {Skin("Rifle", "Blue", 2)}));
     // The second skin has no picture: the first is taken in, the walk stops there.
-    auto broken = CaseAsset("Beta", 0, {Skin("Pistol", "Red", 2, 1, 2, "sprites/p.svg"), Skin("Smg", "Grey", 3)});
+    auto broken =
+        CaseAsset("Beta", 0, {Skin("Pistol", "Red", 2, 1, 2, "sprites/p.svg"), Skin("Smg", "Grey", 3)});
     broken["Weapons"][1]["SkinSprite"] = "";
     WriteAsset("Cases", "2", broken);
     WriteAsset("Cases", "3", CaseAsset("Gamma", 0, {Skin("Knife", "Gold", 4)}));
@@ -152,7 +154,8 @@ TEST_F(DataTest, AnErrorAmongTheCasesStopsTheWalkAndKeepsWhatWasBuilt) {
     EXPECT_FALSE(Data::CasesDictionary.count("Gamma"));
     EXPECT_FALSE(Data::CasesDictionary.count("Delta"));
     EXPECT_EQ(Data::AllWeapons.size(), 3u);  // Blue, Red and the pictureless Grey reached the list
-    EXPECT_NE(Data::CaseWalkError().find("Weapons[1].SkinSprite"), std::string::npos) << Data::CaseWalkError();
+    EXPECT_NE(Data::CaseWalkError().find("Weapons[1].SkinSprite"), std::string::npos)
+        << Data::CaseWalkError();
     // The rest of Initialize still ran.
     EXPECT_EQ(Data::WeaponsById.count(Data::Config.Howl->Id), 1u);
 
@@ -177,7 +180,8 @@ TEST_F(DataTest, AMissingConfigurationFailsInitialize) {
         Data::Initialize();
         FAIL() << "expected an error";
     } catch (const DataError& error) {
-        EXPECT_NE(std::string(error.what()).find("Config.json: RanksMaxExp: missing member"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("Config.json: RanksMaxExp: missing member"),
+                  std::string::npos)
             << error.what();
     }
 }
@@ -213,11 +217,31 @@ TEST_F(DataTest, BadAchievementAndLevelAssetsNameTheFileAndMember) {
         nlohmann::json asset;
         std::string expected;
     } cases[] = {
-        {"Achievements", [] { auto a = Achievement(0, "Wizard", 1); return a; }(), "bad.json: Kind: unknown"},
-        {"Achievements", [] { auto a = Achievement(0, "GamblerAchievement", 3); a["RewardsAmounts"].erase(2); return a; }(),
+        {"Achievements",
+         [] {
+             auto a = Achievement(0, "Wizard", 1);
+             return a;
+         }(),
+         "bad.json: Kind: unknown"},
+        {"Achievements",
+         [] {
+             auto a = Achievement(0, "GamblerAchievement", 3);
+             a["RewardsAmounts"].erase(2);
+             return a;
+         }(),
          "bad.json: RewardsAmounts: needs 3 elements"},
-        {"Battlepass", [] { auto l = Level(0, "ZerothLevel"); return l; }(), "bad.json: Kind: unknown"},
-        {"Battlepass", [] { auto l = Level(0, "FirstLevel"); l["FirstTarget"] = "five"; return l; }(),
+        {"Battlepass",
+         [] {
+             auto l = Level(0, "ZerothLevel");
+             return l;
+         }(),
+         "bad.json: Kind: unknown"},
+        {"Battlepass",
+         [] {
+             auto l = Level(0, "FirstLevel");
+             l["FirstTarget"] = "five";
+             return l;
+         }(),
          "bad.json: FirstTarget: expected a number"},
     };
     for (const auto& c : cases) {

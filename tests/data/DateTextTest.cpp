@@ -1,7 +1,6 @@
 // The save's date text: one fixed text for the unset date, lossless to the second, strict parsing.
-#include <gtest/gtest.h>
-
 #include <date/date.h>
+#include <gtest/gtest.h>
 
 #include "data/DateText.h"
 
@@ -40,10 +39,10 @@ TEST(DateText, WritesAndReadsBackToTheSecond) {
 }
 
 TEST(DateText, RejectsEveryOtherText) {
-    for (const char* text : {"", "2026-02-30 10:00:00", "2026-13-01 00:00:00", "2026-1-01 00:00:00",
-                             "2026-12-23T12:00:00", "2026-12-23 24:00:00", "2026-12-23 12:60:00",
-                             "0000-01-01 00:00:00", "2026-12-23 12:00:00 ", "12/23/2026 12:00:00 PM",
-                             "2026-12-23 12:00:0x"})
+    for (const char* text :
+         {"", "2026-02-30 10:00:00", "2026-13-01 00:00:00", "2026-1-01 00:00:00", "2026-12-23T12:00:00",
+          "2026-12-23 24:00:00", "2026-12-23 12:60:00", "0000-01-01 00:00:00", "2026-12-23 12:00:00 ",
+          "12/23/2026 12:00:00 PM", "2026-12-23 12:00:0x"})
         EXPECT_FALSE(DateText::Parse(text).has_value()) << text;
 }
 

@@ -32,7 +32,9 @@ protected:
         hooks.now = [] { return *DateText::Parse("2026-12-23 12:00:00"); };
         hooks.initializeAds = [this] { calls += "ads;"; };
         hooks.showAlert = [this](const std::string& text) { alerts.push_back(text); };
-        hooks.subscribeSkinSelected = [this](std::function<void()> handler) { skinSelected = std::move(handler); };
+        hooks.subscribeSkinSelected = [this](std::function<void()> handler) {
+            skinSelected = std::move(handler);
+        };
         hooks.marketDataInitialize = [this] { calls += "market;"; };
         hooks.battlepassHomeInit = [this] { calls += "battlepass;"; };
         hooks.achievementsNotify = [this] { calls += "achievements;"; };
@@ -46,7 +48,8 @@ protected:
 
     // Builds the start-up object, then the widgets, as the scene does, and runs the first frame.
     GameManager* Boot() {
-        auto* manager = engine::GameObject::Create("Managers", engine.Root())->AddComponent<GameManager>(MakeHooks());
+        auto* manager =
+            engine::GameObject::Create("Managers", engine.Root())->AddComponent<GameManager>(MakeHooks());
         manager->_homeMoney = Widget<engine::Label>("HomeMoney");
         manager->_moneyTexts = {Widget<engine::Label>("MoneyA"), Widget<engine::Label>("MoneyB")};
         manager->_avatar = Widget<engine::Image>("Avatar");
@@ -105,7 +108,8 @@ TEST_F(GameManagerTest, HeaderFollowsMoneyAndAvatar) {
     const struct {
         float money;
         const char* text;
-    } cases[] = {{0.125f, "0.12"}, {30.5f, "30.5"}, {0.1f, "0.1"}, {99.995f, "100"}, {1234567.8f, "1234567.75"}};
+    } cases[] = {
+        {0.125f, "0.12"}, {30.5f, "30.5"}, {0.1f, "0.1"}, {99.995f, "100"}, {1234567.8f, "1234567.75"}};
     for (const auto& c : cases) {
         PlayerData::SetMoney(c.money);
         EXPECT_EQ(manager->_homeMoney->text(), std::string(c.text) + " $");
@@ -123,7 +127,9 @@ TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
     const struct {
         int eligible, selected;
         bool notSelected, noEligible, confirm;
-    } cases[] = {{0, 0, true, true, false}, {12, 0, true, false, false}, {3, 9, false, false, false},
+    } cases[] = {{0, 0, true, true, false},
+                 {12, 0, true, false, false},
+                 {3, 9, false, false, false},
                  {0, 10, false, true, true}};
     for (const auto& c : cases) {
         Data::EligibleCounter = c.eligible;
@@ -160,7 +166,8 @@ TEST_F(GameManagerTest, ASavedGameIsRestored) {
     saved.BackgroundId = 2;
     saved.Level = 4;
     saved.BattlepassLevel = 3;
-    saved.Weapons = {std::make_shared<WeaponSave>(std::string("a")), std::make_shared<WeaponSave>(std::string("b"))};
+    saved.Weapons = {std::make_shared<WeaponSave>(std::string("a")),
+                     std::make_shared<WeaponSave>(std::string("b"))};
     std::ofstream(SavePath(), std::ios::binary) << SaveCodec::ToText(saved);
 
     GameManager* manager = Boot();

@@ -1,7 +1,6 @@
 // Number texts, rounding halves to even on the exact value, and the reading of typed numbers.
-#include <gtest/gtest.h>
-
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
@@ -16,10 +15,21 @@ TEST(NumberTextFormat, GeneralFormWithoutTrailingZeros) {
         float value;
         const char* text;
     } floats[] = {
-        {10, "10"},         {30.5f, "30.5"},        {0.1f, "0.1"},        {100, "100"},
-        {0.12f, "0.12"},    {-2.5f, "-2.5"},        {123456.7f, "123456.7"}, {1234567, "1234567"},
-        {12345678, "1.234568E+07"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {1e-7f, "1E-07"},
-        {0, "0"},           {-0.0f, "0"},           {FLT_MAX, "3.402823E+38"},
+        {10, "10"},
+        {30.5f, "30.5"},
+        {0.1f, "0.1"},
+        {100, "100"},
+        {0.12f, "0.12"},
+        {-2.5f, "-2.5"},
+        {123456.7f, "123456.7"},
+        {1234567, "1234567"},
+        {12345678, "1.234568E+07"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {1e-7f, "1E-07"},
+        {0, "0"},
+        {-0.0f, "0"},
+        {FLT_MAX, "3.402823E+38"},
     };
     for (const auto& c : floats) EXPECT_EQ(NumberText::Format(c.value), c.text) << c.text;
 
@@ -27,7 +37,11 @@ TEST(NumberTextFormat, GeneralFormWithoutTrailingZeros) {
         double value;
         const char* text;
     } doubles[] = {
-        {0.125, "0.125"}, {0.1 + 0.2, "0.3"}, {123456789.12, "123456789.12"}, {1e15, "1E+15"}, {99.99, "99.99"},
+        {0.125, "0.125"},
+        {0.1 + 0.2, "0.3"},
+        {123456789.12, "123456789.12"},
+        {1e15, "1E+15"},
+        {99.99, "99.99"},
         // A float widened keeps its binary tail, which 15 digits show.
         {static_cast<double>(0.1f), "0.100000001490116"},
     };
@@ -54,14 +68,14 @@ TEST(NumberTextRound, HalvesGoToEvenOnlyWhenExact) {
         int decimals;
         double expected;
     } cases[] = {
-        {0.125f, 2, 0.12},     // exactly representable: a true tie, the even neighbour
-        {0.375, 2, 0.38},      {2.5, 0, 2},   {3.5, 0, 4},   {-2.5, 0, -2},   {-0.125, 2, -0.12},
-        {2.675f, 2, 2.67},     // the float lies just below 2.675
-        {1.005, 2, 1.0},       // the double lies just below 1.005
-        {0.285f, 2, 0.28},     // the float lies just below 0.285
-        {0.045f, 2, 0.05},     // the float lies just above 0.045, so not to the even 0.04
-        {123.456, 1, 123.5},   {100, 2, 100}, {0.1f, 2, 0.1}, {33.33333f, 1, 33.3},
-        {1e300, 2, 1e300},     {4.5e15, 2, 4.5e15},
+        {0.125f, 2, 0.12},  // exactly representable: a true tie, the even neighbour
+        {0.375, 2, 0.38},     {2.5, 0, 2},        {3.5, 0, 4},
+        {-2.5, 0, -2},        {-0.125, 2, -0.12}, {2.675f, 2, 2.67},  // the float lies just below 2.675
+        {1.005, 2, 1.0},                                              // the double lies just below 1.005
+        {0.285f, 2, 0.28},                                            // the float lies just below 0.285
+        {0.045f, 2, 0.05},  // the float lies just above 0.045, so not to the even 0.04
+        {123.456, 1, 123.5},  {100, 2, 100},      {0.1f, 2, 0.1},
+        {33.33333f, 1, 33.3}, {1e300, 2, 1e300},  {4.5e15, 2, 4.5e15},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberText::Round(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
@@ -78,7 +92,8 @@ TEST(NumberTextRound, AgreesWithExactArithmetic) {
         const double plain = money(random);
         const double widened = static_cast<float>(plain);
         const double tie = (std::floor(plain * 100) + 0.5) / std::pow(10.0, decimals == 0 ? 2 : decimals);
-        for (double value : {plain, widened, -widened, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9)})
+        for (double value :
+             {plain, widened, -widened, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9)})
             ASSERT_EQ(NumberText::Round(value, decimals), ExactRound(value, decimals))
                 << std::hexfloat << value << " to " << decimals;
     }
@@ -89,17 +104,18 @@ TEST(NumberTextParse, AcceptsFiniteDecimalNumbersOnly) {
         const char* text;
         float value;
     } accepted[] = {
-        {"10", 10},     {"-2.5", -2.5f}, {"+3", 3},       {" 7 ", 7},        {"0.1", 0.1f},
-        {"5.", 5},      {".5", 0.5f},    {"1E-07", 1e-7f}, {"1e5", 100000},  {"3.402823E+38", 3.402823e38f},
-        {"1e-50", 0},   {"007", 7},
+        {"10", 10},   {"-2.5", -2.5f}, {"+3", 3},        {" 7 ", 7},      {"0.1", 0.1f},
+        {"5.", 5},    {".5", 0.5f},    {"1E-07", 1e-7f}, {"1e5", 100000}, {"3.402823E+38", 3.402823e38f},
+        {"1e-50", 0}, {"007", 7},
     };
     for (const auto& c : accepted) {
         float value = -1;
         EXPECT_TRUE(NumberText::TryParseNumber(c.text, value)) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
-    for (const char* text : {"", " ", "NaN", "nan", "Infinity", "inf", "-Infinity", "1,5", "0x10", "1e", "e5",
-                             "+", "-", ".", "1.2.3", "12abc", "1e39", "-1e39", "1 000", "--1"}) {
+    for (const char* text :
+         {"",   " ", "NaN", "nan", "Infinity", "inf",   "-Infinity", "1,5",   "0x10",  "1e",
+          "e5", "+", "-",   ".",   "1.2.3",    "12abc", "1e39",      "-1e39", "1 000", "--1"}) {
         float value = 42;
         EXPECT_FALSE(NumberText::TryParseNumber(text, value)) << '"' << text << '"';
         EXPECT_EQ(value, 42) << text;

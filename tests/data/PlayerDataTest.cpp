@@ -15,7 +15,8 @@ protected:
 
 TEST_F(PlayerDataTest, MoneyRaisesItsEventAndExpRaisesNothing) {
     std::string log;
-    PlayerData::OnMoneyChanged.Subscribe([&] { log += "money " + std::to_string(int(PlayerData::Money())) + ";"; });
+    PlayerData::OnMoneyChanged.Subscribe(
+        [&] { log += "money " + std::to_string(int(PlayerData::Money())) + ";"; });
     PlayerData::OnAvatarChanged.Subscribe([&] { log += "avatar;"; });
     PlayerData::OnExpChanged.Subscribe([&] { log += "exp;"; });
     PlayerData::OnRankUp.Subscribe([&] { log += "rank;"; });

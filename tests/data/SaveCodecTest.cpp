@@ -21,16 +21,37 @@ std::vector<std::string> Names(const Ordered& object) {
     return names;
 }
 
-const std::vector<std::string> kSaveMembers = {
-    "IsOperationUnlocked", "IsOperationComplete", "IsCurrentNotified", "BattlepassLevel", "BPProgress",
-    "Weapons", "CollectorWeapons", "AchieveProgress", "ComletedAchieves", "NotifiedAchieves", "BestDrop",
-    "Money", "Exp", "CasinoProfit", "TotalOpened", "AvatarIndex", "Level", "Nickname", "FirstIn",
-    "BackgroundId", "MusicId", "RewardedLockedTime", "UpgraderHistory", "ShopBlocks", "OffersLockedTime",
-    "LastOffersDay"};
-const std::vector<std::string> kWeaponSaveMembers = {"Weapon", "Id", "CollectionName", "IsStatTrack",
+const std::vector<std::string> kSaveMembers = {"IsOperationUnlocked",
+                                               "IsOperationComplete",
+                                               "IsCurrentNotified",
+                                               "BattlepassLevel",
+                                               "BPProgress",
+                                               "Weapons",
+                                               "CollectorWeapons",
+                                               "AchieveProgress",
+                                               "ComletedAchieves",
+                                               "NotifiedAchieves",
+                                               "BestDrop",
+                                               "Money",
+                                               "Exp",
+                                               "CasinoProfit",
+                                               "TotalOpened",
+                                               "AvatarIndex",
+                                               "Level",
+                                               "Nickname",
+                                               "FirstIn",
+                                               "BackgroundId",
+                                               "MusicId",
+                                               "RewardedLockedTime",
+                                               "UpgraderHistory",
+                                               "ShopBlocks",
+                                               "OffersLockedTime",
+                                               "LastOffersDay"};
+const std::vector<std::string> kWeaponSaveMembers = {"Weapon",    "Id",    "CollectionName", "IsStatTrack",
                                                      "SkinFloat", "Price", "WeaponQuality"};
-const std::vector<std::string> kWeaponMembers = {"WeaponName", "SkinName", "SkinSprite", "Rarity",
-                                                 "PriceInterval", "Id", "CollectionName", "CollectionIcon"};
+const std::vector<std::string> kWeaponMembers = {"WeaponName",     "SkinName",      "SkinSprite",
+                                                 "Rarity",         "PriceInterval", "Id",
+                                                 "CollectionName", "CollectionIcon"};
 
 class SaveCodecTest : public CatalogueFixture {
 protected:
@@ -64,7 +85,8 @@ TEST_F(SaveCodecTest, NewPlayerIsWrittenCompactInMemberOrderAndReadsBackTheSame)
     EXPECT_EQ(json["BattlepassLevel"], 1);
     ASSERT_EQ(json["BPProgress"].size(), 15u);
     for (const auto& progress : json["BPProgress"])
-        EXPECT_EQ(progress, Ordered::parse(R"({"FirstProgress":0.0,"SecondProgress":0.0,"ThirdProgress":0.0})"));
+        EXPECT_EQ(progress,
+                  Ordered::parse(R"({"FirstProgress":0.0,"SecondProgress":0.0,"ThirdProgress":0.0})"));
     EXPECT_EQ(json["AvatarIndex"], -1);
     EXPECT_EQ(json["Nickname"], "PLAYER");
     EXPECT_EQ(json["AchieveProgress"], Ordered::parse("[1,1,1]"));
@@ -134,8 +156,8 @@ TEST_F(SaveCodecTest, AFullSaveKeepsEveryMemberAndNestedOrder) {
 }
 
 TEST_F(SaveCodecTest, FloatsReadBackToTheSameBits) {
-    std::vector<float> values = {0.1f, 1e-7f, 123456.7f, FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN,
-                                 1.0f / 3, 100, 0, 16777217.0f, 99.99f, 2.675f};
+    std::vector<float> values = {0.1f,     1e-7f, 123456.7f, FLT_MAX,     -FLT_MAX, FLT_MIN, FLT_TRUE_MIN,
+                                 1.0f / 3, 100,   0,         16777217.0f, 99.99f,   2.675f};
     std::mt19937 random(3);
     for (int i = 0; i < 5000; ++i) {
         const auto bits = static_cast<std::uint32_t>(random());
@@ -205,7 +227,8 @@ TEST_F(SaveCodecTest, MissingMembersTakeTheNewPlayersValues) {
     const Save empty = SaveCodec::FromText("{}", "save.json");
     EXPECT_EQ(SaveCodec::ToText(empty), SaveCodec::ToText(Save()));
 
-    const Save partial = SaveCodec::FromText(R"({"Money":5.5,"Weapons":[{"Id":"x","Price":2}],"Level":3})", "f");
+    const Save partial =
+        SaveCodec::FromText(R"({"Money":5.5,"Weapons":[{"Id":"x","Price":2}],"Level":3})", "f");
     EXPECT_EQ(partial.Money, 5.5f);
     EXPECT_EQ(partial.Level, 3);
     EXPECT_EQ(partial.Nickname, "PLAYER");
@@ -227,8 +250,10 @@ TEST_F(SaveCodecTest, WrongTypesAndUnknownValuesNameTheMember) {
         {R"({"Money":"lots"})", "save.json: Money: expected a number"},
         {R"({"BattlepassLevel":1.5})", "save.json: BattlepassLevel: expected a whole number"},
         {R"({"TotalOpened":3000000000})", "save.json: TotalOpened: whole number out of range"},
-        {R"({"Weapons":[{"Weapon":{"Rarity":9}}]})", "save.json: Weapons[0].Weapon.Rarity: whole number out of range"},
-        {R"({"Weapons":[{"WeaponQuality":-1}]})", "save.json: Weapons[0].WeaponQuality: whole number out of range"},
+        {R"({"Weapons":[{"Weapon":{"Rarity":9}}]})",
+         "save.json: Weapons[0].Weapon.Rarity: whole number out of range"},
+        {R"({"Weapons":[{"WeaponQuality":-1}]})",
+         "save.json: Weapons[0].WeaponQuality: whole number out of range"},
         {R"({"ComletedAchieves":[true,1]})", "save.json: ComletedAchieves[1]: expected true or false"},
         {R"({"UpgraderHistory":[1,3]})", "save.json: UpgraderHistory[1]: whole number out of range"},
         {R"({"BestDrop":7})", "save.json: BestDrop: expected an object"},
@@ -262,13 +287,13 @@ TEST(WeaponSaveCompareTo, OrdersByRarityThenPriceWithEqualPricesEqual) {
         R br;
         int expected;
     } cases[] = {
-        {10, R::Rare, 5, R::Rare, 1},          // dearer, same rarity
-        {10, R::Legendary, 5, R::Rare, 1},     // dearer and rarer
-        {5, R::Legendary, 10, R::Rare, 1},     // rarer but cheaper
-        {5, R::Rare, 10, R::Rare, -1},         // cheaper, same rarity
-        {5, R::Rare, 10, R::Legendary, -1},    // cheaper and commoner
-        {10, R::Rare, 5, R::Legendary, -1},    // dearer but commoner
-        {7, R::Rare, 7, R::Legendary, 0},      // equal prices are equal whatever the rarities
+        {10, R::Rare, 5, R::Rare, 1},        // dearer, same rarity
+        {10, R::Legendary, 5, R::Rare, 1},   // dearer and rarer
+        {5, R::Legendary, 10, R::Rare, 1},   // rarer but cheaper
+        {5, R::Rare, 10, R::Rare, -1},       // cheaper, same rarity
+        {5, R::Rare, 10, R::Legendary, -1},  // cheaper and commoner
+        {10, R::Rare, 5, R::Legendary, -1},  // dearer but commoner
+        {7, R::Rare, 7, R::Legendary, 0},    // equal prices are equal whatever the rarities
         {7, R::Immortal, 7, R::Common, 0},
     };
     for (const auto& c : cases)

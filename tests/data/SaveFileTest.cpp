@@ -1,7 +1,6 @@
 // The save file on disk: live lists in and out, replacement by rename, unreadable files kept, mends.
-#include <gtest/gtest.h>
-
 #include <date/date.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
@@ -23,7 +22,9 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 DateText::LocalSeconds Noon() {
     const auto day = date::local_days{date::year{2026} / date::December / 23};
@@ -41,7 +42,8 @@ protected:
     fs::path SavePath() const { return _folder.Path() / "save.json"; }
     std::vector<fs::path> FolderEntries() const {
         std::vector<fs::path> names;
-        for (const auto& entry : fs::directory_iterator(_folder.Path())) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(_folder.Path()))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -93,7 +95,8 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndANewPlayerStarts) {
         {"truncated", [](const fs::path& p) { WriteFile(p, R"({"Money":250.5,"Weap)"); }},
         {"not an object", [](const fs::path& p) { WriteFile(p, "[]"); }},
         {"wrong type", [](const fs::path& p) { WriteFile(p, R"({"Money":"a lot"})"); }},
-        {"unknown rarity", [](const fs::path& p) { WriteFile(p, R"({"Weapons":[{"Weapon":{"Rarity":12}}]})"); }},
+        {"unknown rarity",
+         [](const fs::path& p) { WriteFile(p, R"({"Weapons":[{"Weapon":{"Rarity":12}}]})"); }},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
     };
     for (const auto& c : cases) {
@@ -176,7 +179,9 @@ TEST_F(SaveFileTest, AnOlderFileIsFittedToTheCatalogue) {
              EXPECT_EQ(s.NotifiedAchieves, (std::vector<bool>{false, false, false}));
          }},
         {R"("AchieveProgress":[0,7,2])",
-         [](const Save& s) { EXPECT_EQ(s.AchieveProgress, (std::vector<std::int32_t>{1, 3, 2})); }},
+         [](const Save& s) {
+             EXPECT_EQ(s.AchieveProgress, (std::vector<std::int32_t>{1, 3, 2}));
+         }},
         {R"("BPProgress":[{"FirstProgress":3},{"SecondProgress":1.5}],"BattlepassLevel":2)",
          [](const Save& s) {
              ASSERT_EQ(s.BPProgress.size(), 15u);

@@ -36,9 +36,9 @@ TEST(SkinInstancesQuality, EachThresholdBelongsToTheBetterGrade) {
         float skinFloat;
         Q quality;
     } cases[] = {
-        {0.001f, Q::FactoryNew},       {0.07f, Q::FactoryNew},   {above(0.07f), Q::MinimalWear},
-        {0.2f, Q::MinimalWear},        {above(0.2f), Q::FieldTested}, {0.4f, Q::FieldTested},
-        {above(0.4f), Q::WellWorn},    {0.5f, Q::WellWorn},      {above(0.5f), Q::BattleScarred},
+        {0.001f, Q::FactoryNew},    {0.07f, Q::FactoryNew},        {above(0.07f), Q::MinimalWear},
+        {0.2f, Q::MinimalWear},     {above(0.2f), Q::FieldTested}, {0.4f, Q::FieldTested},
+        {above(0.4f), Q::WellWorn}, {0.5f, Q::WellWorn},           {above(0.5f), Q::BattleScarred},
         {1.0f, Q::BattleScarred},
     };
     for (const auto& c : cases) EXPECT_EQ(SkinInstances::QualityOf(c.skinFloat), c.quality) << c.skinFloat;
@@ -56,11 +56,10 @@ TEST(SkinInstancesPrice, BandsAndTheTwoRoundings) {
         bool statTrak;
         float price;
     } cases[] = {
-        {2.675f, false, 2.67f},  // the float is just below 2.675
-        {0.125f, false, 0.12f},  // a true tie goes to the even neighbour
-        {10, true, 13},
-        {3.334f, true, 4.33f},   // 3.33 * 1.3 = 4.329
-        {3.335f, true, 4.34f},   // 3.34 * 1.3 = 4.342: the base is rounded before the factor
+        {2.675f, false, 2.67f},                         // the float is just below 2.675
+        {0.125f, false, 0.12f},                         // a true tie goes to the even neighbour
+        {10, true, 13},         {3.334f, true, 4.33f},  // 3.33 * 1.3 = 4.329
+        {3.335f, true, 4.34f},  // 3.34 * 1.3 = 4.342: the base is rounded before the factor
         {0, true, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(SkinInstances::FinalPrice(c.base, c.statTrak), c.price) << c.base;
