@@ -51,8 +51,8 @@ void BuildAlertPanel(SceneContext& ctx, Alert* alert) {
 
     const float rise = -(kAlertBox.y + kAlertBox.h + 40);
     AnimationClip clip{"Open", kSlideIn + kAlertHold + kSlideOut, {}, {}, true};
+    // No fade: an alert repeated by fast taps slides back in rather than blinking.
     clip.tracks.push_back(AnimationTrack::Slide({0, rise}, {0, 0}, 0, kSlideIn, Ease::OutCubic));
-    clip.tracks.push_back(AnimationTrack::Fade(0, 1, 0, kSlideIn, Ease::OutQuad));
     clip.tracks.push_back(AnimationTrack::Slide({0, 0}, {0, rise}, kSlideIn + kAlertHold, kSlideOut, Ease::InQuad));
     panel->GetComponent<engine::Animator>()->AddClip(clip);
 }
