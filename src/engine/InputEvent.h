@@ -22,6 +22,11 @@ struct InputEvent {
     float x = 0, y = 0;
     float wheelY = 0;
     std::string text;
+
+    // Shorthands with every member set (brace-initialising a few members warns under -Wextra).
+    static InputEvent Pointer(Type type, float x, float y) { return {type, x, y, 0, {}}; }
+    static InputEvent WheelAt(float x, float y, float wheelY) { return {Type::Wheel, x, y, wheelY, {}}; }
+    static InputEvent Key(Type type, std::string text = {}) { return {type, 0, 0, 0, std::move(text)}; }
 };
 
 }  // namespace engine
