@@ -41,19 +41,22 @@ void BuildAlertPanel(SceneContext& ctx, Alert* alert) {
     auto* window = ui::MakeWindow<AlertWindow>(ctx.messages, "AlertPanel", kAlertBox);
     GameObject* panel = window->gameObject();
     GameObject* face = MakeCard(panel, kAlertBox, theme::Accent);
-    GameObject* badge = ui::MakePanel(face, "Badge", {60, (kAlertBox.h - 4 - 104) / 2, 104, 104}, theme::Accent, 52)
-                            ->gameObject();
+    GameObject* badge =
+        ui::MakePanel(face, "Badge", {60, (kAlertBox.h - 4 - 104) / 2, 104, 104}, theme::Accent, 52)
+            ->gameObject();
     ui::MakeLabel(badge, "Mark", {0, 0, 104, 104}, "!", theme::Heading, theme::Background, true);
     alert->_alertionPanel = panel;
-    alert->_alertionText = ui::MakeLabel(face, "Text", {196, 16, kAlertBox.w - 4 - 196 - 40, kAlertBox.h - 36}, "",
-                                         theme::Body, theme::Text, true, engine::HAlign::Left);
+    alert->_alertionText =
+        ui::MakeLabel(face, "Text", {196, 16, kAlertBox.w - 4 - 196 - 40, kAlertBox.h - 36}, "", theme::Body,
+                      theme::Text, true, engine::HAlign::Left);
     alert->_alertionText->wrap = true;
 
     const float rise = -(kAlertBox.y + kAlertBox.h + 40);
     AnimationClip clip{"Open", kSlideIn + kAlertHold + kSlideOut, {}, {}, true};
     // No fade: an alert repeated by fast taps slides back in rather than blinking.
     clip.tracks.push_back(AnimationTrack::Slide({0, rise}, {0, 0}, 0, kSlideIn, Ease::OutCubic));
-    clip.tracks.push_back(AnimationTrack::Slide({0, 0}, {0, rise}, kSlideIn + kAlertHold, kSlideOut, Ease::InQuad));
+    clip.tracks.push_back(
+        AnimationTrack::Slide({0, 0}, {0, rise}, kSlideIn + kAlertHold, kSlideOut, Ease::InQuad));
     panel->GetComponent<engine::Animator>()->AddClip(clip);
 }
 
@@ -66,8 +69,9 @@ void BuildNotificationPanel(SceneContext& ctx, Alert* alert, AnimationSFX* sfx) 
     const float inner = kNotificationBox.h - 4;
     alert->_notificationPanel = panel;
     alert->_notificationIcon = ui::MakeImage(face, "Icon", {56, (inner - 128) / 2, 128, 128}, {});
-    alert->_notificationText = ui::MakeLabel(face, "Text", {208, 12, kNotificationBox.w - 4 - 208 - 32, inner - 24},
-                                             "", theme::Body, theme::Text, true, engine::HAlign::Left);
+    alert->_notificationText =
+        ui::MakeLabel(face, "Text", {208, 12, kNotificationBox.w - 4 - 208 - 32, inner - 24}, "", theme::Body,
+                      theme::Text, true, engine::HAlign::Left);
     alert->_notificationText->wrap = true;
 
     const float away = 1080 - kNotificationBox.x + 40;

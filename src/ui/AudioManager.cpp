@@ -11,9 +11,7 @@
 namespace {
 
 // A saved track number outside the list (an older or edited save) falls back to the first track.
-int ValidTrackId(int id) {
-    return id >= 0 && id < static_cast<int>(Data::Config.MusicList.size()) ? id : 0;
-}
+int ValidTrackId(int id) { return id >= 0 && id < static_cast<int>(Data::Config.MusicList.size()) ? id : 0; }
 
 engine::SoundClip TrackAt(int id) {
     const auto& tracks = Data::Config.MusicList;

@@ -15,9 +15,9 @@ class AudioManager : public engine::Component {
 public:
     static inline AudioManager* Instance = nullptr;
 
-    engine::AudioOutput* _audioSource = nullptr;     // set by the scene
-    engine::GameObject* _caseOpenChecker = nullptr;  // over the case strip's marker
-    engine::GameObject* _roulletteChecker = nullptr; // over the roulette strip's marker
+    engine::AudioOutput* _audioSource = nullptr;      // set by the scene
+    engine::GameObject* _caseOpenChecker = nullptr;   // over the case strip's marker
+    engine::GameObject* _roulletteChecker = nullptr;  // over the roulette strip's marker
     engine::SoundClip _lastPlayedSound;
 
     // Callers reach the player through Instance (and skip sounds when there is none, as in bare tests).

@@ -22,9 +22,7 @@ void UIManager::Start() {
     if (!_homeWindow) _homeWindow = _currentWindow;
 }
 
-void UIManager::CollectWindows() {
-    _windows = GetEngine().Root()->GetComponentsInChildren<WindowBase>(true);
-}
+void UIManager::CollectWindows() { _windows = GetEngine().Root()->GetComponentsInChildren<WindowBase>(true); }
 
 void UIManager::ChangeWindow(WindowBase* targetWindow) {
     if (!targetWindow) return;

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         Reset();
         Data::Config.UniversalButtons = {"tick", "click"};
-        Data::Config.MusicList = {Clip("sounds/music_a.wav"), Clip("sounds/music_b.wav"), Clip("sounds/music_c.wav")};
+        Data::Config.MusicList = {Clip("sounds/music_a.wav"), Clip("sounds/music_b.wav"),
+                                  Clip("sounds/music_c.wav")};
         player = engine::GameObject::Create("Audio", engine.Root())->AddComponent<AudioManager>();
         player->_audioSource = &audio;
     }
@@ -55,8 +56,8 @@ TEST_F(AudioManagerTest, ClipNamesAreFileNamesWithoutFolderOrExtension) {
         const char* path;
         const char* name;
     };
-    for (const Case c : {Case{"sounds/click.wav", "click"}, Case{"click.ogg", "click"}, Case{"a/b/tick", "tick"},
-                         Case{"sounds/rank.up.wav", "rank.up"}, Case{"", ""}})
+    for (const Case c : {Case{"sounds/click.wav", "click"}, Case{"click.ogg", "click"},
+                         Case{"a/b/tick", "tick"}, Case{"sounds/rank.up.wav", "rank.up"}, Case{"", ""}})
         EXPECT_EQ(AudioManager::ClipName(Clip(c.path)), c.name) << c.path;
 }
 
@@ -66,9 +67,10 @@ TEST_F(AudioManagerTest, TheRepeatRuleSkipsAnImmediateRepeatUnlessTheClipIsListe
         std::vector<std::string> played;
     };
     const std::vector<Case> cases = {
-        {{"alert", "alert"}, {"alert"}},                         // the same clip twice plays once
+        {{"alert", "alert"}, {"alert"}},  // the same clip twice plays once
         {{"alert", "alert", "alert"}, {"alert"}},
-        {{"alert", "money", "alert"}, {"alert", "money", "alert"}},  // another clip between lets it play again
+        {{"alert", "money", "alert"},
+         {"alert", "money", "alert"}},  // another clip between lets it play again
         {{"click", "click", "click"}, {"click", "click", "click"}},  // listed: repeats freely
         {{"tick", "tick"}, {"tick", "tick"}},
         {{"alert", "click", "click", "alert", "alert"}, {"alert", "click", "click", "alert"}},
@@ -182,7 +184,8 @@ TEST_F(AudioManagerTest, SetMusicStopsAndRestartsWithTheSwitch) {
     PlayerData::MusicState = true;
     player->SetMusic();
     EXPECT_TRUE(audio.IsMusicPlaying());
-    EXPECT_EQ(audio.CallTexts(), (std::vector<std::string>{"StopMusic", "PlayMusic sounds/music_a.wav loop"}));
+    EXPECT_EQ(audio.CallTexts(),
+              (std::vector<std::string>{"StopMusic", "PlayMusic sounds/music_a.wav loop"}));
 }
 
 TEST_F(AudioManagerTest, PauseAndPlayResumeTheTrackWhileMusicIsOn) {

@@ -60,7 +60,8 @@ protected:
     RecordingAudio audio;
     engine::FakeDevice device{std::filesystem::temp_directory_path()};
     engine::LocalAdNetwork ads{nullptr};
-    engine::Services services{.audio = audio, .device = device, .ads = ads, .localAds = &ads, .deployment = {}};
+    engine::Services services{
+        .audio = audio, .device = device, .ads = ads, .localAds = &ads, .deployment = {}};
     SceneContext ctx{.engine = engine, .services = services, .moneyTexts = {}, .AddNavButton = {}};
     engine::Button* gameButton = nullptr;
     int gameTaps = 0;

@@ -33,8 +33,9 @@ TEST(ShellInGame, TheFirstFramePlaysTheFirstTrackLooping) {
     TestGame game;
     ASSERT_FALSE(Data::Config.MusicList.empty());
     const auto calls = game.Audio().CallTexts();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "PlayMusic " + Data::Config.MusicList[0].Path() + " loop"),
-              calls.end());
+    EXPECT_NE(
+        std::find(calls.begin(), calls.end(), "PlayMusic " + Data::Config.MusicList[0].Path() + " loop"),
+        calls.end());
     EXPECT_TRUE(game.Audio().IsMusicPlaying());
 }
 
@@ -55,7 +56,8 @@ TEST(ShellInGame, AnAlertCoversTheTopAndLeavesTheGameUsableBelow) {
     EXPECT_TRUE(panel->ActiveInHierarchy());
     EXPECT_EQ(game.Text(panel->Path() + "/Face/Text"), "Not enough money!");
     const auto calls = game.Audio().CallTexts();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "PlaySound " + Data::Config.AlertSound.Path()), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "PlaySound " + Data::Config.AlertSound.Path()),
+              calls.end());
     // Drawn above every window and taking taps only where it lies.
     const engine::Vec2 centre = panel->WorldPosition();
     EXPECT_EQ(game.Engine().Input().TopmostAt(centre.x, centre.y), panel);

@@ -57,7 +57,8 @@ protected:
         GameObject* windows = GameObject::Create("Windows", engine.Root());
         home = GameObject::Create("Home", windows)->AddComponent<ProbeHome>(&log);
         area = Make(windows, "Area", false);
-        for (const char* name : {"Main", "Second", "Third"}) area->Subwindows.push_back(Make(area->gameObject(), name, false));
+        for (const char* name : {"Main", "Second", "Third"})
+            area->Subwindows.push_back(Make(area->gameObject(), name, false));
         plain = Make(windows, "Plain", false);
         // A window under a hidden parent is still one of the scene's windows.
         GameObject* hiddenLayer = GameObject::Create("Overlay", engine.Root());
