@@ -17,8 +17,10 @@ constexpr int kByRarity = 0, kByQuality = 1, kByPrice = 2;
 
 float SortKey(const WeaponSave& skin, int sortIndex) {
     switch (sortIndex) {
-        case kByRarity: return static_cast<float>(skin.Weapon->Rarity);
-        case kByQuality: return static_cast<float>(skin.WeaponQuality);
+        case kByRarity:
+            return static_cast<float>(skin.Weapon->Rarity);
+        case kByQuality:
+            return static_cast<float>(skin.WeaponQuality);
         default:
             // A price that is not a number (a damaged save) sinks to the end instead of breaking the order.
             return std::isnan(skin.Price) ? -std::numeric_limits<float>::infinity() : skin.Price;
@@ -35,10 +37,15 @@ void Inventory::Awake() {
     if (!Instance) Instance = this;
 }
 
+// Only when the scene is torn down: a later game in the same process must not reach a freed controller.
+void Inventory::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void Inventory::ShowInventory() {
-    Data::EligibleCounter = static_cast<int>(
-        std::count_if(PlayerData::WeaponsList.begin(), PlayerData::WeaponsList.end(),
-                      [](const WeaponSavePtr& skin) { return skin->Weapon->Rarity < WeaponRarity::Ancient; }));
+    Data::EligibleCounter = static_cast<int>(std::count_if(
+        PlayerData::WeaponsList.begin(), PlayerData::WeaponsList.end(),
+        [](const WeaponSavePtr& skin) { return skin->Weapon->Rarity < WeaponRarity::Ancient; }));
     ShowEmptyWarning();
     SortByRarity();
 }
@@ -52,7 +59,8 @@ std::vector<WeaponSavePtr> Inventory::Sorted(const std::vector<WeaponSavePtr>& s
     std::vector<std::pair<float, const WeaponSavePtr*>> keyed;
     keyed.reserve(skins.size());
     for (const auto& skin : skins) keyed.emplace_back(SortKey(*skin, sortIndex), &skin);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<WeaponSavePtr> sorted;
     sorted.reserve(keyed.size());
     for (const auto& entry : keyed) sorted.push_back(*entry.second);
@@ -97,6 +105,7 @@ void Inventory::ShowInfo(const WeaponSavePtr& weapon) {
     if (price) price->SetText(NumberText::Format(weapon->Price) + "$");
     SetShown(inventoryPanel, false);
     SetShown(infoPanel, true);
+    if (OnInfoShown) OnInfoShown(*weapon);
     if (sellButton) {
         sellButton->interactable = true;
         sellButton->onClick.RemoveAllListeners();

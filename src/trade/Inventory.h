@@ -1,6 +1,7 @@
 #pragma once
 // Inventory: the inventory controller: the owned skins in three sort orders, the details panel, the sale.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "data/WeaponSave.h"
@@ -16,8 +17,8 @@ public:
 
     engine::GameObject* inventoryPanel = nullptr;
     engine::GameObject* emptyWarning = nullptr;
-    engine::GameObject* parent = nullptr;  // one row per owned skin, in display order
-    engine::Template rowTemplate;          // builds a row carrying an InventoryViewer
+    engine::GameObject* parent = nullptr;        // one row per owned skin, in display order
+    engine::Template rowTemplate;                // builds a row carrying an InventoryViewer
     std::array<engine::GameObject*, 3> lines{};  // sort markers: rarity, wear grade, price
     engine::GameObject* infoPanel = nullptr;
     engine::Label* title = nullptr;
@@ -27,6 +28,8 @@ public:
     engine::Image* rarity = nullptr;
     engine::Image* collection = nullptr;
     engine::Button* sellButton = nullptr;
+    // Optional: the layout's finishing touches on the details panel (rarity colours), run after filling it.
+    std::function<void(const WeaponSave&)> OnInfoShown;
 
     // Sets the contract's eligible count, the empty warning, then the list by rarity.
     void ShowInventory();
@@ -45,6 +48,7 @@ public:
     int LastSort() const { return _lastSort; }
 
     void Awake() override;
+    void OnDestroy() override;
     static void ResetForTests() { Instance = nullptr; }
 
     // The owned skins in the order a sort shows them: stable, higher keys first.

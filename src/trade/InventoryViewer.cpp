@@ -18,7 +18,8 @@ void InventoryViewer::InitializeWeapon(WeaponSavePtr weaponSave, std::function<v
     if (rarity) rarity->sprite = rank < icons.size() ? icons[rank] : engine::Sprite();
 
     if (weaponName)
-        weaponName->SetText(ws->IsStatTrack ? STAT_TRAK_PREFIX + ws->Weapon->WeaponName : ws->Weapon->WeaponName);
+        weaponName->SetText(ws->IsStatTrack ? STAT_TRAK_PREFIX + ws->Weapon->WeaponName
+                                            : ws->Weapon->WeaponName);
     if (skinName) skinName->SetText(ws->Weapon->SkinName);
     if (price) price->SetText(NumberText::Format(ws->Price) + " $");
 

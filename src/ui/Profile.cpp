@@ -56,7 +56,8 @@ void Profile::ProfileInit() {
     if (_nickname) _nickname->SetText(save.Nickname);
     if (_totalOpened) _totalOpened->SetText("TOTAL OPENED: " + std::to_string(save.TotalOpened));
     if (_inventoryPrice)
-        _inventoryPrice->SetText("INVENTORY VALUE: " + NumberText::Format(NumberText::Round(value, 2)) + " $");
+        _inventoryPrice->SetText("INVENTORY VALUE: " + NumberText::Format(NumberText::Round(value, 2)) +
+                                 " $");
 
     const WeaponSavePtr& best = save.BestDrop;
     if (best && !best->Id.empty()) {
@@ -66,7 +67,8 @@ void Profile::ProfileInit() {
         if (_bestDrop) {
             // A best drop the catalogue no longer knows (an old save) keeps its price but has no picture.
             const auto found = Data::WeaponsById.find(best->Id);
-            _bestDrop->sprite = found != Data::WeaponsById.end() ? found->second->SkinSprite : engine::Sprite();
+            _bestDrop->sprite =
+                found != Data::WeaponsById.end() ? found->second->SkinSprite : engine::Sprite();
         }
         if (_bestDropPrice) _bestDropPrice->SetText(NumberText::Format(best->Price) + " $");
     } else {

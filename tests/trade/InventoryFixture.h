@@ -24,9 +24,10 @@ protected:
 
     void SetUp() override {
         Reset();
-        for (const char* name : {"common", "uncommon", "rare", "mythically", "legendary", "ancient", "exceedingly",
-                                 "immortal"})
-            Data::Config.RarityIcons.push_back(engine::Sprite::FromPath(std::string("sprites/rarity/") + name + ".svg"));
+        for (const char* name :
+             {"common", "uncommon", "rare", "mythically", "legendary", "ancient", "exceedingly", "immortal"})
+            Data::Config.RarityIcons.push_back(
+                engine::Sprite::FromPath(std::string("sprites/rarity/") + name + ".svg"));
         Data::Config.InspectWeapon = engine::SoundClip::FromPath("sounds/inspect.wav");
         Data::CollectionsSprites["Harbour"] = engine::Sprite::FromPath("sprites/collections/harbour.svg");
 
@@ -72,7 +73,8 @@ protected:
 
     // A new owned skin of its own catalogue record, appended as a drop would be.
     WeaponSavePtr Own(const std::string& name, WeaponRarity rarity = WeaponRarity::Rare,
-                      WeaponQuality quality = WeaponQuality::FieldTested, float price = 1, bool statTrak = false) {
+                      WeaponQuality quality = WeaponQuality::FieldTested, float price = 1,
+                      bool statTrak = false) {
         auto weapon = std::make_shared<Weapon>();
         weapon->WeaponName = name;
         weapon->SkinName = name + " Skin";

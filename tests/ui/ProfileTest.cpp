@@ -32,7 +32,8 @@ protected:
     void SetUp() override {
         Reset();
         for (int i = 1; i <= 3; ++i)
-            Data::Config.Avatars.push_back(engine::Sprite::FromPath("sprites/avatars/avatar_0" + std::to_string(i) + ".svg"));
+            Data::Config.Avatars.push_back(
+                engine::Sprite::FromPath("sprites/avatars/avatar_0" + std::to_string(i) + ".svg"));
         Data::Config.DefaultAvatar = engine::Sprite::FromPath("sprites/avatars/default.svg");
 
         GameObject* windows = GameObject::Create("Windows", engine.Root());
@@ -48,7 +49,8 @@ protected:
         GameObject* messages = GameObject::Create("Messages", engine.Root());
         alert = messages->AddComponent<Alert>();
         alert->_alertionPanel = GameObject::Create("AlertPanel", messages);
-        alert->_alertionText = GameObject::Create("Text", alert->_alertionPanel)->AddComponent<engine::Label>();
+        alert->_alertionText =
+            GameObject::Create("Text", alert->_alertionPanel)->AddComponent<engine::Label>();
         alert->_alertionPanel->SetActive(false);
 
         GameObject* page = main->gameObject();
@@ -59,7 +61,8 @@ protected:
         profile->_bestDropPrice = Label(page, "BestDropPrice");
         profile->_bestDrop = GameObject::Create("BestDrop", page)->AddComponent<engine::Image>();
         profile->_zeroOpenedWarning = GameObject::Create("NoBestDrop", page);
-        profile->_setField = GameObject::Create("Field", nameEdit->gameObject())->AddComponent<engine::InputField>();
+        profile->_setField =
+            GameObject::Create("Field", nameEdit->gameObject())->AddComponent<engine::InputField>();
         profile->_mainWindow = main;
         profile->_parent = GameObject::Create("Choices", avatars->gameObject());
         profile->_avatarTemplate = [](GameObject* parent) {
@@ -117,13 +120,14 @@ TEST(ProfileNicknameLength, CountsUtf16CodeUnitsOfUtf8Text) {
         {"", 0},
         {"ab", 2},
         {"   ", 3},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9", 3},           // "ééé": two bytes each, one unit each
-        {"\xE6\x97\xA5\xE6\x9C\xAC", 2},           // two CJK characters: three bytes each, one unit each
-        {"\xF0\x9F\x98\x80", 2},                   // one emoji beyond the basic plane: a surrogate pair
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", 3},  // "ééé": two bytes each, one unit each
+        {"\xE6\x97\xA5\xE6\x9C\xAC", 2},  // two CJK characters: three bytes each, one unit each
+        {"\xF0\x9F\x98\x80", 2},          // one emoji beyond the basic plane: a surrogate pair
         {"a\xF0\x9F\x98\x80", 3},
-        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 12},
-        {"\xFF\xFE", 2},                           // bytes that are no UTF-8 count one each
-        {"\xF0\x9F\x98", 3},                       // a cut-off sequence: each byte alone
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+         12},
+        {"\xFF\xFE", 2},      // bytes that are no UTF-8 count one each
+        {"\xF0\x9F\x98", 3},  // a cut-off sequence: each byte alone
     };
     for (const Case& c : cases) EXPECT_EQ(Profile::Utf16Length(c.text), c.units) << '"' << c.text << '"';
 }
@@ -138,11 +142,13 @@ TEST_F(ProfileTest, NicknamesOutsideThreeToElevenCodeUnitsAreRefusedAndTheEditor
         {"abc", true},
         {"abcdefghijk", true},
         {"abcdefghijkl", false},
-        {"   ", true},                                          // blanks count, nothing is trimmed
-        {"\xC3\xA9\xC3\xA9\xC3\xA9", true},                     // "ééé" is 3
-        {"\xF0\x9F\x98\x80" "a", true},                         // an emoji and a letter are 3
+        {"   ", true},                       // blanks count, nothing is trimmed
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", true},  // "ééé" is 3
+        {"\xF0\x9F\x98\x80"
+         "a",
+         true},  // an emoji and a letter are 3
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
-         false},                                                // six emoji are 12, though six characters
+         false},  // six emoji are 12, though six characters
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -38,7 +38,8 @@ protected:
         settings->_soundCheckbox = GameObject::Create("Sound", screen)->AddComponent<engine::Image>();
         settings->_musicCheckbox = GameObject::Create("Music", screen)->AddComponent<engine::Image>();
         settings->_bgParent = GameObject::Create("Tiles", screen);
-        settings->_background = GameObject::Create("Background", engine.Root())->AddComponent<engine::Image>();
+        settings->_background =
+            GameObject::Create("Background", engine.Root())->AddComponent<engine::Image>();
         settings->_bgTemplate = [](GameObject* parent) {
             GameObject* tile = GameObject::Create("Tile", parent);
             tile->AddComponent<engine::Button>();

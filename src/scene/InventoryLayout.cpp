@@ -1,0 +1,195 @@
+#include "scene/InventoryLayout.h"
+
+#include <string>
+
+#include "data/Data.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/ScrollView.h"
+#include "scene/CasesLayout.h"
+#include "scene/UiKit.h"
+#include "trade/Inventory.h"
+#include "trade/InventoryViewer.h"
+#include "ui/UIManager.h"
+#include "ui/windows/InventoryMainWindow.h"
+#include "ui/windows/InventoryWindow.h"
+
+using engine::GameObject;
+using ui::Box;
+
+namespace {
+
+constexpr float kTop = theme::HeaderHeight;  // the area below the top bar
+constexpr float kAreaHeight = 1920 - kTop;
+constexpr float kListTop = 192;
+constexpr float kRowHeight = 184, kRowPitch = 200;
+constexpr float kRowWidth = 1080 - 2 * theme::Margin;
+
+const char* const kWearNames[kQualityCount] = {"Battle-Scarred", "Well-Worn", "Field-Tested", "Minimal Wear",
+                                               "Factory New"};
+
+const char* WearName(WeaponQuality quality) {
+    const int index = static_cast<int>(quality);
+    return index >= 0 && index < kQualityCount ? kWearNames[index] : "";
+}
+
+// Runs `call` each time the window is shown, as an event at the start of its opening clip.
+void OnOpen(GameObject* window, std::function<void()> call) {
+    auto* animator = window->GetComponent<engine::Animator>();
+    const engine::AnimationClip* open = animator ? animator->FindClip("Open") : nullptr;
+    if (!open) return;
+    engine::AnimationClip clip = *open;
+    clip.events.push_back({0, std::move(call)});
+    animator->AddClip(std::move(clip));
+}
+
+// One row. Kept to a handful of plain widgets: ten thousand of them are built on every sort.
+GameObject* MakeRow(GameObject* parent) {
+    const int index = parent->ChildCount();
+    engine::Image* background =
+        ui::MakePanel(parent, "Row", {0, 0, kRowWidth, kRowHeight}, theme::Surface, 20);
+    GameObject* row = background->gameObject();
+    row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
+    auto* button = row->AddComponent<engine::Button>();
+    button->SetTargetGraphic(background);
+    auto* viewer = row->AddComponent<InventoryViewer>();
+    viewer->button = button;
+    engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
+    viewer->skin = ui::MakeImage(row, "Skin", {30, 12, 213, 160}, {});
+    viewer->weaponName = ui::MakeLabel(row, "WeaponName", {264, 18, 470, 56}, "", theme::Body, theme::Text,
+                                       true, engine::HAlign::Left);
+    viewer->skinName = ui::MakeLabel(row, "SkinName", {264, 74, 470, 48}, "", theme::Small,
+                                     theme::TextSecondary, false, engine::HAlign::Left);
+    viewer->rarity = ui::MakeImage(row, "Rarity", {264, 128, 48, 36}, {});
+    engine::Label* grade = ui::MakeLabel(row, "Grade", {322, 124, 420, 44}, "", theme::Tiny,
+                                         theme::TextSecondary, true, engine::HAlign::Left);
+    viewer->price = ui::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading, theme::Accent,
+                                  true, engine::HAlign::Right);
+    viewer->OnBound = [stripe, grade](InventoryViewer& bound) {
+        const WeaponRarity rarity = bound.ws->Weapon->Rarity;
+        const engine::Color color = CaseRarityLook().ColorOf(rarity);
+        stripe->color = color;
+        grade->color = color;
+        grade->SetText(CaseRarityLook().NameOf(rarity) + "  \xC2\xB7  " + WearName(bound.ws->WeaponQuality));
+    };
+    return row;
+}
+
+struct ListParts {
+    engine::ScrollView* scroll = nullptr;
+};
+
+ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
+    GameObject* panel = ui::MakeObject(area, "List", {0, 0, 1080, kAreaHeight});
+    inventory.inventoryPanel = panel;
+
+    auto* viewport =
+        ui::MakeObject(panel, "Rows", {theme::Margin, kListTop, kRowWidth, kAreaHeight - kListTop})
+            ->AddComponent<engine::ScrollView>();
+    inventory.parent = viewport->content();
+    inventory.rowTemplate = MakeRow;
+
+    const char* const captions[3] = {"Rarity", "Wear", "Price"};
+    void (Inventory::*const sorts[3])() = {&Inventory::SortByRarity, &Inventory::SortByQuality,
+                                           &Inventory::SortByPrice};
+    const float tabWidth = (kRowWidth - 2 * theme::Gap) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const Box box{theme::Margin + i * (tabWidth + theme::Gap), 24, tabWidth, theme::TouchMin};
+        engine::Button* tab = ui::MakeButton(panel, std::string("SortBy") + captions[i], box, captions[i],
+                                             ui::ButtonStyle::Secondary);
+        inventory.lines[static_cast<std::size_t>(i)] =
+            ui::MakePanel(tab->gameObject(), "Marker", {48, box.h - 14, box.w - 96, 8}, theme::Accent, 4)
+                ->gameObject();
+        auto sort = sorts[i];
+        tab->onClick.AddListener([&inventory, sort, viewport] {
+            (inventory.*sort)();
+            viewport->ScrollToStart();
+        });
+    }
+
+    GameObject* empty =
+        ui::MakePanel(panel, "EmptyWarning", {theme::Margin, 360, kRowWidth, 640}, theme::Surface, 32)
+            ->gameObject();
+    ui::MakeImage(empty, "Icon", {(kRowWidth - 192) / 2, 64, 192, 192},
+                  engine::Sprite::FromPath("sprites/ui/nav_inventory.svg"));
+    ui::MakeLabel(empty, "Title", {48, 280, kRowWidth - 96, 80}, "No skins yet", theme::Heading, theme::Text,
+                  true);
+    engine::Label* hint = ui::MakeLabel(empty, "Hint", {72, 360, kRowWidth - 144, 100},
+                                        "Open a case and keep your drop: it waits for you here.",
+                                        theme::Small, theme::TextSecondary);
+    hint->wrap = true;
+    WindowBase* home = ctx.homeWindow;
+    ui::MakeButton(empty, "OpenCasesButton", {(kRowWidth - 480) / 2, 480, 480, theme::TouchMin},
+                   "Open a case")
+        ->onClick.AddListener([home] {
+            if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
+        });
+    empty->SetActive(false);
+    return {viewport};
+}
+
+void BuildDetails(Inventory& inventory, GameObject* area) {
+    GameObject* panel = ui::MakeObject(area, "Details", {0, 0, 1080, kAreaHeight});
+    inventory.infoPanel = panel;
+    ui::MakeButton(panel, "BackButton", {theme::Margin, 24, 264, theme::TouchMin}, "Back",
+                   ui::ButtonStyle::Secondary)
+        ->onClick.AddListener([&inventory] { inventory.HideInfo(); });
+
+    const float cardHeight = 1180;
+    GameObject* card =
+        ui::MakePanel(panel, "Card", {theme::Margin, kListTop, kRowWidth, cardHeight}, theme::Surface, 32)
+            ->gameObject();
+    engine::Image* edge = ui::MakePanel(card, "RarityEdge", {32, 0, kRowWidth - 64, 10}, theme::Edge, 5);
+    engine::Image* glow = ui::MakeImage(card, "Glow", {92, 80, 800, 520}, {});
+    glow->gameObject()->SetAlpha(0.75f);
+    inventory.skin = ui::MakeImage(card, "Skin", {92, 80, 800, 520}, {});
+    inventory.rarity = ui::MakeImage(card, "Rarity", {32, 40, 64, 48}, {});
+    engine::Label* rarityName = ui::MakeLabel(card, "RarityName", {108, 36, 520, 56}, "", theme::Small,
+                                              theme::Text, true, engine::HAlign::Left);
+    inventory.collection = ui::MakeImage(card, "Collection", {kRowWidth - 32 - 128, 32, 128, 128}, {});
+    inventory.title = ui::MakeLabel(card, "Title", {32, 630, kRowWidth - 64, 220}, "", 56, theme::Text, true);
+    ui::MakePanel(card, "Divider", {32, 876, kRowWidth - 64, 2}, theme::Edge);
+    inventory.description = ui::MakeLabel(card, "Description", {48, 904, 540, 160}, "", theme::Body,
+                                          theme::TextSecondary, false, engine::HAlign::Left);
+    inventory.price = ui::MakeLabel(card, "Price", {560, 904, kRowWidth - 560 - 48, 160}, "", 80,
+                                    theme::Accent, true, engine::HAlign::Right);
+    inventory.OnInfoShown = [edge, glow, rarityName](const WeaponSave& shown) {
+        const WeaponRarity rarity = shown.Weapon->Rarity;
+        edge->color = CaseRarityLook().ColorOf(rarity);
+        rarityName->color = CaseRarityLook().ColorOf(rarity);
+        rarityName->SetText(CaseRarityLook().NameOf(rarity));
+        glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
+    };
+
+    inventory.sellButton =
+        ui::MakeButton(panel, "SellButton", {theme::Margin, kListTop + cardHeight + 32, kRowWidth, 176},
+                       "Sell", ui::ButtonStyle::Primary, theme::Heading);
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+void BuildInventoryArea(SceneContext& ctx) {
+    auto* window = ui::MakeWindow<InventoryWindow>(ctx.windows, "InventoryWindow", {0, 0, 1080, 1920});
+    GameObject* root = window->gameObject();
+    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 225));
+    ctx.MakeTopBar(root, "Inventory");
+    // Below the top bar, so that its back button stays reachable.
+    auto* main =
+        ui::MakeWindow<InventoryMainWindow>(root, "InventoryMainWindow", {0, kTop, 1080, kAreaHeight});
+    window->Subwindows = {main};
+
+    auto* inventory = root->AddComponent<Inventory>();
+    const ListParts list = BuildList(ctx, *inventory, main->gameObject());
+    BuildDetails(*inventory, main->gameObject());
+
+    engine::ScrollView* scroll = list.scroll;
+    OnOpen(root, [inventory, scroll] {
+        inventory->HideInfo();
+        inventory->ShowInventory();
+        scroll->ScrollToStart();
+    });
+    ctx.AddNavButton("InventoryNav", "sprites/ui/nav_inventory.svg", "Inventory", [window] {
+        if (UIManager::Instance) UIManager::Instance->ChangeWindow(window);
+    });
+}

@@ -1,0 +1,206 @@
+#include "scene/ProfileLayout.h"
+
+#include <string>
+
+#include "data/PlayerData.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/InputField.h"
+#include "engine/ScrollView.h"
+#include "scene/UiKit.h"
+#include "ui/Profile.h"
+#include "ui/UIManager.h"
+#include "ui/windows/AvatarSelectWindow.h"
+#include "ui/windows/NameEditWindow.h"
+#include "ui/windows/ProfileMainWindow.h"
+#include "ui/windows/ProfileWindow.h"
+
+using engine::GameObject;
+using ui::Box;
+
+namespace {
+
+constexpr float kTop = theme::HeaderHeight;
+constexpr float kAreaHeight = 1920 - kTop;
+constexpr float kWidth = 1080 - 2 * theme::Margin;
+constexpr float kAvatar = 384;
+constexpr int kAvatarColumns = 3;
+constexpr float kChoice = (kWidth - (kAvatarColumns - 1) * theme::GroupGap) / kAvatarColumns;
+// Room to type a name the rule refuses, so the player reads why instead of hitting a silent wall.
+constexpr int kFieldLimit = 24;
+
+// Runs `call` each time the window is shown, as an event at the start of its opening clip.
+void OnOpen(GameObject* window, std::function<void()> call) {
+    auto* animator = window->GetComponent<engine::Animator>();
+    const engine::AnimationClip* open = animator ? animator->FindClip("Open") : nullptr;
+    if (!open) return;
+    engine::AnimationClip clip = *open;
+    clip.events.push_back({0, std::move(call)});
+    animator->AddClip(std::move(clip));
+}
+
+void ToSubwindow(WindowBase* target) {
+    if (UIManager::Instance) UIManager::Instance->ChangeSubwindow(target);
+}
+
+GameObject* MakeSectionHeading(GameObject* parent, const std::string& name, float top,
+                               const std::string& text) {
+    return ui::MakeLabel(parent, name, {theme::Margin + 8, top, kWidth, 56}, text, theme::Small,
+                         theme::TextSecondary, true, engine::HAlign::Left)
+        ->gameObject();
+}
+
+// A statistic: an icon and one line of text on a card.
+engine::Label* MakeStatCard(GameObject* parent, const std::string& name, float top, const std::string& icon) {
+    GameObject* card =
+        ui::MakePanel(parent, name, {theme::Margin, top, kWidth, 176}, theme::Surface, 32)->gameObject();
+    ui::MakePanel(card, "IconPlate", {32, 32, 112, 112}, theme::SurfaceRaised, 56);
+    ui::MakeImage(card, "Icon", {48, 48, 80, 80}, engine::Sprite::FromPath(icon));
+    return ui::MakeLabel(card, "Value", {176, 0, kWidth - 208, 176}, "", theme::Heading, theme::Text, true,
+                         engine::HAlign::Left);
+}
+
+void BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, WindowBase* avatars,
+                   WindowBase* nameEdit) {
+    GameObject* hero =
+        ui::MakePanel(page, "Hero", {theme::Margin, 32, kWidth, 480}, theme::Surface, 40)->gameObject();
+    ui::MakePanel(hero, "Band", {0, 0, kWidth, 10}, theme::Accent, 5);
+
+    engine::Button* avatarButton =
+        ui::MakeButton(hero, "AvatarButton", {48, 48, kAvatar, kAvatar}, "", ui::ButtonStyle::Ghost);
+    GameObject* avatar = avatarButton->gameObject();
+    ui::MakePanel(avatar, "Ring", {0, 0, kAvatar, kAvatar}, theme::Accent, kAvatar / 2);
+    ui::MakePanel(avatar, "Inner", {10, 10, kAvatar - 20, kAvatar - 20}, theme::BackgroundDeep,
+                  kAvatar / 2 - 10);
+    ctx.profileAvatar = ui::MakeImage(avatar, "Avatar", {24, 24, kAvatar - 48, kAvatar - 48}, {});
+    profile._avatar = nullptr;  // the page's avatar is the one the start-up object fills
+    GameObject* chip =
+        ui::MakePanel(avatar, "Change", {(kAvatar - 200) / 2, kAvatar - 64, 200, 56}, theme::Accent, 28)
+            ->gameObject();
+    ui::MakeLabel(chip, "Label", {0, 0, 200, 56}, "Change", theme::Tiny, theme::Background, true);
+    avatarButton->onClick.AddListener([&profile, avatars] {
+        ToSubwindow(avatars);
+        profile.AvatarsInit();
+    });
+
+    const float right = 48 + kAvatar + 40, rightWidth = kWidth - right - 40;
+    profile._nickname = ui::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "", theme::Title,
+                                      theme::Text, true, engine::HAlign::Left);
+    ctx.profileRank = ui::MakeImage(hero, "Rank", {right, 176, 200, 120}, {});
+    engine::Button* edit = ui::MakeButton(hero, "EditNameButton", {right, 312, rightWidth, theme::TouchMin},
+                                          "Edit name", ui::ButtonStyle::Secondary);
+    engine::InputField* field = profile._setField;
+    edit->onClick.AddListener([field, nameEdit] {
+        field->SetText(PlayerData::Save.Nickname);
+        ToSubwindow(nameEdit);
+        field->GetEngine().Input().SetFocus(field);
+    });
+
+    MakeSectionHeading(page, "StatsHeading", 544, "STATISTICS");
+    profile._totalOpened = MakeStatCard(page, "OpenedCard", 608, "sprites/ui/nav_cases.svg");
+    profile._inventoryPrice = MakeStatCard(page, "ValueCard", 808, "sprites/ui/coin.svg");
+
+    MakeSectionHeading(page, "BestDropHeading", 1016, "BEST DROP");
+    GameObject* best =
+        ui::MakePanel(page, "BestDropCard", {theme::Margin, 1080, kWidth, 616}, theme::Surface, 32)
+            ->gameObject();
+    profile._bestDrop = ui::MakeImage(best, "Skin", {142, 24, kWidth - 284, 460}, {});
+    profile._bestDropPrice =
+        ui::MakeLabel(best, "Price", {48, 492, kWidth - 96, 100}, "", theme::Title, theme::Accent, true);
+    GameObject* none = ui::MakeObject(best, "NoBestDrop", {0, 0, kWidth, 616});
+    ui::MakeImage(none, "Icon", {(kWidth - 176) / 2, 120, 176, 176},
+                  engine::Sprite::FromPath("sprites/ui/star.svg"));
+    ui::MakeLabel(none, "Title", {48, 320, kWidth - 96, 72}, "No drop yet", theme::Heading, theme::Text,
+                  true);
+    ui::MakeLabel(none, "Hint", {48, 396, kWidth - 96, 56}, "Open a case: your best drop will shine here.",
+                  theme::Small, theme::TextSecondary);
+    profile._zeroOpenedWarning = none;
+}
+
+GameObject* MakeAvatarChoice(GameObject* parent) {
+    const int index = parent->ChildCount();
+    const Box box{(index % kAvatarColumns) * (kChoice + theme::GroupGap),
+                  (index / kAvatarColumns) * (kChoice + theme::GroupGap), kChoice, kChoice};
+    engine::Image* frame = ui::MakePanel(parent, "Choice", box, theme::Edge, kChoice / 2);
+    GameObject* choice = frame->gameObject();
+    auto* button = choice->AddComponent<engine::Button>();
+    button->SetTargetGraphic(frame);
+    // Behind the picture: the avatar in use is ringed in gold.
+    GameObject* selected =
+        ui::MakePanel(choice, "Selected", {0, 0, kChoice, kChoice}, theme::Accent, kChoice / 2)->gameObject();
+    selected->SetActive(false);
+    ui::MakePanel(choice, "Inner", {10, 10, kChoice - 20, kChoice - 20}, theme::BackgroundDeep,
+                  kChoice / 2 - 10);
+    ui::MakeImage(choice, "Picture", {22, 22, kChoice - 44, kChoice - 44}, {});
+    return choice;
+}
+
+void BuildAvatarPage(Profile& profile, GameObject* page, WindowBase* mainPage) {
+    ui::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin}, "Back",
+                   ui::ButtonStyle::Secondary)
+        ->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
+    ui::MakeLabel(page, "Title", {theme::Margin + 296, 24, kWidth - 296, theme::TouchMin},
+                  "Choose your avatar", theme::Heading, theme::Text, true, engine::HAlign::Left);
+    auto* grid =
+        ui::MakeObject(page, "Avatars", {theme::Margin, 216, kWidth, kAreaHeight - 216 - theme::Margin})
+            ->AddComponent<engine::ScrollView>();
+    profile._parent = grid->content();
+    profile._avatarTemplate = MakeAvatarChoice;
+}
+
+void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
+    GameObject* card =
+        ui::MakePanel(page, "Card", {theme::Margin, 120, kWidth, 760}, theme::Surface, 40)->gameObject();
+    ui::MakeLabel(card, "Title", {48, 48, kWidth - 96, 80}, "Your nickname", theme::Heading, theme::Text,
+                  true, engine::HAlign::Left);
+    ui::MakeLabel(card, "Hint", {48, 136, kWidth - 96, 56}, "3 to 11 characters; spaces count too.",
+                  theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
+    GameObject* box =
+        ui::MakePanel(card, "FieldBox", {48, 232, kWidth - 96, 176}, theme::BackgroundDeep, 28)->gameObject();
+    ui::MakePanel(box, "Underline", {32, 150, kWidth - 160, 4}, theme::Accent, 2);
+    auto* field =
+        ui::MakeObject(box, "Field", {32, 0, kWidth - 160, 176})->AddComponent<engine::InputField>();
+    field->characterLimit = kFieldLimit;
+    field->textLabel()->fontSize = theme::Title;
+    field->textLabel()->bold = true;
+    field->textLabel()->hAlign = engine::HAlign::Left;
+    field->placeholder()->SetText("Nickname");
+    field->placeholder()->fontSize = theme::Title;
+    field->placeholder()->color = theme::TextDisabled;
+    field->placeholder()->hAlign = engine::HAlign::Left;
+    profile._setField = field;
+
+    const float buttonWidth = (kWidth - 96 - theme::Gap) / 2;
+    ui::MakeButton(card, "SaveButton", {48, 520, buttonWidth, 176}, "Save", ui::ButtonStyle::Primary,
+                   theme::Heading)
+        ->onClick.AddListener([&profile] { profile.SetNickname(); });
+    ui::MakeButton(card, "CancelButton", {48 + buttonWidth + theme::Gap, 520, buttonWidth, 176}, "Cancel",
+                   ui::ButtonStyle::Secondary, theme::Heading)
+        ->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
+}
+
+}  // namespace
+
+void BuildProfileArea(SceneContext& ctx) {
+    auto* window = ui::MakeWindow<ProfileWindow>(ctx.windows, "ProfileWindow", {0, 0, 1080, 1920});
+    GameObject* root = window->gameObject();
+    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 225));
+    ctx.MakeTopBar(root, "Profile");
+    // Below the top bar, so that its back button stays reachable.
+    const Box area{0, kTop, 1080, kAreaHeight};
+    auto* mainPage = ui::MakeWindow<ProfileMainWindow>(root, "ProfileMainWindow", area);
+    auto* avatars = ui::MakeWindow<AvatarSelectWindow>(root, "AvatarSelectWindow", area);
+    auto* nameEdit = ui::MakeWindow<NameEditWindow>(root, "NameEditWindow", area);
+    window->Subwindows = {mainPage, avatars, nameEdit};
+
+    auto* profile = root->AddComponent<Profile>();
+    profile->_mainWindow = mainPage;
+    BuildNamePage(*profile, nameEdit->gameObject(), mainPage);
+    BuildAvatarPage(*profile, avatars->gameObject(), mainPage);
+    BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
+
+    OnOpen(root, [profile] { profile->ProfileInit(); });
+    ctx.AddNavButton("ProfileNav", "sprites/ui/nav_profile.svg", "Profile", [window] {
+        if (UIManager::Instance) UIManager::Instance->ChangeWindow(window);
+    });
+}
