@@ -15,6 +15,10 @@ void ShowFromStart(engine::GameObject* panel) {
 
 }  // namespace
 
+Alert::~Alert() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void Alert::Awake() {
     if (!Instance) Instance = this;
 }

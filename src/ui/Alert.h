@@ -22,6 +22,9 @@ public:
     static void Show(const std::string& text);
     static void ShowNotification(const std::string& text, engine::Sprite icon);
 
+    // A freed scene leaves no dangling Instance behind (several games may run in one process).
+    ~Alert() override;
+
     void Awake() override;
     static void ResetForTests() { Instance = nullptr; }
 };

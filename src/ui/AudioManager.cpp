@@ -26,6 +26,10 @@ bool MayRepeat(const engine::SoundClip& sound) {
 
 }  // namespace
 
+AudioManager::~AudioManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void AudioManager::Awake() {
     if (!Instance) Instance = this;
 }

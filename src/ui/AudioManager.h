@@ -32,6 +32,9 @@ public:
     // A clip's name: its file name without folder and extension ("sounds/click.wav" -> "click").
     static std::string ClipName(const engine::SoundClip& clip);
 
+    // A freed scene leaves no dangling Instance behind (several games may run in one process).
+    ~AudioManager() override;
+
     void Awake() override;
     void Start() override;
     static void ResetForTests() { Instance = nullptr; }

@@ -11,6 +11,10 @@ namespace {
 constexpr int kLastRankLevel = 18;
 }
 
+UIManager::~UIManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void UIManager::Awake() {
     if (!Instance) Instance = this;
 }

@@ -31,6 +31,9 @@ public:
     // Collects every window of the scene, shown or hidden (Start does it; tests may call it again).
     void CollectWindows();
 
+    // A freed scene leaves no dangling Instance behind (several games may run in one process).
+    ~UIManager() override;
+
     void Awake() override;
     void Start() override;
 

@@ -15,6 +15,7 @@
 #include "scene/MessagesLayout.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
+#include "ui/UIManager.h"
 
 using engine::GameObject;
 using engine::RecordingAudio;
@@ -172,6 +173,45 @@ TEST_F(MessagePanelsTest, APanelTakesTapsOnlyWhereItCovers) {
     engine.QueueTap(onAlert.x, onAlert.y);
     engine.RunFrames(1);
     EXPECT_EQ(gameTaps, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Several games may run one after another in one process (the app's own tests do): the controllers
+// of a freed scene must not stay registered, or the next game would talk to freed objects.
+TEST(ShellInstances, AFreedSceneLeavesNoControllerRegistered) {
+    UIManager::ResetForTests();
+    Alert::ResetForTests();
+    AudioManager::ResetForTests();
+    {
+        engine::Engine first;
+        GameObject* managers = GameObject::Create("Managers", first.Root());
+        managers->AddComponent<UIManager>();
+        managers->AddComponent<Alert>();
+        managers->AddComponent<AudioManager>();
+        ASSERT_NE(UIManager::Instance, nullptr);
+        ASSERT_NE(Alert::Instance, nullptr);
+        ASSERT_NE(AudioManager::Instance, nullptr);
+    }
+    EXPECT_EQ(UIManager::Instance, nullptr);
+    EXPECT_EQ(Alert::Instance, nullptr);
+    EXPECT_EQ(AudioManager::Instance, nullptr);
+
+    engine::Engine second;
+    engine::RecordingAudio audio;
+    auto* player = GameObject::Create("Audio", second.Root())->AddComponent<AudioManager>();
+    player->_audioSource = &audio;
+    auto* alert = GameObject::Create("Alert", second.Root())->AddComponent<Alert>();
+    EXPECT_EQ(AudioManager::Instance, player);
+    EXPECT_EQ(Alert::Instance, alert);
+    Data::Config.AlertSound = SoundClip::FromPath("sounds/alert.wav");
+    Alert::Show("SMT WRONG!");
+    EXPECT_EQ(audio.CallTexts(), std::vector<std::string>{"PlaySound sounds/alert.wav"});
+    Alert::ResetForTests();
+    AudioManager::ResetForTests();
+    Data::Reset();
 }
 
 }  // namespace
