@@ -87,7 +87,7 @@ def emblem(svg, kind, cx, cy, s, fill, dark):
         svg.circle(cx, cy, s * 0.34, fill=dark)
         svg.circle(cx - s * 0.1, cy - s * 0.1, s * 0.1, fill=fill)
     elif kind == "wave":
-        for j, dy in enumerate((-0.35, 0.25)):
+        for dy in (-0.35, 0.25):
             y = cy + dy * s
             svg.path(f"M {cx - s * 0.95:.1f} {y:.1f} Q {cx - s * 0.5:.1f} {y - s * 0.5:.1f} {cx:.1f} {y:.1f} "
                      f"T {cx + s * 0.95:.1f} {y:.1f}", stroke=fill, width=s * 0.2, cap="round")
