@@ -54,10 +54,11 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
     auto& random = engine::Random::Shared();
     const float target = random.Range(MIN_TARGET, MAX_TARGET);
     const float duration = random.Range(MIN_DURATION, MAX_DURATION);
-    _scroll = engine::Tween::MoveLocalX(parent, target, duration)
-                  .OnUpdate([this, currentCase, highChances](float) { OnScrollUpdate(currentCase, highChances); })
-                  .OnComplete([this, currentCase] { OnScrollComplete(currentCase); })
-                  .Play();
+    _scroll =
+        engine::Tween::MoveLocalX(parent, target, duration)
+            .OnUpdate([this, currentCase, highChances](float) { OnScrollUpdate(currentCase, highChances); })
+            .OnComplete([this, currentCase] { OnScrollComplete(currentCase); })
+            .Play();
     if (AudioManager::Instance) StartRoutine(AudioManager::Instance->CaseOpenSFX());
 
     PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
@@ -148,7 +149,8 @@ void CaseOpen::OnScrollComplete(Case* opened) {
             AudioManager::Instance->PlaySound(sounds[static_cast<std::size_t>(sound)]);
 
         auto& collected = PlayerData::Save.CollectorWeapons;
-        if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end()) collected.push_back(skin->Id);
+        if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
+            collected.push_back(skin->Id);
         if (BattlepassRunning()) BattlepassOnDropped(opened, skin->Rarity);
     }
 

@@ -11,7 +11,8 @@ void CaseWeaponViewer::InitializeCaseWeapon(const WeaponPtr& caseWeapon) {
     if (_weaponName) _weaponName->SetText(caseWeapon->WeaponName);
     if (_skinName) _skinName->SetText(caseWeapon->SkinName);
     if (_weaponIcon) _weaponIcon->sprite = caseWeapon->SkinSprite;
-    if (_rarityIcon) _rarityIcon->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, caseWeapon->Rarity);
+    if (_rarityIcon)
+        _rarityIcon->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, caseWeapon->Rarity);
     if (_look) {
         if (_rarityFrame) _look->Tint(_rarityFrame->color, caseWeapon->Rarity);
         if (_rarityName) {
@@ -25,5 +26,6 @@ void CaseWeaponViewer::InitializeCaseWeapon(const WeaponPtr& caseWeapon) {
 void CaseWeaponViewer::SetCheckmark() {
     if (!_checkmark || !_weapon) return;
     const auto& collected = PlayerData::Save.CollectorWeapons;
-    _checkmark->gameObject()->SetActive(std::find(collected.begin(), collected.end(), _weapon->Id) != collected.end());
+    _checkmark->gameObject()->SetActive(std::find(collected.begin(), collected.end(), _weapon->Id) !=
+                                        collected.end());
 }

@@ -94,5 +94,6 @@ void CasesPanel::SetCheckmarks() {
         if (auto* view = caseContent->GetChild(i)->GetComponent<CaseWeaponViewer>()) view->SetCheckmark();
 }
 
-// AdManager.LoadAndShowRewarded(currentCase->CollectionName, AdReward::Case) once the advert controller exists.
+// AdManager.LoadAndShowRewarded(currentCase->CollectionName, AdReward::Case) once the advert controller
+// exists.
 void CasesPanel::WatchAdvertForCase(Case* /*currentCase*/) {}

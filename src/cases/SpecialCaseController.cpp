@@ -18,7 +18,8 @@ void SpecialCaseController::Start() {
     if (_caseIcon) _caseIcon->sprite = _specialCase->CaseSprite;
     if (_caseName) _caseName->SetText(_specialCase->CaseName);
     if (_casePrice)
-        _casePrice->SetText(_specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");
+        _casePrice->SetText(
+            _specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");
 }
 
 void SpecialCaseController::OpenSpecialCase() {

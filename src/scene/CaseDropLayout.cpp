@@ -32,8 +32,8 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     manager.DropViewWindow = window;
     manager._look = &CaseRarityLook();
     ui::MakePanel(root, "Veil", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 240));
-    ui::MakeLabel(root, "Heading", {theme::Margin, 120, 984, 80}, "Your drop", theme::Heading, theme::TextSecondary,
-                  true);
+    ui::MakeLabel(root, "Heading", {theme::Margin, 120, 984, 80}, "Your drop", theme::Heading,
+                  theme::TextSecondary, true);
 
     // The reward moment: a burst of the rarity's colour grows behind the skin, which pops in.
     const float stageX = (1080 - kStageSize) / 2;
@@ -54,15 +54,15 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     PlayOnShow(reveal, pop);
 
     const float infoTop = kStageTop + kStageSize + 24;
-    manager._title = ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text,
-                                   true);
+    manager._title =
+        ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text, true);
     GameObject* rarityRow = ui::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, 984, 80});
     manager._rarityIcon = ui::MakeImage(rarityRow, "Rarity", {220, 0, 80, 80}, {});
-    manager._rarityName = ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body, theme::Text,
-                                        true, engine::HAlign::Left);
+    manager._rarityName = ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
+                                        theme::Text, true, engine::HAlign::Left);
     manager._collectionIcon = ui::MakeImage(rarityRow, "Collection", {684, 0, 80, 80}, {});
-    manager._price = ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent,
-                                   true);
+    manager._price =
+        ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent, true);
 
     const float buttonTop = 1920 - theme::Margin - 176;
     manager._acceptButton = ui::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",

@@ -1,5 +1,6 @@
 #pragma once
-// CaseDropLayout: the drop view: the received skin on its rarity burst, its lines, price, badge, keep and sell.
+// CaseDropLayout: the drop view: the received skin on its rarity burst, its lines, price, badge, keep and
+// sell.
 #include "scene/SceneContext.h"
 
 class WeaponManager;

@@ -19,7 +19,8 @@ constexpr float kPicture = kTileWidth - 32;
 // One tab button with its gold underline (the underline is what marks the tab shown).
 GameObject* MakeTab(GameObject* parent, const std::string& name, Box box, const std::string& caption,
                     std::function<void()> onClick) {
-    engine::Button* tab = ui::MakeButton(parent, name, box, caption, ui::ButtonStyle::Secondary, theme::Heading);
+    engine::Button* tab =
+        ui::MakeButton(parent, name, box, caption, ui::ButtonStyle::Secondary, theme::Heading);
     tab->onClick.AddListener(std::move(onClick));
     GameObject* line = ui::MakePanel(tab->gameObject(), "Line", {box.w * 0.2f, box.h - 14, box.w * 0.6f, 8},
                                      theme::Accent, 4)
@@ -33,7 +34,8 @@ GameObject* MakeCaseTile(GameObject* list) {
     const int index = list->ChildCount();
     const float x = theme::Margin + (index % kColumns) * (kTileWidth + theme::Gap);
     const float y = (index / kColumns) * (kTileHeight + theme::Gap);
-    engine::Image* card = ui::MakePanel(list, "CaseTile" + std::to_string(index), {x, y, kTileWidth, kTileHeight}, theme::Edge, 28);
+    engine::Image* card = ui::MakePanel(list, "CaseTile" + std::to_string(index),
+                                        {x, y, kTileWidth, kTileHeight}, theme::Edge, 28);
     GameObject* tile = card->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(card);
@@ -41,13 +43,13 @@ GameObject* MakeCaseTile(GameObject* list) {
     ui::MakePanel(tile, "Stage", {16, 16, kPicture, kPicture * 0.75f}, theme::BackgroundDeep, 20);
     auto* view = tile->AddComponent<MenuCaseViewer>();
     view->menuCaseImage = ui::MakeImage(tile, "Picture", {16, 16, kPicture, kPicture * 0.75f}, {});
-    view->menuCaseName = ui::MakeLabel(tile, "Name", {12, 236, kTileWidth - 24, 76}, "", theme::Small, theme::Text,
-                                       true);
+    view->menuCaseName =
+        ui::MakeLabel(tile, "Name", {12, 236, kTileWidth - 24, 76}, "", theme::Small, theme::Text, true);
     view->menuCaseName->wrap = true;
     engine::Image* pill = ui::MakePanel(tile, "PricePill", {48, 320, kTileWidth - 96, 60},
                                         theme::WithAlpha(theme::Accent, 40), 30);
-    view->menuCasePrice = ui::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "", theme::Small,
-                                        theme::Accent, true);
+    view->menuCasePrice = ui::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "",
+                                        theme::Small, theme::Accent, true);
     return tile;
 }
 
@@ -60,7 +62,8 @@ void BuildCaseList(SceneContext& ctx, CasesPanel& panel) {
     GameObject* tabs = ui::MakeObject(area, "CaseTabs", {0, theme::Gap, 1080, kTabHeight});
     CasesPanel* cases = &panel;
     panel.menuLines = {
-        MakeTab(tabs, "FreeTab", {theme::Margin, 0, tabWidth, kTabHeight}, "Free", [cases] { cases->ShowFreeCases(); }),
+        MakeTab(tabs, "FreeTab", {theme::Margin, 0, tabWidth, kTabHeight}, "Free",
+                [cases] { cases->ShowFreeCases(); }),
         MakeTab(tabs, "PaidTab", {theme::Margin + tabWidth + theme::Gap, 0, tabWidth, kTabHeight}, "Paid",
                 [cases] { cases->ShowPaidCases(); }),
     };

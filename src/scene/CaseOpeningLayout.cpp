@@ -44,7 +44,8 @@ GameObject* MakeCell(GameObject* strip) {
 }  // namespace
 
 void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
-    GameObject* panel = ui::MakePanel(ctx.overlay, "CaseOpenPanel", {0, 0, 1080, 1920}, theme::Background)->gameObject();
+    GameObject* panel =
+        ui::MakePanel(ctx.overlay, "CaseOpenPanel", {0, 0, 1080, 1920}, theme::Background)->gameObject();
     panel->blocksInput = true;  // nothing below may be tapped while the strip runs
     opener.openPanel = panel;
 
@@ -56,7 +57,8 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     ui::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 110, 984, 70}, "Opening...", theme::Heading,
                   theme::TextSecondary, true);
 
-    GameObject* band = ui::MakePanel(panel, "Band", {0, kBandTop, 1080, kBandHeight}, theme::Surface)->gameObject();
+    GameObject* band =
+        ui::MakePanel(panel, "Band", {0, kBandTop, 1080, kBandHeight}, theme::Surface)->gameObject();
     ui::MakePanel(band, "TopEdge", {0, 0, 1080, 4}, theme::Edge);
     ui::MakePanel(band, "BottomEdge", {0, kBandHeight - 4, 1080, 4}, theme::Edge);
     GameObject* view = GameObject::Create("StripView", band);
@@ -69,14 +71,15 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
 
     // The gold marker over the strip, with a soft halo, and the ray's origin at its centre.
     const float markerTop = kBandTop - 30, markerHeight = kBandHeight + 60;
-    ui::MakePanel(panel, "MarkerHalo", {kMarkerX - 14, markerTop, 28, markerHeight}, theme::WithAlpha(theme::Accent, 70),
-                  14);
+    ui::MakePanel(panel, "MarkerHalo", {kMarkerX - 14, markerTop, 28, markerHeight},
+                  theme::WithAlpha(theme::Accent, 70), 14);
     opener.line = ui::MakePanel(panel, "Line", {kMarkerX - 4, markerTop, 8, markerHeight}, theme::Accent, 4)
                       ->gameObject();
     ui::MakePanel(panel, "MarkerTop", {kMarkerX - 24, markerTop - 24, 48, 24}, theme::Accent, 8);
     ui::MakePanel(panel, "MarkerBottom", {kMarkerX - 24, markerTop + markerHeight, 48, 24}, theme::Accent, 8);
     opener.leftSide = ui::MakeObject(panel, "LeftSide", {0, kBandTop, 2, kBandHeight});
-    GameObject* checker = ui::MakeObject(panel, "TickChecker", {kMarkerX - 2, kBandTop + kBandHeight / 2 - 2, 4, 4});
+    GameObject* checker =
+        ui::MakeObject(panel, "TickChecker", {kMarkerX - 2, kBandTop + kBandHeight / 2 - 2, 4, 4});
     if (AudioManager::Instance) AudioManager::Instance->_caseOpenChecker = checker;
 
     panel->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
-// CaseOpeningLayout: the opening panel: the strip of cells under the gold marker, its left edge and the tick checker.
+// CaseOpeningLayout: the opening panel: the strip of cells under the gold marker, its left edge and the tick
+// checker.
 #include "scene/SceneContext.h"
 
 class CaseOpen;

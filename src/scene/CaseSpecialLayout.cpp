@@ -13,9 +13,10 @@ WindowBase* BuildSpecialCaseWindow(SceneContext& ctx, SpecialCaseController& con
     GameObject* bar = ctx.MakeTopBar(root, "Special case");
     const float top = (bar ? bar->Size().y : theme::HeaderHeight) + theme::GroupGap;
 
-    ui::MakeLabel(root, "Sponsored", {theme::Margin, top, 984, 50}, "SPONSORED", theme::Small, theme::Accent, true);
-    controller._caseName = ui::MakeLabel(root, "Name", {theme::Margin, top + 56, 984, 90}, "", theme::Title,
-                                         theme::Text, true);
+    ui::MakeLabel(root, "Sponsored", {theme::Margin, top, 984, 50}, "SPONSORED", theme::Small, theme::Accent,
+                  true);
+    controller._caseName =
+        ui::MakeLabel(root, "Name", {theme::Margin, top + 56, 984, 90}, "", theme::Title, theme::Text, true);
     ui::MakePanel(root, "Stage", {140, top + 170, 800, 600}, theme::BackgroundDeep, 40);
     controller._caseIcon = ui::MakeImage(root, "CasePicture", {160, top + 185, 760, 570}, {});
 
@@ -24,16 +25,16 @@ WindowBase* BuildSpecialCaseWindow(SceneContext& ctx, SpecialCaseController& con
     engine::Button* open = ui::MakeButton(root, "OpenButton", {theme::Margin, openTop, 984, 176}, "Open",
                                           ui::ButtonStyle::Primary, theme::Title);
     open->onClick.AddListener([special] { special->OpenSpecialCase(); });
-    controller._casePrice = ui::MakeLabel(root, "Price", {theme::Margin, openTop + 188, 984, 60}, "", theme::Body,
-                                          theme::Accent, true);
+    controller._casePrice = ui::MakeLabel(root, "Price", {theme::Margin, openTop + 188, 984, 60}, "",
+                                          theme::Body, theme::Accent, true);
 
     const float linkTop = openTop + 300;
     engine::Button* link = ui::MakeButton(root, "SponsorButton", {theme::Margin, linkTop, 984, 160},
                                           "Visit the sponsor", ui::ButtonStyle::Secondary, theme::Heading);
     link->onClick.AddListener([special] { special->OpenWebsite(special->TOLLBROOK_URL); });
     ui::MakeLabel(root, "SponsorInfo", {theme::Margin, linkTop + 172, 984, 100},
-                  "Every visit to the sponsor's site pays you 200 $ (needs an internet connection)", theme::Small,
-                  theme::TextSecondary)
+                  "Every visit to the sponsor's site pays you 200 $ (needs an internet connection)",
+                  theme::Small, theme::TextSecondary)
         ->wrap = true;
     return window;
 }

@@ -24,7 +24,8 @@ GameObject* MakeSkinTile(GameObject* grid) {
     const int index = grid->ChildCount();
     const float x = theme::Margin + (index % kColumns) * (kTileWidth + theme::Gap);
     const float y = (index / kColumns) * (kTileHeight + theme::Gap);
-    engine::Image* frame = ui::MakePanel(grid, "SkinTile" + std::to_string(index), {x, y, kTileWidth, kTileHeight}, theme::Edge, 24);
+    engine::Image* frame = ui::MakePanel(grid, "SkinTile" + std::to_string(index),
+                                         {x, y, kTileWidth, kTileHeight}, theme::Edge, 24);
     GameObject* tile = frame->gameObject();
     ui::MakePanel(tile, "Face", {4, 4, kTileWidth - 8, kTileHeight - 8}, theme::Surface, 21);
     ui::MakePanel(tile, "Stage", {12, 12, kTileWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
@@ -40,8 +41,8 @@ GameObject* MakeSkinTile(GameObject* grid) {
                                       theme::Text, true);
     view->_skinName = ui::MakeLabel(tile, "SkinName", {12, 280, kTileWidth - 24, 40}, "", theme::Tiny,
                                     theme::TextSecondary);
-    view->_rarityName = ui::MakeLabel(tile, "RarityName", {12, 322, kTileWidth - 24, 40}, "", theme::Tiny,
-                                      theme::Text, true);
+    view->_rarityName =
+        ui::MakeLabel(tile, "RarityName", {12, 322, kTileWidth - 24, 40}, "", theme::Tiny, theme::Text, true);
     return tile;
 }
 
@@ -57,8 +58,8 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     const float height = 1920 - barHeight;
     GameObject* info = ui::MakeObject(root, "Info", {0, barHeight, 1080, height});
     opener.caseViewPanel = info;
-    panel.title = ui::MakeLabel(info, "Title", {theme::Margin, 24, 1080 - 2 * theme::Margin, 80}, "", theme::Heading,
-                                theme::Text, true);
+    panel.title = ui::MakeLabel(info, "Title", {theme::Margin, 24, 1080 - 2 * theme::Margin, 80}, "",
+                                theme::Heading, theme::Text, true);
     ui::MakePanel(info, "Stage", {240, 120, 600, 450}, theme::BackgroundDeep, 32);
     panel.caseIcon = ui::MakeImage(info, "CasePicture", {260, 130, 560, 430}, {});
 
@@ -67,8 +68,8 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     panel.price = ui::CaptionOf(panel.openButton);
     panel.adButton = ui::MakeButton(info, "AdButton", {696, 600, 336, 160}, "\u25B6 Advert",
                                     ui::ButtonStyle::Secondary, theme::Body);
-    panel.adInfo = ui::MakeLabel(info, "AdInfo", {theme::Margin, 776, 984, 48}, "Watch an advert to open it free",
-                                 theme::Small, theme::TextSecondary);
+    panel.adInfo = ui::MakeLabel(info, "AdInfo", {theme::Margin, 776, 984, 48},
+                                 "Watch an advert to open it free", theme::Small, theme::TextSecondary);
 
     ui::MakeLabel(info, "ContentsTitle", {theme::Margin, 848, 984, 50}, "Inside this case", theme::Small,
                   theme::TextSecondary, true, engine::HAlign::Left);

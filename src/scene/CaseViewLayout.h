@@ -1,5 +1,6 @@
 #pragma once
-// CaseViewLayout: the case window: top bar, the info screen with the open and advert buttons and the skin tiles.
+// CaseViewLayout: the case window: top bar, the info screen with the open and advert buttons and the skin
+// tiles.
 #include "scene/SceneContext.h"
 
 class CaseOpen;

@@ -18,9 +18,8 @@ using engine::GameObject;
 const RarityLook& CaseRarityLook() {
     static const RarityLook look = [] {
         RarityLook made;
-        static const char* const names[kRarityCount] = {"Common",    "Uncommon", "Rare",
-                                                        "Mythical",  "Legendary", "Ancient",
-                                                        "Exceedingly Rare", "Immortal"};
+        static const char* const names[kRarityCount] = {
+            "Common", "Uncommon", "Rare", "Mythical", "Legendary", "Ancient", "Exceedingly Rare", "Immortal"};
         for (int i = 0; i < kRarityCount; ++i) {
             made.colors[static_cast<std::size_t>(i)] = theme::RarityColor(static_cast<WeaponRarity>(i));
             made.names[static_cast<std::size_t>(i)] = names[i];
@@ -50,7 +49,8 @@ void BuildCaseAreas(SceneContext& ctx) {
     special->_device = &ctx.services.device;
 
     const auto& specials = Data::CasesIn("SpecialCases");
-    const std::string icon = specials.empty() ? "sprites/ui/nav_special.svg" : specials.front()->CaseSprite.Path();
+    const std::string icon =
+        specials.empty() ? "sprites/ui/nav_special.svg" : specials.front()->CaseSprite.Path();
     ctx.AddNavButton("SpecialCaseNav", icon, "Special", [specialWindow] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(specialWindow);
     });
