@@ -48,6 +48,7 @@ void Engine::QueueTap(float x, float y) {
 }
 
 void Engine::Frame(double dt, const std::vector<InputEvent>& input) {
+    if (!(dt >= 0) || std::isinf(dt)) dt = 0;  // a broken clock must not poison every wait
     ++_frame;
     _dt = static_cast<float>(dt);
     _time += dt;

@@ -19,6 +19,10 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
+// A routine's frame keeps its parameters (by value) and locals, not a lambda's captures: write
+// routines as member or free functions taking what they need by value, e.g.
+//   Routine Fill(float target) { while (...) { ...; co_await NextFixedStep(); } }
+//   StartRoutine(Fill(0.5f));
 class Routine {
 public:
     struct promise_type;

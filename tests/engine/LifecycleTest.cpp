@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Probe.h"
 #include "engine/Button.h"
@@ -212,6 +213,20 @@ TEST(Lifecycle, FixedStepsCatchUpAfterAStallButNotWithoutLimit) {
     EXPECT_EQ(engine.FixedStepCount(), 75u);
     engine.Frame(0.02);
     EXPECT_EQ(engine.FixedStepCount(), 76u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Lifecycle, ABrokenFrameTimeCountsAsZero) {
+    Engine engine;
+    for (double dt : {std::nan(""), -1.0, HUGE_VAL}) engine.Frame(dt);
+    EXPECT_EQ(engine.Time(), 0);
+    EXPECT_EQ(engine.FrameCount(), 3u);
+    engine.Advance(1);
+    EXPECT_NEAR(engine.Time(), 1, 1e-9);
+    EXPECT_EQ(engine.FixedStepCount(), 50u);
 }
 
 }  // namespace
