@@ -17,7 +17,7 @@
 #include "engine/services/RealDevice.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/services/Services.h"
-#include "scene/BuildScene.h"
+#include "scene/GameScene.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
         device->FixClock(*_options.now, [clock] { return clock->Time(); });
     }
     engine::Services services{*audio, *device, ads, &ads, deployment};
-    BuildScene(*engine, services);
+    BuildGameScene(*engine, services);
     engine::AdPanel::Attach(*engine, ads);
 
     engine::Renderer& renderer = display->Renderer();

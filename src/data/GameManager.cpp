@@ -77,6 +77,10 @@ void GameManager::OnDestroy() {
     _subscriptions.clear();
 }
 
+// A scene torn down whole frees its objects without OnDestroy; the static events must not keep
+// handlers that reach this freed object (a later game in the same process would call them).
+GameManager::~GameManager() { OnDestroy(); }
+
 void GameManager::Subscribe() {
     _subscriptions.emplace_back(&PlayerData::OnMoneyChanged,
                                 PlayerData::OnMoneyChanged.Subscribe([this] { OnMoneyChanged(); }));

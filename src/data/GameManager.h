@@ -31,6 +31,7 @@ public:
     };
 
     explicit GameManager(Hooks hooks);
+    ~GameManager() override;
 
     // Widgets of the header, the profile and the contract screen, set by the scene.
     engine::Image* _avatar = nullptr;

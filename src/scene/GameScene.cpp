@@ -9,13 +9,17 @@
 #include "scene/CasesLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/HomeLayout.h"
+#include "scene/InventoryLayout.h"
 #include "scene/MessagesLayout.h"
+#include "scene/ProfileLayout.h"
 #include "scene/SceneContext.h"
+#include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 #include "cases/WeaponManager.h"
+#include "trade/Inventory.h"
 #include "cases/CasesPanel.h"
 #include "cases/SpecialCaseController.h"
 
@@ -82,6 +86,9 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     uiManager->_homeWindow = ctx.homeWindow;
     BuildMessagePanels(ctx);
     BuildCaseAreas(ctx);
+    BuildInventoryArea(ctx);
+    BuildSettingsArea(ctx);
+    BuildProfileArea(ctx);
     BuildComingAreas(ctx);
     WireGameManager(*gameManager, ctx);
 }
@@ -94,6 +101,7 @@ void ResetGameForTests() {
     AudioManager::ResetForTests();
     CaseOpen::ResetForTests();
     WeaponManager::ResetForTests();
+    Inventory::ResetForTests();
     CasesPanel::ResetForTests();
     SpecialCaseController::ResetForTests();
 }

@@ -67,14 +67,13 @@ protected:
 }  // namespace
 
 TEST_F(HeadlessRun, AScriptedTourTakesAFullSizeScreenshotThatShowsTheScene) {
-    const fs::path shot = _dir / "shots" / "list.png";
+    const fs::path shot = _dir / "shots" / "case.png";
     const fs::path dump = _dir / "tree.json";
-    ASSERT_EQ(Run("tap Home/SpinButton\nwait 4.5\ndump " + dump.string() +
-                  "\ntap Home/OpenListButton\nwait 0.5\nscreenshot " + shot.string() + "\nquit\n"),
+    ASSERT_EQ(Run("frames 2\ntap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\nwait 0.5\ndump " + dump.string() +
+                  "\nscreenshot " + shot.string() + "\nquit\n"),
               0)
         << _err;
-    EXPECT_EQ(TextIn(dump, "Home/UnderMarker").rfind("Under the marker: Cell ", 0), 0u)
-        << TextIn(dump, "Home/UnderMarker");
+    EXPECT_EQ(TextIn(dump, "Game/Windows/CaseViewWindow/TopBar/Money"), "Balance: 100 $");
 
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -94,17 +93,21 @@ TEST_F(HeadlessRun, AScriptedTourTakesAFullSizeScreenshotThatShowsTheScene) {
 }
 
 TEST_F(HeadlessRun, AStepNamingAMissingObjectFailsWithTheStepInTheMessage) {
-    EXPECT_EQ(Run("frames 1\ntap Home/NoSuchButton\nscreenshot " + (_dir / "never.png").string() + "\n"), 1);
+    EXPECT_EQ(Run("frames 1\ntap Game/NoSuchButton\nscreenshot " + (_dir / "never.png").string() + "\n"), 1);
     EXPECT_NE(_err.find("line 2"), std::string::npos) << _err;
-    EXPECT_NE(_err.find("Home/NoSuchButton"), std::string::npos) << _err;
+    EXPECT_NE(_err.find("Game/NoSuchButton"), std::string::npos) << _err;
     EXPECT_FALSE(fs::exists(_dir / "never.png")) << "the run stops at the failing step";
 }
 
 TEST_F(HeadlessRun, TheDeviceOptionsReachTheScene) {
     const fs::path dump = _dir / "tree.json";
-    ASSERT_EQ(Run("wait 2.5\ndump " + dump.string() + "\n", {"--offline"}), 0) << _err;
-    // The status line ticks once a second: two and a half seconds of virtual time show as two.
-    EXPECT_EQ(TextIn(dump, "Home/Status"), "2026-12-23 12:00:02  \u00b7  offline");
+    // Offline, the sponsor's link pays nothing (and opens no browser).
+    ASSERT_EQ(Run("tap Game/Windows/HomeWindow/Navigation/SpecialCaseNav\nwait 0.5\n"
+                  "tap Game/Windows/SpecialCaseWindow/SponsorButton\nframes 2\ndump " + dump.string() + "\n",
+                  {"--offline"}),
+              0)
+        << _err;
+    EXPECT_EQ(TextIn(dump, "Game/Windows/SpecialCaseWindow/TopBar/Money"), "Balance: 100 $");
     EXPECT_TRUE(fs::is_directory(_dir / "data"));
 }
 
