@@ -14,6 +14,8 @@
 class WindowBase;
 
 struct SceneContext {
+    SceneContext(engine::Engine& engine_, engine::Services& services_) : engine(engine_), services(services_) {}
+
     engine::Engine& engine;
     engine::Services& services;
 
