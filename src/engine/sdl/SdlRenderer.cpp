@@ -400,7 +400,10 @@ void SdlRenderer::Draw(const DrawText& text) {
     }
     if (text.caret) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-        const SDL_FRect caret{caretX + 2, caretY + caretH * 0.1f, std::max(3.0f, 1 / scale), caretH * 0.8f};
+        // After the last character, but never past the box (right-aligned text ends at its edge).
+        const float caretW = std::max(3.0f, 1 / scale);
+        const float x = std::min(caretX + 2, text.rect.x + text.rect.w - caretW);
+        const SDL_FRect caret{x, caretY + caretH * 0.1f, caretW, caretH * 0.8f};
         SDL_RenderFillRectF(_renderer, &caret);
     }
 }

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/sdl/SdlRenderer.h"
+
+using namespace engine;
+using engine::sdl::SdlRenderer;
+
+namespace {
+
+constexpr Color kClear{10, 20, 30, 255};
+constexpr Color kRed{250, 0, 0, 255};
+
+// The software renderer on a canvas-sized surface, as headless runs use it.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0);
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(_surface, nullptr);
+        _sdl = SDL_CreateSoftwareRenderer(_surface);
+        ASSERT_NE(_sdl, nullptr);
+        _renderer = std::make_unique<SdlRenderer>(_sdl, _surface);
+        _list.clear = kClear;
+    }
+    void TearDown() override {
+        _renderer.reset();
+        SDL_DestroyRenderer(_sdl);
+        SDL_FreeSurface(_surface);
+        TTF_Quit();
+    }
+    static DrawImage Solid(RectF rect, Color color = kRed) {
+        DrawImage image;
+        image.rect = rect;
+        image.tint = color;
+        return image;
+    }
+    void Render() { _renderer->Render(_list); }
+    Color At(int x, int y) const {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
+        return {r, g, b, 255};
+    }
+    bool Painted(int x, int y) const { return At(x, y) != kClear; }
+
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    DrawList _list;
+};
+
+}  // namespace
+
+TEST_F(SdlRendererTest, FillsCutTheRightPart) {
+    DrawImage half = Solid({0, 0, 200, 100});
+    half.fill = FillMethod::Horizontal;
+    half.fillAmount = 0.5f;
+    DrawImage quarter = Solid({300, 0, 200, 200});
+    quarter.fill = FillMethod::Radial360;
+    quarter.fillAmount = 0.25f;
+    DrawImage none = Solid({600, 0, 100, 100});
+    none.fill = FillMethod::Radial360;
+    none.fillAmount = 0;
+    _list.commands = {half, quarter, none};
+    Render();
+    EXPECT_EQ(At(50, 50), kRed) << "horizontal fill starts at the left";
+    EXPECT_FALSE(Painted(150, 50));
+    EXPECT_TRUE(Painted(450, 50)) << "a quarter turn clockwise from the top is the top-right quadrant";
+    EXPECT_FALSE(Painted(350, 50));
+    EXPECT_FALSE(Painted(450, 150));
+    EXPECT_FALSE(Painted(650, 50));
+}
+
+TEST_F(SdlRendererTest, ClipsNestByIntersectionAndAnEmptyOneHidesEverything) {
+    _list.commands = {PushClip{{0, 300, 100, 100}},
+                      PushClip{{50, 300, 100, 100}},
+                      Solid({0, 300, 300, 100}),
+                      PopClip{},
+                      PushClip{{0, 0, 100, 100}},
+                      PushClip{{200, 200, 10, 10}},
+                      Solid({0, 0, 1080, 250}),
+                      PopClip{},
+                      PopClip{},
+                      PopClip{},
+                      Solid({0, 500, 50, 50})};
+    Render();
+    EXPECT_TRUE(Painted(75, 350));
+    EXPECT_FALSE(Painted(25, 350));
+    EXPECT_FALSE(Painted(125, 350));
+    EXPECT_FALSE(Painted(50, 50)) << "disjoint clips leave nothing to draw in";
+    EXPECT_FALSE(Painted(205, 205));
+    EXPECT_TRUE(Painted(25, 525)) << "popping every clip draws freely again";
+}
+
+TEST_F(SdlRendererTest, RoundedCornersStayEmptyAndTranslucentColoursBlendOnce) {
+    DrawImage rounded = Solid({100, 100, 400, 200});
+    rounded.cornerRadius = 60;
+    DrawImage glass = Solid({600, 100, 300, 300}, {255, 255, 255, 128});
+    glass.cornerRadius = 40;
+    _list.commands = {rounded, glass};
+    Render();
+    EXPECT_FALSE(Painted(102, 102));
+    EXPECT_FALSE(Painted(497, 297));
+    EXPECT_EQ(At(300, 200), kRed);
+    EXPECT_EQ(At(101, 200), kRed) << "straight edges reach the rect";
+    // Half white over the clear colour, everywhere inside, corners and bands alike.
+    const Color centre = At(750, 250), nearCorner = At(615, 115), band = At(605, 250);
+    EXPECT_NEAR(centre.r, (255 + kClear.r) / 2, 2);
+    for (const Color& other : {band, nearCorner}) {
+        EXPECT_NEAR(other.r, centre.r, 1);
+        EXPECT_NEAR(other.g, centre.g, 1);
+        EXPECT_NEAR(other.b, centre.b, 1);
+    }
+}
+
+TEST_F(SdlRendererTest, TextLandsInsideItsRectWhereItIsAligned) {
+    DrawText text;
+    text.lines = {TextLine{{TextRun{"Right", 40}}}, TextLine{{TextRun{"and", 40}, TextRun{"big", 80}}}};
+    text.rect = {100, 1000, 800, 300};
+    text.hAlign = HAlign::Right;
+    text.vAlign = VAlign::Top;
+    text.color = kRed;
+    text.caret = true;
+    _list.commands = {text};
+    Render();
+    int painted = 0, left = 0, outside = 0;
+    for (int y = 950; y < 1350; y += 2)
+        for (int x = 50; x < 950; x += 2) {
+            if (!Painted(x, y)) continue;
+            ++painted;
+            if (x < 500) ++left;
+            if (x < 100 || x >= 900 || y < 1000 || y >= 1300) ++outside;
+        }
+    EXPECT_GT(painted, 200);
+    EXPECT_EQ(left, 0) << "right-aligned text keeps to the right";
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlRendererTest, WrappedTextBreaksBetweenWords) {
+    DrawText text;
+    text.lines = {TextLine{{TextRun{"alpha beta gamma delta epsilon", 40}}}};
+    text.rect = {0, 0, 260, 600};
+    text.hAlign = HAlign::Left;
+    text.vAlign = VAlign::Top;
+    text.wrap = true;
+    _list.commands = {text};
+    Render();
+    // Several lines below one another, none past the right edge.
+    int rows = 0, pastEdge = 0;
+    for (int y = 0; y < 600; ++y) {
+        bool any = false;
+        for (int x = 0; x < 600; ++x)
+            if (Painted(x, y)) {
+                any = true;
+                if (x >= 262) ++pastEdge;
+            }
+        rows += any;
+    }
+    EXPECT_GT(rows, 3 * 30) << "at least three lines of text";
+    EXPECT_EQ(pastEdge, 0);
+}
+
+TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
+    _list.commands = {Solid({0, 0, 10, 10})};
+    Render();
+    const std::string path = ::testing::TempDir() + "lootline_renderer_shot/nested/shot.png";
+    std::string error;
+    ASSERT_TRUE(_renderer->SaveScreenshot(path, error)) << error;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char header[24];
+    ASSERT_EQ(std::fread(header, 1, 24, file), 24u);
+    std::fclose(file);
+    const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    EXPECT_EQ(be32(16), 1080);
+    EXPECT_EQ(be32(20), 1920);
+    EXPECT_FALSE(_renderer->SaveScreenshot("/proc/no/such/folder/shot.png", error));
+    EXPECT_FALSE(error.empty());
+}
