@@ -95,7 +95,7 @@ void LocalAdNetwork::Tick(double seconds) {
         for (Slot* slot : {&_rewarded, &_interstitial}) {
             if (slot->state != State::Loading) continue;
             slot->loadLeft -= seconds;
-            if (slot->loadLeft > 0) continue;
+            if (slot->loadLeft > 1e-9) continue;  // frames of 1/60 s do not sum to 0.5 exactly
             if (_offline || _noFill) {
                 slot->state = State::None;
                 const std::string error = _offline ? "Network error: the device is offline." : "No fill.";
