@@ -32,6 +32,7 @@ void Data::Initialize() {
     for (const auto& file : engine::Assets::LoadAll("Achievements"))
         Achievements.push_back(Achievement::FromJson(JsonReader(file.json, file.path.string())));
     BattlepassLevels.clear();
+    BPCurrentLevel = nullptr;  // it pointed into the list just replaced; start-up selects it again
     for (const auto& file : engine::Assets::LoadAll("Battlepass"))
         BattlepassLevels.push_back(BattlepassLevel::FromJson(JsonReader(file.json, file.path.string())));
 

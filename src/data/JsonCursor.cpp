@@ -72,6 +72,7 @@ JsonCursor::Kind JsonCursor::Peek() {
 
 void JsonCursor::BeginObject() {
     if (Peek() != Kind::Object) Fail("expected an object");
+    if (_frames.size() >= kMaxDepth) Syntax("nested too deep");
     ++_at;
     _frames.push_back({true, {}, -1, true});
 }
@@ -105,6 +106,7 @@ bool JsonCursor::NextKey(std::string_view& key) {
 
 void JsonCursor::BeginArray() {
     if (Peek() != Kind::Array) Fail("expected an array");
+    if (_frames.size() >= kMaxDepth) Syntax("nested too deep");
     ++_at;
     _frames.push_back({false, {}, -1, true});
 }

@@ -38,6 +38,8 @@ public:
     [[noreturn]] void Syntax(const std::string& what) const;
 
 private:
+    // Deeper than any save; a corrupt file cannot exhaust the stack while it is skipped.
+    static constexpr std::size_t kMaxDepth = 64;
     struct Frame {
         bool object;
         std::string_view key;  // object: the member being read

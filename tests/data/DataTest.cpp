@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "data/CatalogueFixture.h"
+#include "data/CatalogueReader.h"
 #include "data/Data.h"
 #include "progression/CollectorAchievement.h"
 #include "progression/FirstLevel.h"
 #include "progression/GamblerAchievement.h"
 #include "progression/LastLevel.h"
 #include "progression/ToGlobalAchievement.h"
+#include "shop/ShopBlock.h"
 
 namespace {
 
@@ -255,6 +257,41 @@ TEST_F(DataTest, BadAchievementAndLevelAssetsNameTheFileAndMember) {
         } catch (const DataError& error) {
             EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST_F(DataTest, MarketBlocksAndLinksLoadAsAuthored) {
+    WriteAsset("Market", "0",
+               {{"Id", 0},
+                {"Title", "Daily"},
+                {"OfferTemplate", "DailyOfferView"},
+                {"Offers", {{{"Id", 0}, {"RewardType", 1}, {"ClaimType", 2}}}}});
+    WriteAsset("Links", "Links",
+               {{"Links",
+                 {{{"Name", "News"},
+                   {"URL", "https://example.com/n"},
+                   {"Icon", "sprites/ui/n.svg"},
+                   {"Description", "Read"},
+                   {"Reward", 50}}}}});
+    const auto blocks = ShopBlock::LoadAll();
+    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_EQ(blocks[0].Offers.size(), 1u);
+    EXPECT_EQ(blocks[0].Offers[0].RewardType, RewardType::Skin);
+    EXPECT_EQ(blocks[0].Offers[0].ClaimType, ClaimType::Ad);
+    const auto links = CatalogueReader::LoadLinks();
+    ASSERT_EQ(links.Links.size(), 1u);
+    EXPECT_EQ(links.Links[0].URL, "https://example.com/n");
+    EXPECT_EQ(links.Links[0].Reward, 50);
+
+    WriteAsset("Market", "1",
+               {{"Id", 1}, {"Title", "Odd"}, {"OfferTemplate", "BannerView"}, {"Offers", json::array()}});
+    try {
+        ShopBlock::LoadAll();
+        FAIL() << "expected an error";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("1.json: OfferTemplate: unknown offer view"),
+                  std::string::npos)
+            << error.what();
     }
 }
 

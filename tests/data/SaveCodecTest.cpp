@@ -241,7 +241,7 @@ TEST_F(SaveCodecTest, MissingMembersTakeTheNewPlayersValues) {
 
 TEST_F(SaveCodecTest, WrongTypesAndUnknownValuesNameTheMember) {
     const struct {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"", "save.json: not valid JSON"},
@@ -260,13 +260,15 @@ TEST_F(SaveCodecTest, WrongTypesAndUnknownValuesNameTheMember) {
         {R"({"Money":1e39})", "save.json: Money: number out of range"},
         {"{\"Nickname\":\"\xff\"}", "save.json: not valid JSON"},  // a byte that is no UTF-8
         {R"({"Money":1} trailing)", "save.json: not valid JSON"},
+        {"{\"Unknown\":" + std::string(100000, '['), "save.json: not valid JSON"},  // far too deep for a save
     };
     for (const auto& c : cases) {
         try {
             SaveCodec::FromText(c.text, "save.json");
-            ADD_FAILURE() << "accepted " << c.text;
+            ADD_FAILURE() << "accepted " << c.text.substr(0, 80);
         } catch (const DataError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << c.text << " -> " << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u)
+                << c.text.substr(0, 80) << " -> " << error.what();
         }
     }
 }
