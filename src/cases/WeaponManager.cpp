@@ -33,7 +33,6 @@ void WeaponManager::Fill(const WeaponSave& weaponSave) {
         _weaponIcon->sprite = it != Data::WeaponsSprites.end() ? it->second : weapon.SkinSprite;
     }
     if (_glowIcon) _glowIcon->sprite = RarityLook::PictureOf(Data::Config.Glows, weapon.Rarity);
-    if (_rarityBurst && _look) _look->Tint(_rarityBurst->color, weapon.Rarity);
     if (_rarityName && _look) {
         _rarityName->SetText(_look->NameOf(weapon.Rarity));
         _look->Tint(_rarityName->color, weapon.Rarity);

@@ -26,9 +26,8 @@ public:
     engine::Image* _collectionIcon = nullptr;
     engine::Image* _rarityIcon = nullptr;
     engine::Image* _weaponIcon = nullptr;
-    // Optional: the rarity's glow behind the skin, a burst in its colour, its name beside the badge.
+    // Optional: the rarity's glow behind the skin and its name beside the badge.
     engine::Image* _glowIcon = nullptr;
-    engine::Image* _rarityBurst = nullptr;
     engine::Label* _rarityName = nullptr;
     const RarityLook* _look = nullptr;
 

@@ -15,7 +15,7 @@ using ui::Box;
 
 namespace {
 
-constexpr float kStageTop = 260, kStageSize = 860;
+constexpr float kStageTop = 220, kStageSize = 820;
 
 // Plays `clip` from its start every time obj is shown.
 void PlayOnShow(GameObject* obj, AnimationClip clip) {
@@ -31,27 +31,23 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     GameObject* root = window->gameObject();
     manager.DropViewWindow = window;
     manager._look = &CaseRarityLook();
-    ui::MakePanel(root, "Veil", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 240));
+    ui::MakePanel(root, "Veil", {0, 0, 1080, 1920}, theme::Background);
     ui::MakeLabel(root, "Heading", {theme::Margin, 120, 984, 80}, "Your drop", theme::Heading,
                   theme::TextSecondary, true);
 
-    // The reward moment: a burst of the rarity's colour grows behind the skin, which pops in.
+    // The reward moment: the rarity's glow blooms behind the skin, which pops in.
     const float stageX = (1080 - kStageSize) / 2;
-    manager._rarityBurst = ui::MakePanel(root, "Burst", {stageX, kStageTop, kStageSize, kStageSize},
-                                         theme::WithAlpha(theme::Text, 70), kStageSize / 2);
-    AnimationClip burst{"Burst", 0.6f, {}, {}, false};
-    burst.tracks.push_back(AnimationTrack::ScaleTo(0.2f, 1.0f, 0, 0.5f, Ease::OutCubic));
-    burst.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.25f));
-    PlayOnShow(manager._rarityBurst->gameObject(), burst);
-
     GameObject* reveal = ui::MakeObject(root, "Reveal", {stageX, kStageTop, kStageSize, kStageSize});
-    manager._glowIcon = ui::MakeImage(reveal, "Glow", {60, 160, kStageSize - 120, 540}, {});
-    manager._glowIcon->gameObject()->SetAlpha(0.8f);
-    manager._weaponIcon = ui::MakeImage(reveal, "Skin", {30, 130, kStageSize - 60, 600}, {});
+    manager._glowIcon = ui::MakeImage(reveal, "Glow", {-60, 80, kStageSize + 120, 700}, {});
+    AnimationClip bloom{"Bloom", 0.6f, {}, {}, false};
+    bloom.tracks.push_back(AnimationTrack::ScaleTo(0.3f, 1.0f, 0, 0.5f, Ease::OutCubic));
+    bloom.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.3f));
+    PlayOnShow(manager._glowIcon->gameObject(), bloom);
+    manager._weaponIcon = ui::MakeImage(reveal, "Skin", {60, 160, kStageSize - 120, 540}, {});
     AnimationClip pop{"Pop", 0.45f, {}, {}, false};
     pop.tracks.push_back(AnimationTrack::ScaleTo(0.6f, 1.0f, 0, 0.35f, Ease::OutCubic));
     pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
-    PlayOnShow(reveal, pop);
+    PlayOnShow(manager._weaponIcon->gameObject(), pop);
 
     const float infoTop = kStageTop + kStageSize + 24;
     manager._title =

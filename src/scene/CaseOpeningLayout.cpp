@@ -12,9 +12,9 @@ using ui::Box;
 
 namespace {
 
-// The strip is authored at twice its size on screen, so the 630-unit cells show three and a half at once.
-constexpr float kStripScale = 0.5f;
-constexpr float kBandTop = 760, kBandHeight = 400;
+// The strip is drawn at 0.6 of its units, so about three of the 630-unit cells show at once.
+constexpr float kStripScale = 0.6f;
+constexpr float kBandTop = 940, kBandHeight = 400;
 constexpr float kMarkerX = 540;
 constexpr float kCellWidth = 600, kCellHeight = 500;
 // Strip units of the first cell's centre: it starts near the left edge of the screen.
@@ -30,8 +30,9 @@ GameObject* MakeCell(GameObject* strip) {
 
     auto* view = cell->AddComponent<RouletteWeaponViewer>();
     view->_look = &CaseRarityLook();
-    view->_rarityFrame = ui::MakePanel(cell, "Frame", {0, 0, kCellWidth, kCellHeight}, theme::Edge, 32);
-    ui::MakePanel(cell, "Face", {8, 8, kCellWidth - 16, kCellHeight - 16}, theme::BackgroundDeep, 26);
+    view->_rarityFrame = ui::MakePanel(cell, "Frame", {0, 0, kCellWidth, kCellHeight}, theme::Edge, 30);
+    // Whole canvas pixels at the strip's scale, so the frame's ring stays even.
+    ui::MakePanel(cell, "Face", {10, 10, kCellWidth - 20, kCellHeight - 20}, theme::BackgroundDeep, 20);
     view->glow = ui::MakeImage(cell, "Glow", {30, 24, kCellWidth - 60, 360}, {});
     view->glow->gameObject()->SetAlpha(0.85f);
     view->rouletteWeapon = ui::MakeImage(cell, "Skin", {50, 36, kCellWidth - 100, 336}, {});
@@ -49,12 +50,12 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     panel->blocksInput = true;  // nothing below may be tapped while the strip runs
     opener.openPanel = panel;
 
-    opener.bgCaseImage = ui::MakeImage(panel, "CaseBackground", {90, 150, 900, 675}, {});
-    opener.bgCaseImage->gameObject()->SetAlpha(0.3f);
-    ui::MakePanel(panel, "Veil", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 120));
+    // The case being opened, in a soft spotlight above the strip.
+    ui::MakePanel(panel, "Spotlight", {240, kBandTop - 540, 600, 440}, theme::BackgroundDeep, 225);
+    opener.bgCaseImage = ui::MakeImage(panel, "CaseBackground", {290, kBandTop - 510, 500, 375}, {});
     ctx.moneyTexts.push_back(ui::MakeLabel(panel, "Balance", {theme::Margin, 48, 984, 80}, "", theme::Heading,
                                            theme::Accent, true, engine::HAlign::Right));
-    ui::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 110, 984, 70}, "Opening...", theme::Heading,
+    ui::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 96, 984, 70}, "Opening...", theme::Heading,
                   theme::TextSecondary, true);
 
     GameObject* band =
@@ -81,6 +82,9 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     GameObject* checker =
         ui::MakeObject(panel, "TickChecker", {kMarkerX - 2, kBandTop + kBandHeight / 2 - 2, 4, 4});
     if (AudioManager::Instance) AudioManager::Instance->_caseOpenChecker = checker;
+
+    ui::MakeLabel(panel, "Hint", {theme::Margin, kBandTop + kBandHeight + 70, 984, 60},
+                  "The skin that stops under the gold line is yours", theme::Small, theme::TextSecondary);
 
     panel->SetActive(false);
 }

@@ -63,17 +63,19 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     ui::MakePanel(info, "Stage", {240, 120, 600, 450}, theme::BackgroundDeep, 32);
     panel.caseIcon = ui::MakeImage(info, "CasePicture", {260, 130, 560, 430}, {});
 
-    panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, 624, 160}, "Open",
+    panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, 984, 160}, "Open",
                                       ui::ButtonStyle::Primary, theme::Title);
     panel.price = ui::CaptionOf(panel.openButton);
-    panel.adButton = ui::MakeButton(info, "AdButton", {696, 600, 336, 160}, "\u25B6 Advert",
+    // Paid cases only: the advert offer under the open button.
+    panel.adButton = ui::MakeButton(info, "AdButton", {theme::Margin, 784, 340, 112}, "\u25B6 Advert",
                                     ui::ButtonStyle::Secondary, theme::Body);
-    panel.adInfo = ui::MakeLabel(info, "AdInfo", {theme::Margin, 776, 984, 48},
-                                 "Watch an advert to open it free", theme::Small, theme::TextSecondary);
+    panel.adInfo = ui::MakeLabel(info, "AdInfo", {412, 784, 620, 112}, "Watch an advert to open it free",
+                                 theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
+    panel.adInfo->wrap = true;
 
-    ui::MakeLabel(info, "ContentsTitle", {theme::Margin, 848, 984, 50}, "Inside this case", theme::Small,
+    ui::MakeLabel(info, "ContentsTitle", {theme::Margin, 924, 984, 50}, "Inside this case", theme::Small,
                   theme::TextSecondary, true, engine::HAlign::Left);
-    const float gridTop = 914;
+    const float gridTop = 990;
     GameObject* viewport = ui::MakeObject(info, "Skins", {0, gridTop, 1080, height - gridTop});
     auto* scroll = viewport->AddComponent<engine::ScrollView>();
     panel.caseScroll = scroll;
