@@ -1,4 +1,5 @@
-// Start-up of the game (headless, demo scene) to its first frame, and one frame of the demo scene.
+// Start-up to the first frame (the game as a separate process; the demo scene in process) and one
+// frame of the demo scene's logic.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "engine/sdl/SdlDisplay.h"
 #include "engine/services/FakeDevice.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/RecordingAudio.h"
@@ -24,7 +26,7 @@ namespace {
 fs::path GameProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "lootline"; }
 
 // A separate process each time, as a player starts it: wall time to exit and its peak resident memory.
-void BM_DemoStartToFirstFrame(benchmark::State& state) {
+void BM_GameStartToFirstFrame(benchmark::State& state) {
     const std::string program = GameProgram().string();
     const fs::path data = fs::temp_directory_path() / ("lootline_bench_" + std::to_string(getpid()));
     std::string dataArg = data.string();
@@ -59,7 +61,33 @@ void BM_DemoStartToFirstFrame(benchmark::State& state) {
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
     fs::remove_all(data);
 }
-BENCHMARK(BM_DemoStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GameStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The headless canvas opened, the demo scene built, one frame run, drawn and rasterised, all torn down.
+void BM_DemoSceneStartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string error;
+        engine::sdl::SdlDisplay::Options options;
+        options.headless = true;
+        auto display = engine::sdl::SdlDisplay::Open(options, error);
+        if (!display) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::RecordingAudio audio;
+        engine::FakeDevice device(fs::temp_directory_path() / "lootline_bench_start");
+        engine::LocalAdNetwork ads(nullptr);
+        engine::Services services{audio, device, ads, &ads, engine::DeploymentSettings::Load()};
+        auto engine = std::make_unique<engine::Engine>();
+        BuildScene(*engine, services);
+        engine->Frame(engine::Engine::kHeadlessFrame);
+        engine::DrawList list;
+        engine->BuildDrawList(list);
+        display->Renderer().Render(list);
+        ads.Shutdown();
+    }
+}
+BENCHMARK(BM_DemoSceneStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Frame logic of the demo scene while its strip moves: Frame plus BuildDrawList, no rasterising.
 void BM_DemoSceneFrame(benchmark::State& state) {
