@@ -1,5 +1,6 @@
 #include "scene/InventoryLayout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/Data.h"
@@ -43,7 +44,8 @@ void OnOpen(GameObject* window, std::function<void()> call) {
     animator->AddClip(std::move(clip));
 }
 
-// One row. Kept to a handful of plain widgets: ten thousand of them are built on every sort.
+// One row: the view bound to its skin, on a single object. Ten thousand of them are built on every sort,
+// so the widgets inside a row are only made when it first comes near the viewport (RowWidgets below).
 GameObject* MakeRow(GameObject* parent) {
     const int index = parent->ChildCount();
     engine::Image* background =
@@ -52,28 +54,56 @@ GameObject* MakeRow(GameObject* parent) {
     row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
     auto* button = row->AddComponent<engine::Button>();
     button->SetTargetGraphic(background);
-    auto* viewer = row->AddComponent<InventoryViewer>();
-    viewer->button = button;
+    row->AddComponent<InventoryViewer>()->button = button;
+    return row;
+}
+
+// Picture, rarity colour and name, names, wear and price of a row, shown at once.
+void MakeRowWidgets(InventoryViewer& viewer) {
+    GameObject* row = viewer.gameObject();
     engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
-    viewer->skin = ui::MakeImage(row, "Skin", {30, 12, 213, 160}, {});
-    viewer->weaponName = ui::MakeLabel(row, "WeaponName", {264, 18, 470, 56}, "", theme::Body, theme::Text,
-                                       true, engine::HAlign::Left);
-    viewer->skinName = ui::MakeLabel(row, "SkinName", {264, 74, 470, 48}, "", theme::Small,
-                                     theme::TextSecondary, false, engine::HAlign::Left);
-    viewer->rarity = ui::MakeImage(row, "Rarity", {264, 128, 48, 36}, {});
+    viewer.skin = ui::MakeImage(row, "Skin", {30, 12, 213, 160}, {});
+    viewer.weaponName = ui::MakeLabel(row, "WeaponName", {264, 18, 470, 56}, "", theme::Body, theme::Text,
+                                      true, engine::HAlign::Left);
+    viewer.skinName = ui::MakeLabel(row, "SkinName", {264, 74, 470, 48}, "", theme::Small,
+                                    theme::TextSecondary, false, engine::HAlign::Left);
+    viewer.rarity = ui::MakeImage(row, "Rarity", {264, 128, 48, 36}, {});
     engine::Label* grade = ui::MakeLabel(row, "Grade", {322, 124, 420, 44}, "", theme::Tiny,
                                          theme::TextSecondary, true, engine::HAlign::Left);
-    viewer->price = ui::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading, theme::Accent,
-                                  true, engine::HAlign::Right);
-    viewer->OnBound = [stripe, grade](InventoryViewer& bound) {
-        const WeaponRarity rarity = bound.ws->Weapon->Rarity;
+    viewer.price = ui::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading, theme::Accent,
+                                 true, engine::HAlign::Right);
+    viewer.OnSkinShown = [stripe, grade](InventoryViewer& shown) {
+        const WeaponRarity rarity = shown.ws->Weapon->Rarity;
         const engine::Color color = CaseRarityLook().ColorOf(rarity);
         stripe->color = color;
         grade->color = color;
-        grade->SetText(CaseRarityLook().NameOf(rarity) + "  \xC2\xB7  " + WearName(bound.ws->WeaponQuality));
+        grade->SetText(CaseRarityLook().NameOf(rarity) + "  \xC2\xB7  " + WearName(shown.ws->WeaponQuality));
     };
-    return row;
+    viewer.ShowSkin();
 }
+
+// Gives the rows near the viewport their widgets, a few each side so a scroll never shows an empty row.
+class RowWidgets : public engine::Component {
+public:
+    explicit RowWidgets(engine::ScrollView* scroll) : _scroll(scroll) {}
+
+    void Update(float) override {
+        GameObject* content = _scroll->content();
+        std::size_t first = 0, last = 0;
+        _scroll->VisibleRange(content->WorldPlacement(), gameObject()->WorldRect(), first, last);
+        const std::size_t count = static_cast<std::size_t>(content->ChildCount());
+        first = first > kSpare ? first - kSpare : 0;
+        last = std::min(count, last + kSpare);
+        for (std::size_t i = first; i < last; ++i) {
+            auto* viewer = content->GetChild(static_cast<int>(i))->GetComponent<InventoryViewer>();
+            if (viewer && !viewer->skin) MakeRowWidgets(*viewer);
+        }
+    }
+
+private:
+    static constexpr std::size_t kSpare = 3;
+    engine::ScrollView* _scroll;
+};
 
 struct ListParts {
     engine::ScrollView* scroll = nullptr;
@@ -88,6 +118,7 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
             ->AddComponent<engine::ScrollView>();
     inventory.parent = viewport->content();
     inventory.rowTemplate = MakeRow;
+    viewport->gameObject()->AddComponent<RowWidgets>(viewport);
 
     const char* const captions[3] = {"Rarity", "Wear", "Price"};
     void (Inventory::*const sorts[3])() = {&Inventory::SortByRarity, &Inventory::SortByQuality,

@@ -75,7 +75,8 @@ void Inventory::ShowSorted(int sortIndex) {
     for (const WeaponSavePtr& skin : Sorted(PlayerData::WeaponsList, sortIndex)) {
         engine::GameObject* row = rowTemplate(parent);
         auto* viewer = row ? row->GetComponent<InventoryViewer>() : nullptr;
-        if (viewer) viewer->InitializeWeapon(skin, [this, skin] { ShowInfo(skin); });
+        // The row's own skin, read back through the row: a capture small enough to need no allocation.
+        if (viewer) viewer->InitializeWeapon(skin, [this, viewer] { ShowInfo(viewer->ws); });
     }
 }
 

@@ -9,23 +9,29 @@ void InventoryViewer::InitializeWeapon(WeaponSavePtr weaponSave, std::function<v
     ws = std::move(weaponSave);
     engine::Button* target = button ? button : gameObject()->GetComponent<engine::Button>();
     if (target && action) target->onClick.AddListener(std::move(action));
+    ShowSkin();
+    if (target)
+        target->onClick.AddListener([] {
+            if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.InspectWeapon);
+        });
+}
 
-    // A skin unknown to the catalogue (an old save) keeps an empty picture rather than failing the list.
-    const auto picture = Data::WeaponsSprites.find(ws->Id);
-    if (skin) skin->sprite = picture != Data::WeaponsSprites.end() ? picture->second : engine::Sprite();
-    const auto& icons = Data::Config.RarityIcons;
-    const auto rank = static_cast<std::size_t>(ws->Weapon->Rarity);
-    if (rarity) rarity->sprite = rank < icons.size() ? icons[rank] : engine::Sprite();
-
+void InventoryViewer::ShowSkin() {
+    if (!ws) return;
+    if (skin) {
+        // A skin unknown to the catalogue (an old save) keeps an empty picture rather than failing the list.
+        const auto picture = Data::WeaponsSprites.find(ws->Id);
+        skin->sprite = picture != Data::WeaponsSprites.end() ? picture->second : engine::Sprite();
+    }
+    if (rarity) {
+        const auto& icons = Data::Config.RarityIcons;
+        const auto rank = static_cast<std::size_t>(ws->Weapon->Rarity);
+        rarity->sprite = rank < icons.size() ? icons[rank] : engine::Sprite();
+    }
     if (weaponName)
         weaponName->SetText(ws->IsStatTrack ? STAT_TRAK_PREFIX + ws->Weapon->WeaponName
                                             : ws->Weapon->WeaponName);
     if (skinName) skinName->SetText(ws->Weapon->SkinName);
     if (price) price->SetText(NumberText::Format(ws->Price) + " $");
-
-    if (target)
-        target->onClick.AddListener([] {
-            if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.InspectWeapon);
-        });
-    if (OnBound) OnBound(*this);
+    if (OnSkinShown) OnSkinShown(*this);
 }

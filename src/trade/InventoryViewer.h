@@ -20,8 +20,8 @@ public:
     engine::Button* button = nullptr;
     // Optional: the price as "{0} $".
     engine::Label* price = nullptr;
-    // Optional: the template's own finishing touches (colours, rarity caption), run after binding.
-    std::function<void(InventoryViewer&)> OnBound;
+    // Optional: the template's own finishing touches (colours, rarity caption), run after ShowSkin.
+    std::function<void(InventoryViewer&)> OnSkinShown;
 
     // The mark in front of a StatTrak skin's weapon name.
     static constexpr const char* STAT_TRAK_PREFIX = "<size=30>StatTrak</size> ";
@@ -29,4 +29,7 @@ public:
     // Binds the row to the skin and adds `action` as a click handler of its button, followed by the
     // inspect sound.
     void InitializeWeapon(WeaponSavePtr weaponSave, std::function<void()> action);
+    // Shows the bound skin on the widgets the row has. A long list may give a row its widgets only when
+    // it first comes into view, and call this then.
+    void ShowSkin();
 };
