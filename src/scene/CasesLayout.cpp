@@ -5,6 +5,8 @@
 #include "cases/SpecialCaseController.h"
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "scene/CaseDropLayout.h"
 #include "scene/CaseListLayout.h"
 #include "scene/CaseOpeningLayout.h"
@@ -29,6 +31,21 @@ const RarityLook& CaseRarityLook() {
     return look;
 }
 
+void KeepShownWhenReopened(WindowBase* window) {
+    auto* animator = window->GetComponent<engine::Animator>();
+    const engine::AnimationClip* found = animator ? animator->FindClip("Close") : nullptr;
+    if (!found) return;
+    engine::AnimationClip close = *found;
+    close.hideAtEnd = false;
+    close.events.push_back({close.duration, [window, animator] {
+                                if (UIManager::Instance && UIManager::Instance->GetCurrent() == window)
+                                    animator->SetTrigger("Open");
+                                else
+                                    window->Hide();
+                            }});
+    animator->AddClip(close);
+}
+
 void BuildCaseAreas(SceneContext& ctx) {
     // The controllers live on an object that is always shown, so their first frame and routines run.
     GameObject* controllers = GameObject::Create("CaseControllers", ctx.canvas);
@@ -38,8 +55,9 @@ void BuildCaseAreas(SceneContext& ctx) {
     auto* special = controllers->AddComponent<SpecialCaseController>();
 
     BuildCaseList(ctx, *panel);
-    BuildCaseViewWindow(ctx, *panel, *opener);
+    KeepShownWhenReopened(BuildCaseViewWindow(ctx, *panel, *opener));
     WindowBase* specialWindow = BuildSpecialCaseWindow(ctx, *special);
+    KeepShownWhenReopened(specialWindow);
     BuildOpeningPanel(ctx, *opener);
     BuildDropView(ctx, *manager);
 
