@@ -87,7 +87,9 @@ void GameManager::Subscribe() {
     _subscriptions.emplace_back(&PlayerData::OnAvatarChanged,
                                 PlayerData::OnAvatarChanged.Subscribe([this] { OnAvatarChanged(); }));
     // The contract's selection event joins with the contract screen.
-    if (_hooks.subscribeSkinSelected) _hooks.subscribeSkinSelected([this] { OnSkinSelected(); });
+    if (_hooks.skinSelected)
+        _subscriptions.emplace_back(_hooks.skinSelected,
+                                    _hooks.skinSelected->Subscribe([this] { OnSkinSelected(); }));
 }
 
 ::Save GameManager::Load() { return _file.Load(_pendingAlert, _hooks.now ? _hooks.now() : LocalNow()); }

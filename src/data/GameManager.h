@@ -22,8 +22,8 @@ public:
         std::function<DateText::LocalSeconds()> now;  // local time, for the name of a kept unreadable save
         std::function<void()> initializeAds;          // the advertising service's initialisation
         std::function<void(const std::string&)> showAlert;  // a message panel for the player
-        // Subscribes the contract-label handler to the contract's selection event (joins with the contract).
-        std::function<void(std::function<void()>)> subscribeSkinSelected;
+        // The contract's selection event; the contract labels follow it (joins with the contract screen).
+        engine::Event<>* skinSelected = nullptr;
         // First-frame calls of the market, the battlepass home tile and the achievement check.
         std::function<void()> marketDataInitialize;
         std::function<void()> battlepassHomeInit;

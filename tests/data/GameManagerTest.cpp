@@ -32,9 +32,7 @@ protected:
         hooks.now = [] { return *DateText::Parse("2026-12-23 12:00:00"); };
         hooks.initializeAds = [this] { calls += "ads;"; };
         hooks.showAlert = [this](const std::string& text) { alerts.push_back(text); };
-        hooks.subscribeSkinSelected = [this](std::function<void()> handler) {
-            skinSelected = std::move(handler);
-        };
+        hooks.skinSelected = &skinSelected;
         hooks.marketDataInitialize = [this] { calls += "market;"; };
         hooks.battlepassHomeInit = [this] { calls += "battlepass;"; };
         hooks.achievementsNotify = [this] { calls += "achievements;"; };
@@ -74,10 +72,10 @@ protected:
         return text.str();
     }
 
+    engine::Event<> skinSelected;  // stands in for the contract's event; outlives the engine
     engine::Engine engine;
     std::string calls;
     std::vector<std::string> alerts;
-    std::function<void()> skinSelected;
 
 private:
     TempFolder _data;
@@ -123,7 +121,7 @@ TEST_F(GameManagerTest, HeaderFollowsMoneyAndAvatar) {
 
 TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
     GameManager* manager = Boot();
-    ASSERT_TRUE(skinSelected);
+    ASSERT_EQ(skinSelected.Count(), 1);
     const struct {
         int eligible, selected;
         bool notSelected, noEligible, confirm;
@@ -134,13 +132,25 @@ TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
     for (const auto& c : cases) {
         Data::EligibleCounter = c.eligible;
         Data::SelectedCounter = c.selected;
-        skinSelected();
+        skinSelected.Invoke();
         EXPECT_EQ(manager->_eligible->text(), "Eligible for Exchange:" + std::to_string(c.eligible));
         EXPECT_EQ(manager->_selected->text(), "Selected for Exchange:" + std::to_string(c.selected) + "/10");
         EXPECT_EQ(manager->_notSelected->gameObject()->activeSelf(), c.notSelected);
         EXPECT_EQ(manager->_noEligible->gameObject()->activeSelf(), c.noEligible);
         EXPECT_EQ(manager->_confirmContract->interactable, c.confirm);
     }
+}
+
+TEST_F(GameManagerTest, AFreedStartUpObjectLeavesNoHandlersBehind) {
+    GameManager* manager = Boot();
+    ASSERT_EQ(PlayerData::OnMoneyChanged.Count(), 1);
+    engine::GameObject::Destroy(manager->gameObject());
+    engine.RunFrames(1);
+    EXPECT_EQ(PlayerData::OnMoneyChanged.Count(), 0);
+    EXPECT_EQ(PlayerData::OnAvatarChanged.Count(), 0);
+    EXPECT_EQ(skinSelected.Count(), 0);
+    EXPECT_EQ(engine.OnQuit.Count(), 0);
+    PlayerData::SetMoney(3);  // nothing reaches the freed object
 }
 
 TEST_F(GameManagerTest, PauseResumeAndQuitWriteTheSave) {
