@@ -84,6 +84,17 @@ TEST_F(CaseOpeningRunTest, TheStripStopsOnTheDropShownAndKept) {
     EXPECT_TRUE(game.Shown(kInfo));
 }
 
+TEST_F(CaseOpeningRunTest, ADropKeptTheMomentItShowsStillBringsTheCaseViewBack) {
+    OpenFromInfoScreen("Chroma");
+    while (CaseOpen::Instance->IsScrolling) game.Frames(1);
+    // The case view is still fading out behind the drop view when the player taps.
+    game.Tap(kDrop + "/KeepButton");
+    game.Advance(0.5);
+    EXPECT_NE(dynamic_cast<CaseViewWindow*>(Current()), nullptr);
+    EXPECT_TRUE(game.Shown(kInfo));
+    EXPECT_EQ(game.Find(kCaseView)->WorldAlpha(), 1.0f);
+}
+
 TEST_F(CaseOpeningRunTest, SellingADropAddsExactlyItsPriceAndReturnsToTheCaseView) {
     // Every skin of this case costs 12.5 (16.25 with StatTrak).
     std::vector<WeaponPtr> skins;
