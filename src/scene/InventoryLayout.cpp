@@ -48,8 +48,8 @@ void OnOpen(GameObject* window, std::function<void()> call) {
 // so the widgets inside a row are only made when it first comes near the viewport (RowWidgets below).
 GameObject* MakeRow(GameObject* parent) {
     const int index = parent->ChildCount();
-    engine::Image* background =
-        ui::MakePanel(parent, "Row", {0, 0, kRowWidth, kRowHeight}, theme::Surface, 20);
+    engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(index),
+                                              {0, 0, kRowWidth, kRowHeight}, theme::Surface, 20);
     GameObject* row = background->gameObject();
     row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
     auto* button = row->AddComponent<engine::Button>();
@@ -156,6 +156,7 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
             if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
         });
     empty->SetActive(false);
+    inventory.emptyWarning = empty;
     return {viewport};
 }
 

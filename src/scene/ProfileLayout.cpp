@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cases/RarityLook.h"
+#include "data/Data.h"
 #include "data/PlayerData.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
@@ -60,11 +62,26 @@ engine::Label* MakeStatCard(GameObject* parent, const std::string& name, float t
                          engine::HAlign::Left);
 }
 
-void BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, WindowBase* avatars,
-                   WindowBase* nameEdit) {
+// The best drop card's own touches beyond what the controller fills: its rarity glow and its name.
+struct BestDropLook {
+    engine::Image* glow;
+    engine::Label* name;
+
+    void Refresh() const {
+        const WeaponSavePtr& best = PlayerData::Save.BestDrop;
+        const bool any = best && !best->Id.empty();
+        glow->gameObject()->SetActive(any);
+        name->gameObject()->SetActive(any);
+        if (!any) return;
+        glow->sprite = RarityLook::PictureOf(Data::Config.Glows, best->Weapon->Rarity);
+        name->SetText(best->Weapon->WeaponName + " | " + best->Weapon->SkinName);
+    }
+};
+
+BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, WindowBase* avatars,
+                           WindowBase* nameEdit) {
     GameObject* hero =
         ui::MakePanel(page, "Hero", {theme::Margin, 32, kWidth, 480}, theme::Surface, 40)->gameObject();
-    ui::MakePanel(hero, "Band", {0, 0, kWidth, 10}, theme::Accent, 5);
 
     engine::Button* avatarButton =
         ui::MakeButton(hero, "AvatarButton", {48, 48, kAvatar, kAvatar}, "", ui::ButtonStyle::Ghost);
@@ -86,7 +103,8 @@ void BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, Window
     const float right = 48 + kAvatar + 40, rightWidth = kWidth - right - 40;
     profile._nickname = ui::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "", theme::Title,
                                       theme::Text, true, engine::HAlign::Left);
-    ctx.profileRank = ui::MakeImage(hero, "Rank", {right, 176, 200, 120}, {});
+    // Room to the right of the badge for the rank name, which the rank bar fills.
+    ctx.profileRank = ui::MakeImage(hero, "Rank", {right, 168, 128, 128}, {});
     engine::Button* edit = ui::MakeButton(hero, "EditNameButton", {right, 312, rightWidth, theme::TouchMin},
                                           "Edit name", ui::ButtonStyle::Secondary);
     engine::InputField* field = profile._setField;
@@ -104,9 +122,14 @@ void BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, Window
     GameObject* best =
         ui::MakePanel(page, "BestDropCard", {theme::Margin, 1080, kWidth, 616}, theme::Surface, 32)
             ->gameObject();
-    profile._bestDrop = ui::MakeImage(best, "Skin", {142, 24, kWidth - 284, 460}, {});
+    // The rarity's glow behind the picture, filled when the page opens (see BestDropLook).
+    engine::Image* glow = ui::MakeImage(best, "Glow", {100, 24, kWidth - 200, 420}, {});
+    glow->gameObject()->SetAlpha(0.8f);
+    profile._bestDrop = ui::MakeImage(best, "Skin", {142, 24, kWidth - 284, 420}, {});
+    engine::Label* bestName =
+        ui::MakeLabel(best, "Name", {48, 440, kWidth - 96, 64}, "", theme::Body, theme::Text, true);
     profile._bestDropPrice =
-        ui::MakeLabel(best, "Price", {48, 492, kWidth - 96, 100}, "", theme::Title, theme::Accent, true);
+        ui::MakeLabel(best, "Price", {48, 504, kWidth - 96, 96}, "", theme::Title, theme::Accent, true);
     GameObject* none = ui::MakeObject(best, "NoBestDrop", {0, 0, kWidth, 616});
     ui::MakeImage(none, "Icon", {(kWidth - 176) / 2, 120, 176, 176},
                   engine::Sprite::FromPath("sprites/ui/star.svg"));
@@ -115,23 +138,27 @@ void BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, Window
     ui::MakeLabel(none, "Hint", {48, 396, kWidth - 96, 56}, "Open a case: your best drop will shine here.",
                   theme::Small, theme::TextSecondary);
     profile._zeroOpenedWarning = none;
+    return {glow, bestName};
 }
 
 GameObject* MakeAvatarChoice(GameObject* parent) {
     const int index = parent->ChildCount();
     const Box box{(index % kAvatarColumns) * (kChoice + theme::GroupGap),
                   (index / kAvatarColumns) * (kChoice + theme::GroupGap), kChoice, kChoice};
-    engine::Image* frame = ui::MakePanel(parent, "Choice", box, theme::Edge, kChoice / 2);
+    engine::Image* frame =
+        ui::MakePanel(parent, "Avatar" + std::to_string(index), box, theme::Edge, kChoice / 2);
     GameObject* choice = frame->gameObject();
     auto* button = choice->AddComponent<engine::Button>();
     button->SetTargetGraphic(frame);
-    // Behind the picture: the avatar in use is ringed in gold.
-    GameObject* selected =
-        ui::MakePanel(choice, "Selected", {0, 0, kChoice, kChoice}, theme::Accent, kChoice / 2)->gameObject();
-    selected->SetActive(false);
     ui::MakePanel(choice, "Inner", {10, 10, kChoice - 20, kChoice - 20}, theme::BackgroundDeep,
                   kChoice / 2 - 10);
     ui::MakeImage(choice, "Picture", {22, 22, kChoice - 44, kChoice - 44}, {});
+    // The avatar in use wears a gold check on its rim.
+    GameObject* selected =
+        ui::MakePanel(choice, "Selected", {kChoice - 96, kChoice - 96, 88, 88}, theme::Accent, 44)
+            ->gameObject();
+    ui::MakeImage(selected, "Check", {16, 16, 56, 56}, engine::Sprite::FromPath("sprites/ui/check.svg"));
+    selected->SetActive(false);
     return choice;
 }
 
@@ -197,9 +224,12 @@ void BuildProfileArea(SceneContext& ctx) {
     profile->_mainWindow = mainPage;
     BuildNamePage(*profile, nameEdit->gameObject(), mainPage);
     BuildAvatarPage(*profile, avatars->gameObject(), mainPage);
-    BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
+    const BestDropLook bestDrop = BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
 
-    OnOpen(root, [profile] { profile->ProfileInit(); });
+    OnOpen(root, [profile, bestDrop] {
+        profile->ProfileInit();
+        bestDrop.Refresh();
+    });
     ctx.AddNavButton("ProfileNav", "sprites/ui/nav_profile.svg", "Profile", [window] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(window);
     });

@@ -76,7 +76,7 @@ GameObject* MakeTile(GameObject* parent) {
     const int column = index % kTileColumns, line = index / kTileColumns;
     const Box box{column * (kTileWidth + theme::Gap), line * (kTileHeight + theme::Gap), kTileWidth,
                   kTileHeight};
-    engine::Image* frame = ui::MakePanel(parent, "Tile", box, theme::Edge, 20);
+    engine::Image* frame = ui::MakePanel(parent, "Tile" + std::to_string(index), box, theme::Edge, 20);
     GameObject* tile = frame->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(frame);
