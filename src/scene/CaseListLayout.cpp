@@ -16,6 +16,14 @@ constexpr float kTileWidth = (1080 - 2 * theme::Margin - (kColumns - 1) * theme:
 constexpr float kTileHeight = 404;
 constexpr float kPicture = kTileWidth - 32;
 
+// `over` laid on `base` at `share`, as one opaque colour (translucent rounded pills show their seams).
+engine::Color Blend(engine::Color base, engine::Color over, float share) {
+    auto mix = [share](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f);
+    };
+    return {mix(base.r, over.r), mix(base.g, over.g), mix(base.b, over.b), 255};
+}
+
 // One tab button with its gold underline (the underline is what marks the tab shown).
 GameObject* MakeTab(GameObject* parent, const std::string& name, Box box, const std::string& caption,
                     std::function<void()> onClick) {
@@ -47,7 +55,7 @@ GameObject* MakeCaseTile(GameObject* list) {
         ui::MakeLabel(tile, "Name", {12, 236, kTileWidth - 24, 76}, "", theme::Small, theme::Text, true);
     view->menuCaseName->wrap = true;
     engine::Image* pill = ui::MakePanel(tile, "PricePill", {48, 320, kTileWidth - 96, 60},
-                                        theme::WithAlpha(theme::Accent, 40), 30);
+                                        Blend(theme::Surface, theme::Accent, 0.16f), 30);
     view->menuCasePrice = ui::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "",
                                         theme::Small, theme::Accent, true);
     return tile;
