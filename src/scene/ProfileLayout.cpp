@@ -109,7 +109,8 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
                                           "Edit name", ui::ButtonStyle::Secondary);
     engine::InputField* field = profile._setField;
     edit->onClick.AddListener([field, nameEdit] {
-        field->SetText(PlayerData::Save.Nickname);
+        // Empty and focused: with no select-all, a prefilled name would have to be erased key by key.
+        field->SetText("");
         ToSubwindow(nameEdit);
         field->GetEngine().Input().SetFocus(field);
     });
