@@ -37,7 +37,8 @@ public:
     void SortByQuality();
     void SortByPrice();
     void ShowInfo(const WeaponSavePtr& weapon);
-    // Pays the full price and removes that very object from the owned skins.
+    // Pays the full price and removes that very object from the owned skins; a skin no longer owned
+    // (sold already) is neither paid for nor removed.
     void SellWeapon(const WeaponSavePtr& weapon);
     // Back from the details panel to the list.
     void HideInfo();
