@@ -63,7 +63,7 @@ protected:
     engine::LocalAdNetwork ads{nullptr};
     engine::Services services{
         .audio = audio, .device = device, .ads = ads, .localAds = &ads, .deployment = {}};
-    SceneContext ctx{.engine = engine, .services = services, .moneyTexts = {}, .AddNavButton = {}};
+    SceneContext ctx{engine, services};
     engine::Button* gameButton = nullptr;
     int gameTaps = 0;
     GameObject* alertPanel = nullptr;
