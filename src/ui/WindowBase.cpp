@@ -3,7 +3,13 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 
-void WindowBase::Open() { gameObject()->SetActive(true); }
+void WindowBase::Open() {
+    // Chosen again while its closing clip still plays: show it afresh, or the clip would hide it
+    // and leave the player on an empty screen.
+    auto* animator = GetComponent<engine::Animator>();
+    if (gameObject()->activeSelf() && animator && animator->PlayingClip() == "Close") gameObject()->SetActive(false);
+    gameObject()->SetActive(true);
+}
 
 void WindowBase::Hide() { gameObject()->SetActive(false); }
 

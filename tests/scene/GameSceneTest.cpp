@@ -12,6 +12,7 @@
 #include "support/TestGame.h"
 #include "ui/UIManager.h"
 #include "ui/windows/HomeWindow.h"
+#include "ui/windows/InventoryWindow.h"
 
 namespace {
 
@@ -59,4 +60,19 @@ TEST(GameSceneTest, MoneyAndOwnedSkinsSurviveARestart) {
     game.Restart();
     EXPECT_FLOAT_EQ(PlayerData::Money(), 42.5f);
     EXPECT_EQ(game.Text(std::string(kHeader) + "/Money"), "42.5 $");
+}
+
+TEST(GameSceneTest, AWindowChosenAgainWhileItClosesStaysShown) {
+    TestGame game;
+    UIManager& windows = *UIManager::Instance;
+    WindowBase* inventory = windows.GetWindow<InventoryWindow>();
+    ASSERT_NE(inventory, nullptr);
+    windows.ChangeWindow(inventory);
+    game.Advance(0.5);
+    windows.ChangeWindow(windows._homeWindow);  // the inventory starts its closing clip
+    game.Frames(3);
+    windows.ChangeWindow(inventory);
+    game.Advance(1);
+    EXPECT_TRUE(inventory->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(windows.GetCurrent(), inventory);
 }
