@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,18 @@ SDL_Surface* RasteriseSvg(const std::vector<char>& bytes, int width) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+namespace {
+// Width over height from the root element's viewBox; 0 when it has none that reads.
+float ViewBoxAspect(const std::vector<char>& bytes) {
+    const std::string head(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 512)));
+    const auto at = head.find("viewBox=\"");
+    if (at == std::string::npos) return 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(head.c_str() + at + 9, "%f %f %f %f", &x, &y, &w, &h) != 4) return 0;
+    return (w > 0 && h > 0) ? w / h : 0;
+}
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [sprite, source] : _sources)
@@ -47,7 +60,11 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
     if (source.svg) {
         std::ifstream in(path, std::ios::binary);
         source.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        // A small raster tells the shape before the first real size is known.
+        // The viewBox tells the shape without rasterising; a small raster tells it otherwise.
+        if (const float aspect = ViewBoxAspect(source.bytes); aspect > 0) {
+            source.aspect = aspect;
+            return source;
+        }
         SDL_Surface* probe = source.bytes.empty() ? nullptr : RasteriseSvg(source.bytes, 64);
         if (probe && probe->h > 0) {
             source.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
@@ -77,7 +94,9 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
         source.pngUsed = _frame;
         return source.png;
     }
-    const int bucket = Bucket(pixelWidth);
+    // Screen-wide backdrops are soft shapes under a veil: half the width costs a quarter of the
+    // rasterising, which is most of the first frame's time.
+    const int bucket = Bucket(pixelWidth >= kBackdropWidth ? pixelWidth * 0.5f : pixelWidth);
     const std::string key = sprite.Path() + "@" + std::to_string(bucket);
     auto it = _rasters.find(key);
     if (it == _rasters.end()) {

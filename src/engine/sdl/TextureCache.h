@@ -11,6 +11,8 @@ namespace engine::sdl {
 
 class TextureCache {
 public:
+    // Pictures drawn at least this wide (canvas pixels) are rasterised at half size.
+    static constexpr float kBackdropWidth = 1000;
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
