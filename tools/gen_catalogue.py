@@ -186,6 +186,7 @@ RANKS_MAX_EXP = [0, 300, 800, 1600, 2800, 4400, 6500, 9000, 12500, 17500, 24500,
 
 AVATAR_COUNT = 12
 BACKGROUND_COUNT = 5
+BACKGROUND_ORDER = [2, 1] + list(range(3, BACKGROUND_COUNT + 1))
 
 
 def build_config():
@@ -224,7 +225,8 @@ def build_config():
         "MusicList": [sound("music_harbour_lights"), sound("music_night_shift")],
         "SettingsOff": "sprites/ui/switch_off.svg",
         "SettingsOn": "sprites/ui/switch_on.svg",
-        "Backgrounds": [f"sprites/backgrounds/background_{i:02d}.svg" for i in range(1, BACKGROUND_COUNT + 1)],
+        # The first is every new player's: the lightest to draw, so the first frame comes quickly.
+        "Backgrounds": [f"sprites/backgrounds/background_{i:02d}.svg" for i in BACKGROUND_ORDER],
         "MarketLinkReward": 50.0,
     }
 
