@@ -9,7 +9,7 @@ using Names = std::vector<std::string>;
 
 struct SortCase {
     const char* name;
-    void (Inventory::*sort)();
+    void (*sort)(Inventory&);
     int marker;
 };
 void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
@@ -41,7 +41,7 @@ TEST_P(InventorySortTest, HigherKeysFirstAndEqualKeysInAcquisitionOrder) {
         {"D", "A", "C", "B", "E", "F"},  // price
     };
 
-    (inventory->*c.sort)();
+    c.sort(*inventory);
 
     EXPECT_EQ(Shown(), expected[c.marker]);
     std::vector<bool> markers(3, false);
@@ -60,7 +60,7 @@ TEST_P(InventorySortTest, ManyTiesStayInAcquisitionOrder) {
         Own("S" + std::to_string(i), static_cast<WeaponRarity>(key), static_cast<WeaponQuality>(key),
             static_cast<float>(key));
     }
-    (inventory->*c.sort)();
+    c.sort(*inventory);
     Names expected;
     for (int key = 2; key >= 0; --key)
         for (int i = 0; i < kSkins; ++i)
@@ -69,9 +69,9 @@ TEST_P(InventorySortTest, ManyTiesStayInAcquisitionOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sorts, InventorySortTest,
-                         ::testing::Values(SortCase{"Rarity", &Inventory::SortByRarity, 0},
-                                           SortCase{"Quality", &Inventory::SortByQuality, 1},
-                                           SortCase{"Price", &Inventory::SortByPrice, 2}),
+                         ::testing::Values(SortCase{"Rarity", [](Inventory& i) { i.SortByRarity(); }, 0},
+                                           SortCase{"Quality", [](Inventory& i) { i.SortByQuality(); }, 1},
+                                           SortCase{"Price", [](Inventory& i) { i.SortByPrice(); }, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryFixture, OnlyTheMarkerOfTheLastSortIsShownAndEachSortRebuildsTheWholeList) {
