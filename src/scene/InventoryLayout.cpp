@@ -34,16 +34,6 @@ const char* WearName(WeaponQuality quality) {
     return index >= 0 && index < kQualityCount ? kWearNames[index] : "";
 }
 
-// Runs `call` each time the window is shown, as an event at the start of its opening clip.
-void OnOpen(GameObject* window, std::function<void()> call) {
-    auto* animator = window->GetComponent<engine::Animator>();
-    const engine::AnimationClip* open = animator ? animator->FindClip("Open") : nullptr;
-    if (!open) return;
-    engine::AnimationClip clip = *open;
-    clip.events.push_back({0, std::move(call)});
-    animator->AddClip(std::move(clip));
-}
-
 // One row: the view bound to its skin, on a single object. Ten thousand of them are built on every sort,
 // so the widgets inside a row are only made when it first comes near the viewport (RowWidgets below).
 GameObject* MakeRow(GameObject* parent) {
@@ -216,7 +206,7 @@ void BuildInventoryArea(SceneContext& ctx) {
     BuildDetails(*inventory, main->gameObject());
 
     engine::ScrollView* scroll = list.scroll;
-    OnOpen(root, [inventory, scroll] {
+    ui::OnOpen(root, [inventory, scroll] {
         inventory->HideInfo();
         inventory->ShowInventory();
         scroll->ScrollToStart();

@@ -31,16 +31,6 @@ constexpr float kChoice = (kWidth - (kAvatarColumns - 1) * theme::GroupGap) / kA
 // Room to type a name the rule refuses, so the player reads why instead of hitting a silent wall.
 constexpr int kFieldLimit = 24;
 
-// Runs `call` each time the window is shown, as an event at the start of its opening clip.
-void OnOpen(GameObject* window, std::function<void()> call) {
-    auto* animator = window->GetComponent<engine::Animator>();
-    const engine::AnimationClip* open = animator ? animator->FindClip("Open") : nullptr;
-    if (!open) return;
-    engine::AnimationClip clip = *open;
-    clip.events.push_back({0, std::move(call)});
-    animator->AddClip(std::move(clip));
-}
-
 void ToSubwindow(WindowBase* target) {
     if (UIManager::Instance) UIManager::Instance->ChangeSubwindow(target);
 }
@@ -227,7 +217,7 @@ void BuildProfileArea(SceneContext& ctx) {
     BuildAvatarPage(*profile, avatars->gameObject(), mainPage);
     const BestDropLook bestDrop = BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
 
-    OnOpen(root, [profile, bestDrop] {
+    ui::OnOpen(root, [profile, bestDrop] {
         profile->ProfileInit();
         bestDrop.Refresh();
     });

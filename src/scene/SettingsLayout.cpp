@@ -25,16 +25,6 @@ constexpr int kTileColumns = 4;
 constexpr float kTileWidth = (kCardWidth - (kTileColumns - 1) * theme::Gap) / kTileColumns;
 constexpr float kTileHeight = kTileWidth * 16 / 9;  // the backgrounds are portrait like the screen
 
-// Runs `call` each time the window is shown, as an event at the start of its opening clip.
-void OnOpen(GameObject* window, std::function<void()> call) {
-    auto* animator = window->GetComponent<engine::Animator>();
-    const engine::AnimationClip* open = animator ? animator->FindClip("Open") : nullptr;
-    if (!open) return;
-    engine::AnimationClip clip = *open;
-    clip.events.push_back({0, std::move(call)});
-    animator->AddClip(std::move(clip));
-}
-
 // "music_harbour_lights" -> "Harbour Lights".
 std::string TrackTitle(const engine::SoundClip& clip) {
     std::string name = AudioManager::ClipName(clip);
@@ -149,7 +139,7 @@ void BuildSettingsArea(SceneContext& ctx) {
     settings->_bgParent = grid->content();
     settings->_bgTemplate = MakeTile;
 
-    OnOpen(root, [settings, track] {
+    ui::OnOpen(root, [settings, track] {
         settings->Init();
         settings->ShowBackgroundsList();
         track->SetText(TrackCaption());

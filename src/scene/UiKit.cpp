@@ -84,4 +84,13 @@ void AddSlideInAndHide(GameObject* obj, engine::Vec2 from, float hold) {
     animator->entryClip = "Open";
 }
 
+void OnOpen(GameObject* obj, std::function<void()> call) {
+    auto* animator = obj->GetComponent<engine::Animator>();
+    const engine::AnimationClip* open = animator ? animator->FindClip("Open") : nullptr;
+    if (!open) return;
+    engine::AnimationClip clip = *open;
+    clip.events.push_back({0, std::move(call)});
+    animator->AddClip(std::move(clip));
+}
+
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // UiKit: small builders for the layout code: objects placed by their top-left corner, panels, labels,
 // pictures, buttons and windows with their opening and closing animations.
+#include <functional>
 #include <string>
 
 #include "engine/Button.h"
@@ -39,6 +40,9 @@ engine::Label* CaptionOf(engine::Button* button);
 void AddWindowAnimations(engine::GameObject* obj);
 // Adds an "Open" entry clip that slides obj in from `from` (offset), holds, and hides it after `hold` s.
 void AddSlideInAndHide(engine::GameObject* obj, engine::Vec2 from, float hold);
+
+// Runs `call` each time obj is shown, as an event at the start of its "Open" clip (none: nothing).
+void OnOpen(engine::GameObject* obj, std::function<void()> call);
 
 // A full-area window object of kind W: hidden, blocking input below it, with the window animations.
 template <typename W>
