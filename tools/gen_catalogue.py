@@ -210,7 +210,8 @@ def build_config():
         "RankNames": RANK_NAMES,
         "RanksMaxExp": [float(v) for v in RANKS_MAX_EXP],
         # Clips that may repeat back to back: the strip tick and the plain button tap.
-        "UniversalButtons": ["tick", "click"],
+        # The alert may sound twice in a row: a second refusal deserves to be heard too.
+        "UniversalButtons": ["tick", "click", "alert"],
         "LostSound": sound("lost"),
         "WonSound": sound("won"),
         "NotificationSound": sound("notification"),

@@ -10,6 +10,7 @@
 #include "data/SaveCodec.h"
 #include "engine/Image.h"
 #include "support/TestGame.h"
+#include "ui/Alert.h"
 #include "ui/UIManager.h"
 #include "ui/windows/HomeWindow.h"
 #include "ui/windows/InventoryWindow.h"
@@ -75,4 +76,19 @@ TEST(GameSceneTest, AWindowChosenAgainWhileItClosesStaysShown) {
     game.Advance(1);
     EXPECT_TRUE(inventory->gameObject()->ActiveInHierarchy());
     EXPECT_EQ(windows.GetCurrent(), inventory);
+}
+
+TEST(GameSceneTest, TwoAlertsInARowBothSoundWithTheAuthoredCatalogue) {
+    TestGame game;
+    const std::string alertSound = "PlaySound " + Data::Config.AlertSound.Path();
+    const auto countAlertSounds = [&] {
+        int count = 0;
+        for (const auto& call : game.Audio().CallTexts()) count += call == alertSound;
+        return count;
+    };
+    Alert::Show("Not enough money!");
+    game.Frames(1);
+    Alert::Show("Not enough money!");
+    game.Frames(1);
+    EXPECT_EQ(countAlertSounds(), 2);
 }
