@@ -31,21 +31,6 @@ const RarityLook& CaseRarityLook() {
     return look;
 }
 
-void KeepShownWhenReopened(WindowBase* window) {
-    auto* animator = window->GetComponent<engine::Animator>();
-    const engine::AnimationClip* found = animator ? animator->FindClip("Close") : nullptr;
-    if (!found) return;
-    engine::AnimationClip close = *found;
-    close.hideAtEnd = false;
-    close.events.push_back({close.duration, [window, animator] {
-                                if (UIManager::Instance && UIManager::Instance->GetCurrent() == window)
-                                    animator->SetTrigger("Open");
-                                else
-                                    window->Hide();
-                            }});
-    animator->AddClip(close);
-}
-
 void BuildCaseAreas(SceneContext& ctx) {
     // The controllers live on an object that is always shown, so their first frame and routines run.
     GameObject* controllers = GameObject::Create("CaseControllers", ctx.canvas);
@@ -55,9 +40,8 @@ void BuildCaseAreas(SceneContext& ctx) {
     auto* special = controllers->AddComponent<SpecialCaseController>();
 
     BuildCaseList(ctx, *panel);
-    KeepShownWhenReopened(BuildCaseViewWindow(ctx, *panel, *opener));
+    BuildCaseViewWindow(ctx, *panel, *opener);
     WindowBase* specialWindow = BuildSpecialCaseWindow(ctx, *special);
-    KeepShownWhenReopened(specialWindow);
     BuildOpeningPanel(ctx, *opener);
     BuildDropView(ctx, *manager);
 
