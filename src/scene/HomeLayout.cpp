@@ -58,13 +58,18 @@ void BuildNavigation(SceneContext& ctx, GameObject* home) {
         const Box box{(index % kNavColumns) * width + 4, 8 + (index / kNavColumns) * kNavRowHeight, width - 8,
                       kNavRowHeight - 8};
         engine::Button* button = ui::MakeButton(bar, name, box, "", ui::ButtonStyle::Ghost);
-        ui::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72}, engine::Sprite::FromPath(icon));
-        ui::MakeLabel(button->gameObject(), "Label", {0, 92, box.w, 44}, caption, theme::Tiny, theme::TextSecondary,
-                      true);
-        if (onClick)
+        auto* picture =
+            ui::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72}, engine::Sprite::FromPath(icon));
+        auto* label = ui::MakeLabel(button->gameObject(), "Label", {0, 92, box.w, 44}, caption, theme::Tiny,
+                                    theme::TextSecondary, true);
+        if (onClick) {
             button->onClick.AddListener(std::move(onClick));
-        else
-            button->interactable = false;  // an area still to come
+        } else {
+            // An area still to come: dimmed, so nobody taps it expecting a screen.
+            button->interactable = false;
+            picture->color = {255, 255, 255, 70};
+            label->color = theme::TextDisabled;
+        }
     };
 }
 
