@@ -36,14 +36,7 @@ void Data::Initialize() {
     for (const auto& file : engine::Assets::LoadAll("Battlepass"))
         BattlepassLevels.push_back(BattlepassLevel::FromJson(JsonReader(file.json, file.path.string())));
 
-    AllWeapons.clear();
-    WeaponsBySprites.clear();
-    WeaponsById.clear();
-    CollectionsSprites.clear();
-    WeaponsSprites.clear();
-    CasesDictionary.clear();
-    _casesByFolder.clear();
-    _caseWalkError.clear();
+    ClearSkinTables();
 
     // A bad case stops the walk where it stands; what was taken in so far stays.
     try {
@@ -116,15 +109,19 @@ void Data::Reset() {
     Config = ::Config{};
     Achievements.clear();
     BattlepassLevels.clear();
+    ClearSkinTables();
+    BPCurrentLevel = nullptr;
+    EligibleCounter = 0;
+    SelectedCounter = 0;
+}
+
+void Data::ClearSkinTables() {
     AllWeapons.clear();
     WeaponsBySprites.clear();
     WeaponsById.clear();
     CollectionsSprites.clear();
     WeaponsSprites.clear();
     CasesDictionary.clear();
-    BPCurrentLevel = nullptr;
-    EligibleCounter = 0;
-    SelectedCounter = 0;
     _casesByFolder.clear();
     _caseWalkError.clear();
 }

@@ -45,6 +45,8 @@ public:
     static void Reset();
 
 private:
+    // The skin and case tables with the folders they came from, emptied.
+    static void ClearSkinTables();
     static void LoadCaseFolders();
     static void AddCase(const std::string& folder, int position, std::shared_ptr<Case> loaded,
                         const std::string& file, std::unordered_set<const Weapon*>& listed);

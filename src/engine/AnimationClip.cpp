@@ -2,47 +2,42 @@
 
 namespace engine {
 
-AnimationTrack AnimationTrack::Fade(float from, float to, float start, float duration, Ease ease) {
+namespace {
+AnimationTrack Timed(AnimationTrack::Kind kind, float start, float duration, Ease ease) {
     AnimationTrack t;
-    t.kind = Kind::Fade;
-    t.from = from;
-    t.to = to;
+    t.kind = kind;
     t.start = start;
     t.duration = duration;
     t.ease = ease;
+    return t;
+}
+}  // namespace
+
+AnimationTrack AnimationTrack::Fade(float from, float to, float start, float duration, Ease ease) {
+    AnimationTrack t = Timed(Kind::Fade, start, duration, ease);
+    t.from = from;
+    t.to = to;
     return t;
 }
 
 AnimationTrack AnimationTrack::Slide(Vec2 from, Vec2 to, float start, float duration, Ease ease) {
-    AnimationTrack t;
-    t.kind = Kind::Slide;
+    AnimationTrack t = Timed(Kind::Slide, start, duration, ease);
     t.fromOffset = from;
     t.toOffset = to;
-    t.start = start;
-    t.duration = duration;
-    t.ease = ease;
     return t;
 }
 
 AnimationTrack AnimationTrack::ScaleTo(float from, float to, float start, float duration, Ease ease) {
-    AnimationTrack t;
-    t.kind = Kind::Scale;
+    AnimationTrack t = Timed(Kind::Scale, start, duration, ease);
     t.from = from;
     t.to = to;
-    t.start = start;
-    t.duration = duration;
-    t.ease = ease;
     return t;
 }
 
 AnimationTrack AnimationTrack::Tint(Color from, Color to, float start, float duration, Ease ease) {
-    AnimationTrack t;
-    t.kind = Kind::Tint;
+    AnimationTrack t = Timed(Kind::Tint, start, duration, ease);
     t.fromColor = from;
     t.toColor = to;
-    t.start = start;
-    t.duration = duration;
-    t.ease = ease;
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "scene/UiKit.h"
 #include "ui/UIManager.h"
 #include "ui/windows/HomeWindow.h"
+#include "ui/windows/ProfileWindow.h"
 
 using engine::GameObject;
 using ui::Box;
@@ -30,8 +31,7 @@ void BuildHeader(SceneContext& ctx, GameObject* home) {
                                   engine::HAlign::Right);
     avatarButton->onClick.AddListener([] {
         if (!UIManager::Instance) return;
-        for (WindowBase* window : UIManager::Instance->_windows)
-            if (window->gameObject()->name == "ProfileWindow") return UIManager::Instance->ChangeWindow(window);
+        if (auto* profile = UIManager::Instance->GetWindow<ProfileWindow>()) UIManager::Instance->ChangeWindow(profile);
     });
 }
 
