@@ -11,10 +11,11 @@
 #include "engine/Image.h"
 #include "engine/Tween.h"
 #include "engine/Vec2.h"
+#include "ui/TickStrip.h"
 
 class RouletteWeaponViewer;
 
-class CaseOpen : public engine::Component {
+class CaseOpen : public engine::Component, public TickStrip {
 public:
     static inline CaseOpen* Instance = nullptr;
     static constexpr float ACTION_VALUE = 1;
@@ -54,6 +55,9 @@ public:
 
     // The cells of the strip in child order.
     std::vector<RouletteWeaponViewer*> Cells() const;
+
+    bool IsStripScrolling() const override { return IsScrolling; }
+    int& StripLastDetected() override { return LastDetected; }
 
     void Awake() override;
     static void ResetForTests() { Instance = nullptr; }

@@ -81,7 +81,10 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     opener.leftSide = ui::MakeObject(panel, "LeftSide", {0, kBandTop, 2, kBandHeight});
     GameObject* checker =
         ui::MakeObject(panel, "TickChecker", {kMarkerX - 2, kBandTop + kBandHeight / 2 - 2, 4, 4});
-    if (AudioManager::Instance) AudioManager::Instance->_caseOpenChecker = checker;
+    if (AudioManager::Instance) {
+        AudioManager::Instance->_caseOpenChecker = checker;
+        AudioManager::Instance->_caseStrip = &opener;
+    }
 
     ui::MakeLabel(panel, "Hint", {theme::Margin, kBandTop + kBandHeight + 70, 984, 60},
                   "The skin that stops under the gold line is yours", theme::Small, theme::TextSecondary);

@@ -98,7 +98,6 @@ void ResetGameForTests() {
     PlayerData::Reset();
     UIManager::ResetForTests();
     Alert::ResetForTests();
-    AudioManager::ResetForTests();
     CaseOpen::ResetForTests();
     WeaponManager::ResetForTests();
     Inventory::ResetForTests();

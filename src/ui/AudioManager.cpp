@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cases/CaseOpen.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "engine/Physics2D.h"
@@ -26,13 +25,7 @@ bool MayRepeat(const engine::SoundClip& sound) {
 
 }  // namespace
 
-AudioManager::~AudioManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void AudioManager::Awake() {
-    if (!Instance) Instance = this;
-}
+void AudioManager::Awake() { RegisterInstance(this); }
 
 void AudioManager::Start() {
     PlayerData::Save.MusicId = ValidTrackId(PlayerData::Save.MusicId);
@@ -96,16 +89,21 @@ void AudioManager::SetTrack(engine::SoundClip track) {
     _trackStarted = false;
 }
 
-engine::Routine AudioManager::CaseOpenSFX() {
-    if (!CaseOpen::Instance || !CaseOpen::Instance->IsScrolling) co_return;
+engine::Routine AudioManager::CaseOpenSFX() { return StripSFX(_caseStrip, _caseOpenChecker); }
+
+engine::Routine AudioManager::RouletteSFX() { return StripSFX(_rouletteStrip, _roulletteChecker); }
+
+// The strip object hosts the routine, so the routine stops with it.
+engine::Routine AudioManager::StripSFX(TickStrip* strip, engine::GameObject* checker) {
+    if (!strip || !strip->IsStripScrolling()) co_return;
     co_await engine::NextFixedStep();
-    while (CaseOpen::Instance) {
-        const engine::RaycastHit2D hit = engine::Physics2D::RaycastDown(_caseOpenChecker);
-        if (hit && hit.GetInstanceID() != CaseOpen::Instance->LastDetected) {
-            CaseOpen::Instance->LastDetected = hit.GetInstanceID();
+    for (;;) {
+        const engine::RaycastHit2D hit = engine::Physics2D::RaycastDown(checker);
+        if (hit && hit.GetInstanceID() != strip->StripLastDetected()) {
+            strip->StripLastDetected() = hit.GetInstanceID();
             PlaySound(Data::Config.ScrollingSound);
         }
-        if (!CaseOpen::Instance->IsScrolling) co_return;
+        if (!strip->IsStripScrolling()) co_return;
         co_await engine::NextFixedStep();
     }
 }

@@ -6,18 +6,21 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
+#include "ui/TickStrip.h"
 
 namespace engine {
 class AudioOutput;
 }
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, public engine::SingleInstance<AudioManager> {
 public:
-    static inline AudioManager* Instance = nullptr;
 
     engine::AudioOutput* _audioSource = nullptr;      // set by the scene
     engine::GameObject* _caseOpenChecker = nullptr;   // over the case strip's marker
     engine::GameObject* _roulletteChecker = nullptr;  // over the roulette strip's marker
+    TickStrip* _caseStrip = nullptr;                  // set by the scene: the case opening
+    TickStrip* _rouletteStrip = nullptr;              // set by the scene: the roulette
     engine::SoundClip _lastPlayedSound;
 
     // Callers reach the player through Instance (and skip sounds when there is none, as in bare tests).
@@ -26,21 +29,19 @@ public:
     void PauseMusic();
     void SetMusic();
     void ChangeMusic();
-    // The case strip's tick-sound routine on the fixed step, run on the strip's own object.
+    // The strips' tick-sound routines on the fixed step, run on the strip's own object.
     engine::Routine CaseOpenSFX();
+    engine::Routine RouletteSFX();
 
     // A clip's name: its file name without folder and extension ("sounds/click.wav" -> "click").
     static std::string ClipName(const engine::SoundClip& clip);
 
-    // A freed scene leaves no dangling Instance behind (several games may run in one process).
-    ~AudioManager() override;
-
     void Awake() override;
     void Start() override;
-    static void ResetForTests() { Instance = nullptr; }
 
 private:
     void SetTrack(engine::SoundClip track);
+    engine::Routine StripSFX(TickStrip* strip, engine::GameObject* checker);
     engine::SoundClip _track;
     bool _trackStarted = false;  // the output holds _track (paused or playing)
 };

@@ -66,7 +66,6 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         Inventory::ResetForTests();
-        AudioManager::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }

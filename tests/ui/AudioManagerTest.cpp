@@ -29,7 +29,6 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        AudioManager::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }
@@ -123,7 +122,6 @@ TEST_F(AudioManagerTest, ASavedTrackOutsideTheListFallsBackToTheFirst) {
         SCOPED_TRACE(saved);
         engine::Engine fresh;
         RecordingAudio out;
-        AudioManager::ResetForTests();
         auto* other = engine::GameObject::Create("Audio", fresh.Root())->AddComponent<AudioManager>();
         other->_audioSource = &out;
         PlayerData::Save.MusicId = saved;

@@ -41,12 +41,12 @@ protected:
         GameObject* checker = GameObject::Create("Checker", engine.Root());
         checker->SetLocalPosition(0, -300);
         player->_caseOpenChecker = checker;
+        player->_caseStrip = caseOpen;
         engine.RunFrames(1);
         audio.ClearCalls();
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        AudioManager::ResetForTests();
         CaseOpen::ResetForTests();
         PlayerData::Reset();
         Data::Reset();

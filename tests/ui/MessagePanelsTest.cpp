@@ -46,7 +46,6 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         Alert::ResetForTests();
-        AudioManager::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }
@@ -184,7 +183,6 @@ namespace {
 TEST(ShellInstances, AFreedSceneLeavesNoControllerRegistered) {
     UIManager::ResetForTests();
     Alert::ResetForTests();
-    AudioManager::ResetForTests();
     {
         engine::Engine first;
         GameObject* managers = GameObject::Create("Managers", first.Root());
@@ -210,7 +208,6 @@ TEST(ShellInstances, AFreedSceneLeavesNoControllerRegistered) {
     Alert::Show("SMT WRONG!");
     EXPECT_EQ(audio.CallTexts(), std::vector<std::string>{"PlaySound sounds/alert.wav"});
     Alert::ResetForTests();
-    AudioManager::ResetForTests();
     Data::Reset();
 }
 

@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        AudioManager::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }
