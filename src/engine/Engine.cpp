@@ -66,6 +66,7 @@ void Engine::Frame(double dt, const std::vector<InputEvent>& input) {
                 break;
             case InputEvent::Type::Quit:
                 _quitRequested = true;
+                OnSettle.Invoke();
                 OnQuit.Invoke();
                 break;
             case InputEvent::Type::Escape:

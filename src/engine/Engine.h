@@ -59,6 +59,9 @@ public:
     Event<> OnPause;
     Event<> OnResume;
     Event<> OnQuit;
+    // Raised just before OnQuit: an action that took money and still runs (a strip, a spin, a climb)
+    // settles here, so the save written on OnQuit holds its result.
+    Event<> OnSettle;
     Event<> OnEscape;
     bool QuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
