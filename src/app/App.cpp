@@ -12,7 +12,6 @@
 #include "engine/ScriptDriver.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/SdlDisplay.h"
-#include "engine/services/AdPanel.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/RealDevice.h"
 #include "engine/services/RecordingAudio.h"
@@ -88,7 +87,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     engine::Services services{*audio, *device, ads, &ads, deployment};
     BuildGameScene(*engine, services);
-    engine::AdPanel::Attach(*engine, ads);
+    AttachAdPanel(*engine, ads);
 
     engine::Renderer& renderer = display->Renderer();
     ScreenshotCanvas canvas(*engine, renderer);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/DateText.h"
+
 namespace {
 
 bool ReadUnsigned(const std::string& text, std::uint64_t& value) {
@@ -90,7 +92,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             options.seed = seed;
         } else if (name == "--now") {
             if (!value(text)) return std::nullopt;
-            options.now = engine::ParseLocalTime(text);
+            options.now = DateText::Parse(text);
             if (!options.now) {
                 error = "--now needs a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
                 return std::nullopt;

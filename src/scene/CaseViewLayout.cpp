@@ -5,7 +5,6 @@
 #include "cases/CasesPanel.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
 #include "ui/windows/CaseViewWindow.h"
 
@@ -30,7 +29,7 @@ GameObject* MakeSkinTile(GameObject* grid) {
     ui::MakePanel(tile, "Face", {4, 4, kTileWidth - 8, kTileHeight - 8}, theme::Surface, 21);
     ui::MakePanel(tile, "Stage", {12, 12, kTileWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
     auto* view = tile->AddComponent<CaseWeaponViewer>();
-    view->_look = &CaseRarityLook();
+    view->_look = &theme::Rarities();
     view->_rarityFrame = frame;
     view->_weaponIcon = ui::MakeImage(tile, "Picture", {20, 20, kTileWidth - 40, kStageHeight - 16}, {});
     view->_rarityIcon = ui::MakeImage(tile, "Rarity", {20, 20, 52, 52}, {});

@@ -3,9 +3,13 @@
 #include <chrono>
 
 #include "cases/CaseOpen.h"
+#include "cases/CasesPanel.h"
+#include "cases/SpecialCaseController.h"
+#include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
+#include "engine/services/AdPanel.h"
 #include "scene/CasesLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/HomeLayout.h"
@@ -15,13 +19,10 @@
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
+#include "trade/Inventory.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
-#include "cases/WeaponManager.h"
-#include "trade/Inventory.h"
-#include "cases/CasesPanel.h"
-#include "cases/SpecialCaseController.h"
 
 using engine::GameObject;
 
@@ -51,17 +52,20 @@ void WireGameManager(GameManager& gameManager, SceneContext& ctx) {
 }  // namespace
 
 engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::string& title) {
-    GameObject* bar = ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
+    GameObject* bar =
+        ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
     ui::MakePanel(bar, "Edge", {0, theme::HeaderHeight - 2, 1080, 2}, theme::Edge);
     engine::Button* back = ui::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
-    ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72}, engine::Sprite::FromPath("sprites/ui/back.svg"));
+    ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72},
+                  engine::Sprite::FromPath("sprites/ui/back.svg"));
     WindowBase* home = homeWindow;
     back->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });
-    ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true, engine::HAlign::Left);
-    moneyTexts.push_back(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body, theme::Accent, true,
-                                       engine::HAlign::Right));
+    ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true,
+                  engine::HAlign::Left);
+    moneyTexts.push_back(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body, theme::Accent,
+                                       true, engine::HAlign::Right));
     return bar;
 }
 
@@ -91,6 +95,22 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildProfileArea(ctx);
     BuildComingAreas(ctx);
     WireGameManager(*gameManager, ctx);
+}
+
+void AttachAdPanel(engine::Engine& engine, engine::LocalAdNetwork& ads) {
+    engine::AdPanel::Look look;
+    look.cover = theme::Cover;
+    look.surface = theme::Surface;
+    look.edge = theme::Edge;
+    look.band = theme::Promo;
+    look.accent = theme::Accent;
+    look.text = theme::Text;
+    look.textSecondary = theme::TextSecondary;
+    look.title = theme::Title;
+    look.body = theme::Body;
+    look.small = theme::Small;
+    look.display = theme::Display;
+    engine::AdPanel::Attach(engine, ads, look);
 }
 
 void ResetGameForTests() {

@@ -7,7 +7,6 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
 #include "trade/Inventory.h"
 #include "trade/InventoryViewer.h"
@@ -64,10 +63,10 @@ void MakeRowWidgets(InventoryViewer& viewer) {
                                  true, engine::HAlign::Right);
     viewer.OnSkinShown = [stripe, grade](InventoryViewer& shown) {
         const WeaponRarity rarity = shown.ws->Weapon->Rarity;
-        const engine::Color color = CaseRarityLook().ColorOf(rarity);
+        const engine::Color color = theme::RarityColor(rarity);
         stripe->color = color;
         grade->color = color;
-        grade->SetText(CaseRarityLook().NameOf(rarity) + "  \xC2\xB7  " + WearName(shown.ws->WeaponQuality));
+        grade->SetText(theme::RarityName(rarity) + "  \xC2\xB7  " + WearName(shown.ws->WeaponQuality));
     };
     viewer.ShowSkin();
 }
@@ -177,9 +176,9 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
                                     theme::Accent, true, engine::HAlign::Right);
     inventory.OnInfoShown = [edge, glow, rarityName](const WeaponSave& shown) {
         const WeaponRarity rarity = shown.Weapon->Rarity;
-        edge->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->SetText(CaseRarityLook().NameOf(rarity));
+        edge->color = theme::RarityColor(rarity);
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
     };
 

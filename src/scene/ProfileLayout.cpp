@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cases/RarityLook.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "engine/AnimationClip.h"

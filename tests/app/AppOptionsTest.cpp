@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameProfile.h"
+#include "data/DateText.h"
 
 TEST(AppOptions, ReadsEveryOptionInBothSpellings) {
     std::string error;
@@ -16,7 +17,7 @@ TEST(AppOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options->seed, 18446744073709551615ull);
     EXPECT_TRUE(options->offline);
     ASSERT_TRUE(options->now);
-    EXPECT_EQ(engine::FormatLocalTime(*options->now), "2026-12-23 12:00:00");
+    EXPECT_EQ(DateText::Format(*options->now), "2026-12-23 12:00:00");
     EXPECT_EQ(options->frames, 3);
     EXPECT_TRUE(options->profile);
     EXPECT_FALSE(options->help);

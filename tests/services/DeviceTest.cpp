@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "data/DateText.h"
 #include "engine/services/FakeDevice.h"
 #include "engine/services/RealDevice.h"
 
@@ -85,38 +86,16 @@ TEST(FakeDevice, RecordsOpenedAddressesAndRefusesOthers) {
 }
 
 TEST(FakeDevice, ClockAndReachabilityAreSettable) {
-    const LocalTime start = *ParseLocalTime("2026-12-31 23:59:59");
+    const LocalTime start = *DateText::Parse("2026-12-31 23:59:59");
     FakeDevice device(FreshFolder("fake_clock"), start);
     EXPECT_EQ(device.Now(), start);
     device.Advance(std::chrono::seconds(2));
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2027-01-01 00:00:01");
-    device.SetNow(*ParseLocalTime("2026-02-28 08:00:00"));
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-02-28 08:00:00");
+    EXPECT_EQ(DateText::Format(device.Now()), "2027-01-01 00:00:01");
+    device.SetNow(*DateText::Parse("2026-02-28 08:00:00"));
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-02-28 08:00:00");
     EXPECT_TRUE(device.IsInternetReachable());
     device.SetReachable(false);
     EXPECT_FALSE(device.IsInternetReachable());
-}
-
-TEST(LocalTimeText, ParsesOnlyRealDatesInTheFixedForm) {
-    struct Case {
-        const char* text;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"2026-12-23 12:00:00", true}, {"2024-02-29 23:59:59", true}, {"0001-01-01 00:00:00", true},
-        {"2026-02-29 12:00:00", false},  // not a leap year
-        {"2026-13-01 12:00:00", false}, {"2026-12-32 12:00:00", false}, {"2026-12-23 24:00:00", false},
-        {"2026-12-23 12:60:00", false}, {"2026-12-23 12:00:60", false}, {"2026-12-23T12:00:00", false},
-        {"2026-12-23 12:00", false},    {"2026-12-23 12:00:00 ", false}, {"2026-1-23 12:00:00", false},
-        {"+026-12-23 12:00:00", false}, {"", false},
-    };
-    for (const auto& c : cases) {
-        const auto parsed = ParseLocalTime(c.text);
-        EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
-        if (parsed) {
-            EXPECT_EQ(FormatLocalTime(*parsed), c.text);
-        }
-    }
 }
 
 TEST(RealDeviceDataFolder, FollowsDataDirThenXdgThenHome) {
@@ -253,10 +232,10 @@ TEST(RealDeviceClock, AFixedClockRunsOnWithTheGivenSeconds) {
     options.dataDir = FreshFolder("clock") / "data";
     RealDevice device(options);
     double seconds = 42.0;  // the engine had run a while before the clock was fixed
-    device.FixClock(*ParseLocalTime("2026-12-23 23:59:58"), [&seconds] { return seconds; });
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-12-23 23:59:58");
+    device.FixClock(*DateText::Parse("2026-12-23 23:59:58"), [&seconds] { return seconds; });
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-12-23 23:59:58");
     seconds += 1.5;
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-12-23 23:59:59");
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-12-23 23:59:59");
     seconds += 1.0;
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-12-24 00:00:00");
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-12-24 00:00:00");
 }

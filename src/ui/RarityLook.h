@@ -1,5 +1,5 @@
 #pragma once
-// RarityLook: the colour and the name with which the layout marks each rarity on the skin views.
+// RarityLook: the colour, name and badge with which every skin view marks a rarity; the theme fills it.
 #include <array>
 #include <string>
 #include <vector>
