@@ -25,9 +25,7 @@ bool BattlepassRunning() {
 }
 }  // namespace
 
-void CaseOpen::Awake() {
-    if (!Instance) Instance = this;
-}
+void CaseOpen::Awake() { RegisterInstance(this); }
 
 void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
     if (!currentCase || IsScrolling) return;

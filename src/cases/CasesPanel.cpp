@@ -9,9 +9,7 @@
 #include "data/NumberText.h"
 #include "ui/UIManager.h"
 
-void CasesPanel::Awake() {
-    if (!Instance) Instance = this;
-}
+void CasesPanel::Awake() { RegisterInstance(this); }
 
 void CasesPanel::Start() {
     ShowFreeCases();

@@ -11,14 +11,14 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "engine/SingleInstance.h"
 #include "ui/WindowBase.h"
 
 class CaseWeaponViewer;
 class MenuCaseViewer;
 
-class CasesPanel : public engine::Component {
+class CasesPanel : public engine::Component, public engine::SingleInstance<CasesPanel> {
 public:
-    static inline CasesPanel* Instance = nullptr;
     static constexpr int FREE_MENU = 0, PAID_MENU = 1;
 
     int currentMenu = -1;  // the tab shown; -1 before the first
@@ -28,7 +28,6 @@ public:
     // Set by the scene.
     engine::Label* title = nullptr;
     engine::Label* price = nullptr;
-    engine::GameObject* infoPanel = nullptr;  // never used
     engine::Template caseWeaponTemplate;      // one CaseWeaponViewer, placed by its index in caseContent
     engine::GameObject* caseContent = nullptr;
     engine::Image* caseIcon = nullptr;
@@ -55,7 +54,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    static void ResetForTests() { Instance = nullptr; }
 
 private:
     void ShowMenu(int menu);

@@ -10,9 +10,7 @@
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/SpecialCaseWindow.h"
 
-void WeaponManager::Awake() {
-    if (!Instance) Instance = this;
-}
+void WeaponManager::Awake() { RegisterInstance(this); }
 
 WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop) {
     return SkinInstances::InitWeaponSave(weapon, highQuality, isForDrop);

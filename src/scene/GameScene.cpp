@@ -2,10 +2,6 @@
 
 #include <chrono>
 
-#include "cases/CaseOpen.h"
-#include "cases/CasesPanel.h"
-#include "cases/SpecialCaseController.h"
-#include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
@@ -19,7 +15,6 @@
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
-#include "trade/Inventory.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
@@ -116,11 +111,4 @@ void AttachAdPanel(engine::Engine& engine, engine::LocalAdNetwork& ads) {
 void ResetGameForTests() {
     Data::Reset();
     PlayerData::Reset();
-    UIManager::ResetForTests();
-    Alert::ResetForTests();
-    CaseOpen::ResetForTests();
-    WeaponManager::ResetForTests();
-    Inventory::ResetForTests();
-    CasesPanel::ResetForTests();
-    SpecialCaseController::ResetForTests();
 }

@@ -79,7 +79,6 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
     ui::MakePanel(avatar, "Inner", {10, 10, kAvatar - 20, kAvatar - 20}, theme::BackgroundDeep,
                   kAvatar / 2 - 10);
     ctx.profileAvatar = ui::MakeImage(avatar, "Avatar", {24, 24, kAvatar - 48, kAvatar - 48}, {});
-    profile._avatar = nullptr;  // the page's avatar is the one the start-up object fills
     GameObject* chip =
         ui::MakePanel(avatar, "Change", {(kAvatar - 200) / 2, kAvatar - 64, 200, 56}, theme::Accent, 28)
             ->gameObject();

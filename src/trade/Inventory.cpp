@@ -35,14 +35,7 @@ void SetShown(engine::GameObject* obj, bool shown) {
 
 }  // namespace
 
-void Inventory::Awake() {
-    if (!Instance) Instance = this;
-}
-
-// Only when the scene is torn down: a later game in the same process must not reach a freed controller.
-void Inventory::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void Inventory::Awake() { RegisterInstance(this); }
 
 void Inventory::ShowInventory() {
     Data::EligibleCounter = static_cast<int>(std::count_if(

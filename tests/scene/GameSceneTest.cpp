@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "cases/CaseOpen.h"
+#include "cases/CasesPanel.h"
+#include "cases/SpecialCaseController.h"
+#include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "data/SaveCodec.h"
 #include "engine/Image.h"
 #include "support/TestGame.h"
+#include "trade/Inventory.h"
 #include "ui/Alert.h"
+#include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 #include "ui/windows/HomeWindow.h"
 #include "ui/windows/InventoryWindow.h"
@@ -91,4 +99,26 @@ TEST(GameSceneTest, TwoAlertsInARowBothSoundWithTheAuthoredCatalogue) {
     Alert::Show("Not enough money!");
     game.Frames(1);
     EXPECT_EQ(countAlertSounds(), 2);
+}
+
+// Several games run one after another in one test process: each controller registered by a game must be
+// unregistered once that game's scene is freed, so the next game registers its own and none dangles.
+TEST(GameSceneTest, EveryControllerOfAFreedGameIsUnregisteredAndTheNextRegistersItsOwn) {
+    const std::pair<const char*, std::function<const void*()>> controllers[] = {
+        {"UIManager", [] { return UIManager::Instance; }},
+        {"Alert", [] { return Alert::Instance; }},
+        {"AudioManager", [] { return AudioManager::Instance; }},
+        {"CaseOpen", [] { return CaseOpen::Instance; }},
+        {"CasesPanel", [] { return CasesPanel::Instance; }},
+        {"WeaponManager", [] { return WeaponManager::Instance; }},
+        {"SpecialCaseController", [] { return SpecialCaseController::Instance; }},
+        {"Inventory", [] { return Inventory::Instance; }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        {
+            TestGame game;
+            for (const auto& [name, instance] : controllers) EXPECT_NE(instance(), nullptr) << name;
+        }
+        for (const auto& [name, instance] : controllers) EXPECT_EQ(instance(), nullptr) << name;
+    }
 }

@@ -52,7 +52,6 @@ private:
 class UIManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UIManager::ResetForTests();
         PlayerData::Reset();
         GameObject* windows = GameObject::Create("Windows", engine.Root());
         home = GameObject::Create("Home", windows)->AddComponent<ProbeHome>(&log);
@@ -73,7 +72,6 @@ protected:
         PlayerData::OnExpChanged.Subscribe([this] { ++expEvents; });
     }
     void TearDown() override {
-        UIManager::ResetForTests();
         PlayerData::Reset();
     }
     ProbeWindow* Make(GameObject* parent, const std::string& name, bool shown) {
