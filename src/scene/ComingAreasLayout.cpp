@@ -20,11 +20,9 @@ namespace {
 const ui::Box kFull{0, 0, 1080, 1920};
 
 template <typename W>
-W* EmptyWindow(SceneContext& ctx, engine::GameObject* parent, const std::string& name, const std::string& title) {
-    W* window = ui::MakeWindow<W>(parent, name, parent == ctx.windows ? kFull : ui::Box{0, 0, 1080, 1920});
-    ui::MakePanel(window->gameObject(), "Surface", kFull, theme::Background);
-    ctx.MakeTopBar(window->gameObject(), title);
-    return window;
+W* EmptyWindow(SceneContext& ctx, engine::GameObject* /*parent: the windows layer*/, const std::string& name,
+               const std::string& title) {
+    return ctx.MakeAreaWindow<W>(name, title, theme::Background);
 }
 
 }  // namespace
@@ -47,7 +45,8 @@ void BuildComingAreas(SceneContext& ctx) {
     for (std::string area : {"Contract", "Upgrader", "Casino", "Market", "Battlepass", "Achievements"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const std::string icon = file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";
+        const std::string icon =
+            file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";
         ctx.AddNavButton(area + "Nav", icon, area, {});
     }
 }

@@ -191,10 +191,8 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
 }  // namespace
 
 void BuildInventoryArea(SceneContext& ctx) {
-    auto* window = ui::MakeWindow<InventoryWindow>(ctx.windows, "InventoryWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<InventoryWindow>("InventoryWindow", "Inventory", theme::Screen);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 225));
-    ctx.MakeTopBar(root, "Inventory");
     // Below the top bar, so that its back button stays reachable.
     auto* main =
         ui::MakeWindow<InventoryMainWindow>(root, "InventoryMainWindow", {0, kTop, 1080, kAreaHeight});

@@ -132,8 +132,7 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
 
 GameObject* MakeAvatarChoice(GameObject* parent) {
     const int index = parent->ChildCount();
-    const Box box{(index % kAvatarColumns) * (kChoice + theme::GroupGap),
-                  (index / kAvatarColumns) * (kChoice + theme::GroupGap), kChoice, kChoice};
+    const Box box = ui::GridCell(index, kAvatarColumns, kChoice, kChoice, theme::GroupGap);
     engine::Image* frame =
         ui::MakePanel(parent, "Avatar" + std::to_string(index), box, theme::Edge, kChoice / 2);
     GameObject* choice = frame->gameObject();
@@ -198,10 +197,8 @@ void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
 }  // namespace
 
 void BuildProfileArea(SceneContext& ctx) {
-    auto* window = ui::MakeWindow<ProfileWindow>(ctx.windows, "ProfileWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<ProfileWindow>("ProfileWindow", "Profile", theme::Screen);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 225));
-    ctx.MakeTopBar(root, "Profile");
     // Below the top bar, so that its back button stays reachable.
     const Box area{0, kTop, 1080, kAreaHeight};
     auto* mainPage = ui::MakeWindow<ProfileMainWindow>(root, "ProfileMainWindow", area);

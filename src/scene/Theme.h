@@ -12,8 +12,9 @@ using engine::Color;
 
 inline constexpr Color Background{14, 19, 32, 255};
 inline constexpr Color BackgroundDeep{22, 29, 46, 255};
-inline constexpr Color Veil{10, 13, 22, 170};  // over the background picture so text stays readable
-inline constexpr Color Cover{8, 10, 18, 245};  // a full-screen panel over everything (the advert)
+inline constexpr Color Screen{14, 19, 32, 225};  // an area window over the background picture
+inline constexpr Color Veil{10, 13, 22, 170};    // over the background picture so text stays readable
+inline constexpr Color Cover{8, 10, 18, 245};    // a full-screen panel over everything (the advert)
 inline constexpr Color Surface{30, 38, 56, 255};
 inline constexpr Color SurfaceRaised{40, 50, 72, 255};
 inline constexpr Color Edge{44, 54, 80, 255};

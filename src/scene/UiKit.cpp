@@ -19,6 +19,10 @@ GameObject* MakeObject(GameObject* parent, const std::string& name, Box box) {
     return obj;
 }
 
+Box GridCell(int index, int columns, float width, float height, float gap) {
+    return {(index % columns) * (width + gap), (index / columns) * (height + gap), width, height};
+}
+
 engine::Image* MakePanel(GameObject* parent, const std::string& name, Box box, engine::Color color, float radius) {
     auto* image = MakeObject(parent, name, box)->AddComponent<engine::Image>(color);
     image->cornerRadius = radius;

@@ -20,6 +20,8 @@ struct Box {
 // Sizes and places obj inside its parent by its top-left corner.
 void Place(engine::GameObject* obj, Box box);
 engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, Box box);
+// The index-th cell of a grid filled row by row from (0, 0): cells of width x height, `gap` apart.
+Box GridCell(int index, int columns, float width, float height, float gap);
 // A solid, optionally rounded, rectangle.
 engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, Box box, engine::Color color,
                          float radius = 0);
