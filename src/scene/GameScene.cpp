@@ -6,10 +6,12 @@
 #include "data/Data.h"
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
+#include "scene/AdsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
+#include "scene/MarketLayout.h"
 #include "scene/MessagesLayout.h"
 #include "scene/ProfileLayout.h"
 #include "scene/SceneContext.h"
@@ -22,6 +24,7 @@
 #include "trade/Inventory.h"
 #include "cases/CasesPanel.h"
 #include "cases/SpecialCaseController.h"
+#include "shop/MarketData.h"
 
 using engine::GameObject;
 
@@ -35,6 +38,7 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
+    hooks.marketDataInitialize = [] { MarketData::Initialize(); };
     return hooks;
 }
 
@@ -90,6 +94,8 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
     BuildComingAreas(ctx);
+    BuildMarketArea(ctx);
+    BuildAdsArea(ctx);
     WireGameManager(*gameManager, ctx);
 }
 
@@ -103,4 +109,5 @@ void ResetGameForTests() {
     Inventory::ResetForTests();
     CasesPanel::ResetForTests();
     SpecialCaseController::ResetForTests();
+    MarketData::Reset();
 }

@@ -17,7 +17,8 @@ const Color kAccent{245, 184, 46, 255};
 const Color kText{242, 244, 248, 255};
 const Color kSecondary{154, 165, 189, 255};
 
-Label* AddLabel(GameObject* parent, const char* name, Vec2 at, Vec2 size, float fontSize, Color color, bool bold) {
+Label* AddLabel(GameObject* parent, const char* name, Vec2 at, Vec2 size, float fontSize, Color color,
+                bool bold) {
     GameObject* obj = parent->CreateChild(name);
     obj->SetLocalPosition(at);
     obj->SetSize(size);
@@ -55,7 +56,8 @@ void AdPanel::Awake() {
     card->SetSize(900, 1100);
     card->AddComponent<Image>(kSurface)->cornerRadius = 32;
 
-    AddLabel(card, "Sponsor", {0, -470}, {800, 60}, 30, kSecondary, false)->SetText("Advertisement");
+    AddLabel(card, "Sponsor", {0, -470}, {800, 60}, 30, kSecondary, false)
+        ->SetText("Demo advert by Lootline");
     GameObject* band = card->CreateChild("Band");
     band->SetLocalPosition(0, -250);
     band->SetSize(780, 300);
@@ -86,8 +88,12 @@ void AdPanel::Update(float dt) {
 void AdPanel::Open(AdKind kind, int secondsLeft, std::function<void()> onClose) {
     _kind = kind;
     _onClose = std::move(onClose);
-    _title->SetText(kind == AdKind::Rewarded ? "Gold Crate Week\n<size=40>Watch to the end for your reward</size>"
-                                             : "Gold Crate Week\n<size=40>A short break from our sponsor</size>");
+    // Our own adverts, and they say so: no sponsor stands behind them.
+    _title->SetText(
+        kind == AdKind::Rewarded
+            ? "Lootline's own demo advert\n<size=40>Not a real sponsor. Watch to the end for your "
+              "reward</size>"
+            : "Lootline's own demo advert\n<size=40>Not a real sponsor. A short break, then play on</size>");
     gameObject()->SetAsLastSibling();  // over everything made since
     _panel->SetActive(true);
     SetSecondsLeft(secondsLeft);

@@ -1,0 +1,193 @@
+#include "scene/MarketLayout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ScrollView.h"
+#include "scene/UiKit.h"
+#include "shop/DailyRewardsView.h"
+#include "shop/EarnOfferView.h"
+#include "shop/HotOfferView.h"
+#include "shop/Market.h"
+#include "shop/MarketManager.h"
+#include "shop/ShopBlockView.h"
+#include "shop/TimeManager.h"
+#include "ui/windows/MarketWindow.h"
+
+using engine::GameObject;
+using ui::Box;
+
+namespace {
+
+constexpr float kTop = theme::HeaderHeight;
+constexpr float kAreaHeight = 1920 - kTop;
+constexpr float kRowWidth = 1080 - 2 * theme::Margin;  // 984
+constexpr float kTitleHeight = 72, kOffersTop = 88;
+
+// The grid each kind of offer view takes in its row.
+struct OfferGrid {
+    int columns;
+    float width, height;
+};
+constexpr OfferGrid kDailyGrid{2, (kRowWidth - theme::Gap) / 2, 440};
+constexpr OfferGrid kHotGrid{3, (kRowWidth - 2 * theme::Gap) / 3, 540};
+constexpr OfferGrid kEarnGrid{1, kRowWidth, 200};
+
+OfferGrid GridOf(const std::string& offerTemplate) {
+    if (offerTemplate == "HotOfferView") return kHotGrid;
+    if (offerTemplate == "EarnOfferView") return kEarnGrid;
+    return kDailyGrid;
+}
+
+// The card of an offer, placed in its grid by its index among the row's offers.
+engine::Image* MakeCard(GameObject* offers, const OfferGrid& grid) {
+    const int index = offers->ChildCount();
+    const Box box{(index % grid.columns) * (grid.width + theme::Gap),
+                  (index / grid.columns) * (grid.height + theme::Gap), grid.width, grid.height};
+    return ui::MakePanel(offers, "Offer" + std::to_string(index), box, theme::Surface, 28);
+}
+
+// A caption just above a countdown, shown and hidden with it.
+void MakeTimerHint(engine::Label* timer, float width) {
+    ui::MakeLabel(timer->gameObject(), "Hint", {0, -36, width, 40}, "New offers in", theme::Tiny,
+                  theme::TextSecondary);
+}
+
+GameObject* MakeDailyOffer(GameObject* offers) {
+    const OfferGrid& g = kDailyGrid;
+    GameObject* card = MakeCard(offers, g)->gameObject();
+    auto* view = card->AddComponent<DailyRewardsView>();
+    view->_weaponReward = ui::MakeImage(card, "Skin", {40, 16, g.width - 80, 190}, {});
+    view->_moneyReward = ui::MakeLabel(card, "Money", {0, 40, g.width, 150}, "", 96, theme::Accent, true);
+    view->_description = ui::MakeLabel(card, "Description", {24, 214, g.width - 48, 48}, "Free today",
+                                       theme::Small, theme::Gain, true);
+    view->_adIcon =
+        ui::MakeImage(card, "AdIcon", {24, 210, 56, 56}, engine::Sprite::FromPath("sprites/ui/advert.svg"));
+    ui::MakeLabel(view->_adIcon->gameObject(), "Caption", {72, 0, g.width - 120, 56}, "Watch an advert",
+                  theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
+    view->_claimed = ui::MakeLabel(card, "Claimed", {0, 40, g.width, 72}, "\u2713 Claimed", theme::Heading,
+                                   theme::Gain, true);
+    view->_timer = ui::MakeLabel(card, "Timer", {0, 120, g.width, 96}, "", 72, theme::Text, true);
+    MakeTimerHint(view->_timer, g.width);
+    view->_button = ui::MakeButton(
+        card, "ClaimButton", {24, g.height - 24 - theme::TouchMin, g.width - 48, theme::TouchMin}, "Claim");
+    return card;
+}
+
+GameObject* MakeHotOffer(GameObject* offers) {
+    const OfferGrid& g = kHotGrid;
+    GameObject* card = MakeCard(offers, g)->gameObject();
+    auto* view = card->AddComponent<HotOfferView>();
+    view->_weaponReward = ui::MakeImage(card, "Skin", {16, 72, g.width - 32, 180}, {});
+    engine::Image* sale = ui::MakePanel(card, "Sale", {16, 16, 132, 52}, theme::Loss, 26);
+    ui::MakeLabel(sale->gameObject(), "Label", {0, 0, 132, 52}, "-20%", theme::Small, theme::Text, true);
+    view->_sale = sale->gameObject();
+    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 256, g.width - 32, 48}, "", theme::Small,
+                                        theme::TextSecondary, false);
+    view->_newPrice =
+        ui::MakeLabel(card, "NewPrice", {16, 304, g.width - 32, 64}, "", theme::Heading, theme::Accent, true);
+    view->_claimed = ui::MakeLabel(card, "Claimed", {0, 72, g.width, 72}, "\u2713 Bought", theme::Heading,
+                                   theme::Gain, true);
+    view->_timer = ui::MakeLabel(card, "Timer", {0, 200, g.width, 80}, "", 56, theme::Text, true);
+    MakeTimerHint(view->_timer, g.width);
+    view->_button = ui::MakeButton(
+        card, "BuyButton", {16, g.height - 16 - theme::TouchMin, g.width - 32, theme::TouchMin}, "Buy");
+    return card;
+}
+
+GameObject* MakeEarnOffer(GameObject* offers, engine::Device* device) {
+    const OfferGrid& g = kEarnGrid;
+    GameObject* card = MakeCard(offers, g)->gameObject();
+    auto* view = card->AddComponent<EarnOfferView>();
+    view->_device = device;
+    view->_linkIcon = ui::MakeImage(card, "Icon", {24, 28, 144, 144}, {});
+    view->_description = ui::MakeLabel(card, "Description", {192, 24, 440, 152}, "", theme::Small,
+                                       theme::Text, false, engine::HAlign::Left);
+    view->_description->wrap = true;
+    view->_rewardAmount = ui::MakeLabel(card, "Reward", {640, 28, 160, 144}, "", theme::Heading,
+                                        theme::Accent, true, engine::HAlign::Right);
+    view->_claimed = ui::MakeLabel(card, "Claimed", {192, 24, 600, 152}, "\u2713 Thanks for visiting",
+                                   theme::Body, theme::Gain, true, engine::HAlign::Left);
+    view->_button = ui::MakeButton(card, "GoButton", {g.width - 24 - 160, 28, 160, theme::TouchMin}, "Go");
+    return card;
+}
+
+// A row: its title and the container of its offers; stacked under the row before it.
+GameObject* MakeBlock(GameObject* content, engine::Device* device) {
+    const int index = content->ChildCount();
+    GameObject* row =
+        ui::MakeObject(content, "Block" + std::to_string(index), {theme::Margin, 0, kRowWidth, 100});
+    auto* view = row->AddComponent<ShopBlockView>();
+    view->_blockTitle = ui::MakeLabel(row, "Title", {0, 0, kRowWidth, kTitleHeight}, "", theme::Heading,
+                                      theme::Text, true, engine::HAlign::Left);
+    view->_offersParent = ui::MakeObject(row, "Offers", {0, kOffersTop, kRowWidth, 12});
+    view->_offerTemplates = {
+        {"DailyOfferView", MakeDailyOffer},
+        {"HotOfferView", MakeHotOffer},
+        {"EarnOfferView", [device](GameObject* parent) { return MakeEarnOffer(parent, device); }}};
+    view->_arrange = [row, content, view](const ShopBlock& block) {
+        const OfferGrid grid = GridOf(block.OfferTemplate);
+        const int count = static_cast<int>(block.Offers.size());
+        const int lines = (count + grid.columns - 1) / grid.columns;
+        const float offersHeight = std::max(0.0f, lines * (grid.height + theme::Gap) - theme::Gap);
+        // Below the bottom of the row before it.
+        float top = 24;
+        const int at = row->GetSiblingIndex();
+        if (at > 0) {
+            GameObject* above = content->GetChild(at - 1);
+            top = above->LocalPosition().y + above->Size().y * 0.5f + content->Size().y * 0.5f +
+                  theme::GroupGap;
+        }
+        ui::Place(row, {theme::Margin, top, kRowWidth, kOffersTop + offersHeight});
+        ui::Place(view->_blockTitle->gameObject(), {0, 0, kRowWidth, kTitleHeight});
+        ui::Place(view->_offersParent, {0, kOffersTop, kRowWidth, offersHeight});
+    };
+    return row;
+}
+
+void BuildConfirmation(GameObject* root, MarketManager& manager) {
+    engine::Image* veil = ui::MakePanel(root, "ConfirmationPanel", {0, 0, 1080, 1920},
+                                        theme::WithAlpha(theme::Background, 230));
+    GameObject* panel = veil->gameObject();
+    panel->blocksInput = true;
+    GameObject* card =
+        ui::MakePanel(panel, "Card", {theme::Margin, 660, kRowWidth, 560}, theme::Surface, 32)->gameObject();
+    manager._confirmationText =
+        ui::MakeLabel(card, "Text", {48, 48, kRowWidth - 96, 240}, "", theme::Heading, theme::Text, true);
+    manager._confirmationText->wrap = true;
+    const float buttonWidth = (kRowWidth - 96 - theme::Gap) / 2;
+    manager._cancelButton = ui::MakeButton(card, "CancelButton", {48, 360, buttonWidth, 144}, "Cancel",
+                                           ui::ButtonStyle::Secondary);
+    manager._confirmButton =
+        ui::MakeButton(card, "ConfirmButton", {48 + buttonWidth + theme::Gap, 360, buttonWidth, 144}, "Buy");
+    manager._confirmationPanel = panel;
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+void BuildMarketArea(SceneContext& ctx) {
+    // The clock and the market's manager live on an object that is always shown, so they run all the time.
+    GameObject* controllers = GameObject::Create("ShopControllers", ctx.canvas);
+    controllers->AddComponent<TimeManager>(&ctx.services.device);
+    auto* manager = controllers->AddComponent<MarketManager>();
+
+    auto* window = ui::MakeWindow<MarketWindow>(ctx.windows, "MarketWindow", {0, 0, 1080, 1920});
+    GameObject* root = window->gameObject();
+    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::Background);
+    ctx.MakeTopBar(root, "Market");
+    auto* scroll =
+        ui::MakeObject(root, "Rows", {0, kTop, 1080, kAreaHeight})->AddComponent<engine::ScrollView>();
+
+    auto* market = root->AddComponent<Market>();
+    market->_window = window;
+    market->_device = &ctx.services.device;
+    market->_blocksParent = scroll->content();
+    engine::Device* device = &ctx.services.device;
+    market->_blockTemplate = [device](GameObject* content) { return MakeBlock(content, device); };
+    market->_shopBlocks = ShopBlock::LoadAll("Market");
+    manager->Market = market;
+    BuildConfirmation(root, *manager);
+
+    ctx.AddNavButton("MarketNav", "sprites/ui/nav_market.svg", "Market", [market] { market->Initialize(); });
+}
