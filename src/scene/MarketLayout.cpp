@@ -22,16 +22,17 @@ namespace {
 constexpr float kTop = theme::HeaderHeight;
 constexpr float kAreaHeight = 1920 - kTop;
 constexpr float kRowWidth = 1080 - 2 * theme::Margin;  // 984
-constexpr float kTitleHeight = 72, kOffersTop = 88;
+constexpr float kTitleHeight = 64, kOffersTop = 80;
 
-// The grid each kind of offer view takes in its row.
+// The grid each kind of offer view takes in its row; the three rows fit the screen without scrolling.
 struct OfferGrid {
     int columns;
     float width, height;
 };
-constexpr OfferGrid kDailyGrid{2, (kRowWidth - theme::Gap) / 2, 440};
-constexpr OfferGrid kHotGrid{3, (kRowWidth - 2 * theme::Gap) / 3, 540};
-constexpr OfferGrid kEarnGrid{1, kRowWidth, 200};
+constexpr float Column(int columns) { return (kRowWidth - (columns - 1) * theme::Gap) / columns; }
+constexpr OfferGrid kDailyGrid{4, Column(4), 420};  // 228 wide
+constexpr OfferGrid kHotGrid{3, Column(3), 520};    // 312 wide
+constexpr OfferGrid kEarnGrid{3, Column(3), 340};
 
 OfferGrid GridOf(const std::string& offerTemplate) {
     if (offerTemplate == "HotOfferView") return kHotGrid;
@@ -53,24 +54,31 @@ void MakeTimerHint(engine::Label* timer, float width) {
                   theme::TextSecondary);
 }
 
+// The card's one button along its bottom edge.
+engine::Button* MakeCardButton(GameObject* card, const OfferGrid& g, const std::string& name,
+                               const std::string& caption, float inset) {
+    return ui::MakeButton(card, name,
+                          {inset, g.height - inset - theme::TouchMin, g.width - 2 * inset, theme::TouchMin},
+                          caption);
+}
+
 GameObject* MakeDailyOffer(GameObject* offers) {
     const OfferGrid& g = kDailyGrid;
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<DailyRewardsView>();
-    view->_weaponReward = ui::MakeImage(card, "Skin", {40, 16, g.width - 80, 190}, {});
-    view->_moneyReward = ui::MakeLabel(card, "Money", {0, 40, g.width, 150}, "", 96, theme::Accent, true);
-    view->_description = ui::MakeLabel(card, "Description", {24, 214, g.width - 48, 48}, "Free today",
+    view->_weaponReward = ui::MakeImage(card, "Skin", {12, 20, g.width - 24, 150}, {});
+    view->_moneyReward = ui::MakeLabel(card, "Money", {0, 40, g.width, 110}, "", 72, theme::Accent, true);
+    view->_description = ui::MakeLabel(card, "Description", {8, 186, g.width - 16, 48}, "Free today",
                                        theme::Small, theme::Gain, true);
     view->_adIcon =
-        ui::MakeImage(card, "AdIcon", {24, 210, 56, 56}, engine::Sprite::FromPath("sprites/ui/advert.svg"));
-    ui::MakeLabel(view->_adIcon->gameObject(), "Caption", {72, 0, g.width - 120, 56}, "Watch an advert",
-                  theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
-    view->_claimed = ui::MakeLabel(card, "Claimed", {0, 40, g.width, 72}, "\u2713 Claimed", theme::Heading,
+        ui::MakeImage(card, "AdIcon", {14, 190, 44, 44}, engine::Sprite::FromPath("sprites/ui/advert.svg"));
+    ui::MakeLabel(view->_adIcon->gameObject(), "Caption", {52, -2, g.width - 72, 48}, "Advert", theme::Small,
+                  theme::TextSecondary, true, engine::HAlign::Left);
+    view->_claimed = ui::MakeLabel(card, "Claimed", {0, 28, g.width, 60}, "\u2713 Claimed", theme::Small,
                                    theme::Gain, true);
-    view->_timer = ui::MakeLabel(card, "Timer", {0, 120, g.width, 96}, "", 72, theme::Text, true);
+    view->_timer = ui::MakeLabel(card, "Timer", {0, 150, g.width, 72}, "", 44, theme::Text, true);
     MakeTimerHint(view->_timer, g.width);
-    view->_button = ui::MakeButton(
-        card, "ClaimButton", {24, g.height - 24 - theme::TouchMin, g.width - 48, theme::TouchMin}, "Claim");
+    view->_button = MakeCardButton(card, g, "ClaimButton", "Claim", 12);
     return card;
 }
 
@@ -78,20 +86,22 @@ GameObject* MakeHotOffer(GameObject* offers) {
     const OfferGrid& g = kHotGrid;
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<HotOfferView>();
-    view->_weaponReward = ui::MakeImage(card, "Skin", {16, 72, g.width - 32, 180}, {});
+    view->_weaponReward = ui::MakeImage(card, "Skin", {16, 72, g.width - 32, 170}, {});
     engine::Image* sale = ui::MakePanel(card, "Sale", {16, 16, 132, 52}, theme::Loss, 26);
     ui::MakeLabel(sale->gameObject(), "Label", {0, 0, 132, 52}, "-20%", theme::Small, theme::Text, true);
     view->_sale = sale->gameObject();
-    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 256, g.width - 32, 48}, "", theme::Small,
+    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 246, g.width - 32, 44}, "", theme::Small,
                                         theme::TextSecondary, false);
+    // The full price struck through.
+    ui::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 21, 110, 3},
+                  theme::TextSecondary);
     view->_newPrice =
-        ui::MakeLabel(card, "NewPrice", {16, 304, g.width - 32, 64}, "", theme::Heading, theme::Accent, true);
+        ui::MakeLabel(card, "NewPrice", {16, 290, g.width - 32, 60}, "", theme::Heading, theme::Accent, true);
     view->_claimed = ui::MakeLabel(card, "Claimed", {0, 72, g.width, 72}, "\u2713 Bought", theme::Heading,
                                    theme::Gain, true);
-    view->_timer = ui::MakeLabel(card, "Timer", {0, 200, g.width, 80}, "", 56, theme::Text, true);
+    view->_timer = ui::MakeLabel(card, "Timer", {0, 220, g.width, 80}, "", 56, theme::Text, true);
     MakeTimerHint(view->_timer, g.width);
-    view->_button = ui::MakeButton(
-        card, "BuyButton", {16, g.height - 16 - theme::TouchMin, g.width - 32, theme::TouchMin}, "Buy");
+    view->_button = MakeCardButton(card, g, "BuyButton", "Buy", 16);
     return card;
 }
 
@@ -100,15 +110,15 @@ GameObject* MakeEarnOffer(GameObject* offers, engine::Device* device) {
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<EarnOfferView>();
     view->_device = device;
-    view->_linkIcon = ui::MakeImage(card, "Icon", {24, 28, 144, 144}, {});
-    view->_description = ui::MakeLabel(card, "Description", {192, 24, 440, 152}, "", theme::Small,
+    view->_linkIcon = ui::MakeImage(card, "Icon", {16, 16, 88, 88}, {});
+    view->_rewardAmount = ui::MakeLabel(card, "Reward", {112, 16, g.width - 128, 88}, "", theme::Heading,
+                                        theme::Accent, true, engine::HAlign::Right);
+    view->_description = ui::MakeLabel(card, "Description", {16, 108, g.width - 32, 64}, "", theme::Tiny,
                                        theme::Text, false, engine::HAlign::Left);
     view->_description->wrap = true;
-    view->_rewardAmount = ui::MakeLabel(card, "Reward", {640, 28, 160, 144}, "", theme::Heading,
-                                        theme::Accent, true, engine::HAlign::Right);
-    view->_claimed = ui::MakeLabel(card, "Claimed", {192, 24, 600, 152}, "\u2713 Thanks for visiting",
-                                   theme::Body, theme::Gain, true, engine::HAlign::Left);
-    view->_button = ui::MakeButton(card, "GoButton", {g.width - 24 - 160, 28, 160, theme::TouchMin}, "Go");
+    view->_claimed = ui::MakeLabel(card, "Claimed", {112, 16, g.width - 128, 88}, "\u2713 Visited",
+                                   theme::Small, theme::Gain, true, engine::HAlign::Right);
+    view->_button = MakeCardButton(card, g, "GoButton", "Go", 16);
     return card;
 }
 

@@ -19,7 +19,15 @@ Link* LinkAt(std::int32_t id) {
 void EarnOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopBlock) {
     const std::shared_ptr<OfferSave> offer = FindOffer(shopOffer, shopBlock);
     const Link* link = LinkAt(offer->Id);
-    if (!link) return;
+    if (!link) {
+        // A slot beyond the link list has nothing to show or pay.
+        Show(_linkIcon, false);
+        Show(_description, false);
+        Show(_rewardAmount, false);
+        Show(_claimed, false);
+        if (_button) _button->gameObject()->SetActive(false);
+        return;
+    }
     if (_linkIcon) _linkIcon->sprite = link->Icon;
     if (_description) _description->SetText(link->Description);
     // The claimed look follows the link's reward in memory, which a claim sets to 0 for the run.

@@ -3,6 +3,7 @@
 #include "data/DateText.h"
 #include "data/PlayerData.h"
 #include "engine/services/Device.h"
+#include "shop/MarketData.h"
 #include "shop/MarketManager.h"
 #include "shop/ShopBlockView.h"
 #include "shop/TimeManager.h"
@@ -15,6 +16,7 @@ void Market::Initialize() {
         Alert::Show("Please check the internet connection!");
         return;
     }
+    MarketData::Initialize();  // a tap on the very first frame comes before start-up
     if (PlayerData::Save.LastOffersDay == DateText::NeverText() && MarketManager::Instance)
         MarketManager::Instance->GenerateNewOffers();
 

@@ -7,9 +7,10 @@
 #include "shop/MarketManager.h"
 
 void MarketData::Initialize() {
-    Links = CatalogueReader::LoadLinks();
     MarketManager* manager = MarketManager::Instance;
-    if (!manager || !manager->Market) return;
+    if (_initialized || !manager || !manager->Market) return;
+    _initialized = true;
+    Links = CatalogueReader::LoadLinks();
     if (PlayerData::Save.ShopBlocks.empty()) {
         for (auto& link : Links.Links) link.Reward = Data::Config.MarketLinkReward;
         manager->GenerateNewOffers();
@@ -35,4 +36,5 @@ std::shared_ptr<ShopBlockSave> MarketData::OffersOf(const ShopBlock* block) {
 void MarketData::Reset() {
     MarketOffers.clear();
     Links = {};
+    _initialized = false;
 }

@@ -17,10 +17,14 @@ public:
     static inline LinksConfig Links;
 
     // Start-up: loads the links, then restores the saved offers or, for a new save, generates them.
+    // Once a game: the market may ask for it first when it is opened before start-up has run.
     static void Initialize();
     // The saved offers of a block; nullptr when it has none.
     static std::shared_ptr<ShopBlockSave> OffersOf(const ShopBlock* block);
 
     // Tests only: empty, as at process start.
     static void Reset();
+
+private:
+    static inline bool _initialized = false;
 };

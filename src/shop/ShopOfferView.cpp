@@ -56,7 +56,7 @@ void ShopOfferView::FollowCountdown(std::function<void(const OfferSave&)> startT
 
 void ShopOfferView::WireButton(std::function<void()> claim) {
     if (!_button) return;
-    _button->interactable = true;
+    _button->gameObject()->SetActive(true);
     _button->onClick.RemoveAllListeners();
     _button->onClick.AddListener(std::move(claim));
     _button->onClick.AddListener([] {
@@ -67,7 +67,7 @@ void ShopOfferView::WireButton(std::function<void()> claim) {
 void ShopOfferView::DisableButton() {
     if (!_button) return;
     _button->onClick.RemoveAllListeners();
-    _button->interactable = false;
+    _button->gameObject()->SetActive(false);
 }
 
 void ShopOfferView::StopFollowing() {

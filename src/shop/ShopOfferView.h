@@ -37,7 +37,7 @@ protected:
     static void DrawCountdown(engine::Label* timer);
     // Replaces the button's handlers by `claim` followed by the tap sound.
     void WireButton(std::function<void()> claim);
-    // A claimed offer's button does nothing and looks it.
+    // A claimed offer has nothing to tap: its button goes.
     void DisableButton();
 
 private:

@@ -55,7 +55,7 @@ TEST(OffersTest, FreeMoneyOfferPaysOnceAndCountsDownToMidnight) {
     game.Advance(1.05);
     EXPECT_EQ(game.Text(offer + "/Timer"), "00:00:30");
     // Nothing more to tap.
-    EXPECT_FALSE(game.Find(Claim(kDailyBlock, kFreeMoney))->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(game.Shown(Claim(kDailyBlock, kFreeMoney)));
 
     game.Restart();
     EXPECT_TRUE(Record(kDailyBlock, kFreeMoney)->IsClaimed);
