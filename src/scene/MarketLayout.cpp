@@ -31,7 +31,7 @@ struct OfferGrid {
 };
 constexpr float Column(int columns) { return (kRowWidth - (columns - 1) * theme::Gap) / columns; }
 constexpr OfferGrid kDailyGrid{4, Column(4), 420};  // 228 wide
-constexpr OfferGrid kHotGrid{3, Column(3), 520};    // 312 wide
+constexpr OfferGrid kHotGrid{3, Column(3), 560};    // 312 wide
 constexpr OfferGrid kEarnGrid{3, Column(3), 340};
 
 OfferGrid GridOf(const std::string& offerTemplate) {
@@ -86,20 +86,22 @@ GameObject* MakeHotOffer(GameObject* offers) {
     const OfferGrid& g = kHotGrid;
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<HotOfferView>();
-    view->_weaponReward = ui::MakeImage(card, "Skin", {16, 72, g.width - 32, 170}, {});
+    view->_weaponReward = ui::MakeImage(card, "Skin", {16, 72, g.width - 32, 140}, {});
+    view->_weaponName = ui::MakeLabel(card, "Name", {12, 214, g.width - 24, 70}, "", 28, theme::Text, true);
+    view->_weaponName->wrap = true;
     engine::Image* sale = ui::MakePanel(card, "Sale", {16, 16, 132, 52}, theme::Loss, 26);
     ui::MakeLabel(sale->gameObject(), "Label", {0, 0, 132, 52}, "-20%", theme::Small, theme::Text, true);
     view->_sale = sale->gameObject();
-    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 246, g.width - 32, 44}, "", theme::Small,
+    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 288, g.width - 32, 40}, "", theme::Small,
                                         theme::TextSecondary, false);
     // The full price struck through.
-    ui::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 21, 110, 3},
+    ui::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 19, 110, 3},
                   theme::TextSecondary);
     view->_newPrice =
-        ui::MakeLabel(card, "NewPrice", {16, 290, g.width - 32, 60}, "", theme::Heading, theme::Accent, true);
+        ui::MakeLabel(card, "NewPrice", {16, 328, g.width - 32, 60}, "", theme::Heading, theme::Accent, true);
     view->_claimed = ui::MakeLabel(card, "Claimed", {0, 72, g.width, 72}, "\u2713 Bought", theme::Heading,
                                    theme::Gain, true);
-    view->_timer = ui::MakeLabel(card, "Timer", {0, 220, g.width, 80}, "", 56, theme::Text, true);
+    view->_timer = ui::MakeLabel(card, "Timer", {0, 240, g.width, 80}, "", 56, theme::Text, true);
     MakeTimerHint(view->_timer, g.width);
     view->_button = MakeCardButton(card, g, "BuyButton", "Buy", 16);
     return card;

@@ -27,6 +27,7 @@ void HotOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopB
         Show(_defaultPrice, false);
         Show(_newPrice, false);
         Show(_weaponReward, false);
+        Show(_weaponName, false);
         Show(_claimed, true);
         Show(_timer, true);
         FollowCountdown([this](const OfferSave& claimed) { StartTimer(claimed); }, *offer);
@@ -39,6 +40,9 @@ void HotOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopB
     Show(_timer, false);
     Show(_claimed, false);
     Show(_weaponReward, true);
+    Show(_weaponName, true);
+    if (_weaponName && offer->Weapon && offer->Weapon->Weapon)
+        _weaponName->SetText(offer->Weapon->Weapon->WeaponName + " | " + offer->Weapon->Weapon->SkinName);
     const auto picture = Data::WeaponsSprites.find(offer->Value);
     if (_weaponReward)
         _weaponReward->sprite = picture != Data::WeaponsSprites.end() ? picture->second : engine::Sprite{};

@@ -19,6 +19,7 @@ public:
     engine::Label* _timer = nullptr;
     engine::Label* _claimed = nullptr;
     float _saleAmount = 0;
+    engine::Label* _weaponName = nullptr;  // optional: what is for sale, by name
 
     void Initialize(const ShopOffer& shopOffer, const ShopBlock& shopBlock) override;
     // The purchase, once confirmed: `saleAmount` is the discount the view showed.

@@ -60,7 +60,9 @@ WeaponSavePtr MarketManager::GenerateWeapon(int blockID) {
     if (candidates.empty()) return std::make_shared<WeaponSave>();
     const int pick = engine::Random::Shared().Range(0, static_cast<int>(candidates.size()));
     const WeaponPtr& skin = candidates[static_cast<std::size_t>(pick)];
-    return SkinInstances::InitWeaponSave(Data::WeaponsById.at(skin->Id), false, false);
+    const auto record = Data::WeaponsById.find(skin->Id);
+    return SkinInstances::InitWeaponSave(record != Data::WeaponsById.end() ? record->second : skin, false,
+                                         false);
 }
 
 float MarketManager::GenerateMoneyAmount(ClaimType claimType, int offerID) {
