@@ -161,6 +161,15 @@ TEST(OffersTest, EarnOfferPaysOnceARunAndAlwaysOpensItsLink) {
     EXPECT_EQ(Record(kEarnBlock, 1)->Value, "0");
     EXPECT_TRUE(game.Shown(offer + "/Claimed"));
     EXPECT_FALSE(game.Shown(OfferPath(kEarnBlock, 0) + "/Claimed"));
+
+    // After a restart the link's authored reward holds again, for its look and its payment.
+    game.Restart();
+    OpenMarket(game);
+    ScrollToBlock(game, kEarnBlock);
+    EXPECT_FALSE(game.Shown(offer + "/Claimed"));
+    const float money = PlayerData::Money();
+    game.Tap(Claim(kEarnBlock, 1));
+    EXPECT_FLOAT_EQ(PlayerData::Money(), money + link.Reward);
 }
 
 TEST(OffersTest, EarnOfferOfflineIsRefused) {
