@@ -69,4 +69,5 @@ private:
     void CountInterstitial();
 
     engine::TweenHandle _scroll;
+    bool _advertPaid = false;  // the opening under way was a rewarded advert's reward
 };

@@ -57,6 +57,6 @@ public:
 
 private:
     void ShowMenu(int menu);
-    // The rewarded advert that opens the case free joins here once the advert controller exists.
+    // A rewarded advert that, watched to the end, opens the case free with the better odds.
     void WatchAdvertForCase(Case* currentCase);
 };

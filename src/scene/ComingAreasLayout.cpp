@@ -9,7 +9,6 @@
 #include "ui/windows/CasinoWindow.h"
 #include "ui/windows/ContractWindow.h"
 #include "ui/windows/CrashWindow.h"
-#include "ui/windows/MarketWindow.h"
 #include "ui/windows/RankUpWindow.h"
 #include "ui/windows/RouletteWindow.h"
 #include "ui/windows/UpgraderWindow.h"
@@ -39,10 +38,9 @@ void BuildComingAreas(SceneContext& ctx) {
     EmptyWindow<RankUpWindow>(ctx, ctx.windows, "RankUpWindow", "Rank up");
     EmptyWindow<BattlepassWindow>(ctx, ctx.windows, "BattlepassWindow", "Operation");
     EmptyWindow<AchievementsWindow>(ctx, ctx.windows, "AchievementsWindow", "Achievements");
-    EmptyWindow<MarketWindow>(ctx, ctx.windows, "MarketWindow", "Market");
 
     // Disabled until their areas land: a tap on them does nothing.
-    for (std::string area : {"Contract", "Upgrader", "Casino", "Market", "Battlepass", "Achievements"}) {
+    for (std::string area : {"Contract", "Upgrader", "Casino", "Battlepass", "Achievements"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string icon =

@@ -6,10 +6,12 @@
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
 #include "engine/services/AdPanel.h"
+#include "scene/AdsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
+#include "scene/MarketLayout.h"
 #include "scene/MessagesLayout.h"
 #include "scene/ProfileLayout.h"
 #include "scene/SceneContext.h"
@@ -18,6 +20,7 @@
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
+#include "shop/MarketData.h"
 
 using engine::GameObject;
 
@@ -31,6 +34,7 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
+    hooks.marketDataInitialize = [] { MarketData::Initialize(); };
     return hooks;
 }
 
@@ -89,6 +93,8 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
     BuildComingAreas(ctx);
+    BuildMarketArea(ctx);
+    BuildAdsArea(ctx);
     WireGameManager(*gameManager, ctx);
 }
 
@@ -111,4 +117,5 @@ void AttachAdPanel(engine::Engine& engine, engine::LocalAdNetwork& ads) {
 void ResetGameForTests() {
     Data::Reset();
     PlayerData::Reset();
+    MarketData::Reset();
 }

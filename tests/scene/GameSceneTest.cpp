@@ -59,8 +59,12 @@ TEST(GameSceneTest, QuittingANewGameWritesTheNewPlayerRecordMemberForMemberInOrd
     auto w = written.begin();
     for (auto e = expected.begin(); e != expected.end(); ++e, ++w) {
         EXPECT_EQ(w.key(), e.key());
+        // The market stamps a new player's first day of offers at start-up.
+        if (e.key() == "ShopBlocks" || e.key() == "LastOffersDay") continue;
         EXPECT_EQ(w.value(), e.value()) << e.key();
     }
+    EXPECT_EQ(written["LastOffersDay"], "2026-12-23 12:00:00");
+    EXPECT_EQ(written["ShopBlocks"].size(), 3u);
 }
 
 TEST(GameSceneTest, MoneyAndOwnedSkinsSurviveARestart) {

@@ -50,7 +50,7 @@ void AdPanel::Awake() {
     card->AddComponent<Image>(_look.surface)->cornerRadius = 32;
 
     AddLabel(card, "Sponsor", {0, -470}, {800, 60}, _look.small, _look.textSecondary, false)
-        ->SetText("Advertisement");
+        ->SetText("Demo advert by Lootline");
     GameObject* band = card->CreateChild("Band");
     band->SetLocalPosition(0, -250);
     band->SetSize(780, 300);
@@ -81,9 +81,12 @@ void AdPanel::Update(float dt) {
 void AdPanel::Open(AdKind kind, int secondsLeft, std::function<void()> onClose) {
     _kind = kind;
     _onClose = std::move(onClose);
-    _title->SetText(kind == AdKind::Rewarded
-                        ? "Gold Crate Week\n<size=40>Watch to the end for your reward</size>"
-                        : "Gold Crate Week\n<size=40>A short break from our sponsor</size>");
+    // Our own adverts, and they say so: no sponsor stands behind them.
+    _title->SetText(
+        kind == AdKind::Rewarded
+            ? "Lootline's own demo advert\n<size=40>Not a real sponsor. Watch to the end for your "
+              "reward</size>"
+            : "Lootline's own demo advert\n<size=40>Not a real sponsor. A short break, then play on</size>");
     gameObject()->SetAsLastSibling();  // over everything made since
     _panel->SetActive(true);
     SetSecondsLeft(secondsLeft);
