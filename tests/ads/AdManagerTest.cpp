@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ads/AdManager.h"
+#include "scene/GameScene.h"
 #include "cases/CaseTestKit.h"
 #include "engine/services/AdPanel.h"
 #include "shop/ShopTestKit.h"
@@ -18,7 +19,7 @@ const std::string kAdClose = "AdLayer/AdPanel/CloseButton";
 class AdFixture : public ::testing::Test {
 protected:
     AdFixture() {
-        engine::AdPanel::Attach(game.Engine(), game.Ads());
+        AttachAdPanel(game.Engine(), game.Ads());
         Ads()._infoLog = &info;
         Ads()._errorLog = &errors;
         Settle(1);  // both adverts loaded

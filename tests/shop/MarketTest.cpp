@@ -158,7 +158,7 @@ TEST(MarketTest, DayChangeRedrawsTheOpenMarket) {
     game.Tap(OfferPath(kDailyBlock, kFreeMoney) + "/ClaimButton");
     const auto before = Values();
     engine::GameObject* oldRow = game.Find(kRows + "/Block0");
-    game.Device().SetNow(*engine::ParseLocalTime("2026-12-24 00:00:01"));
+    game.Device().SetNow(*DateText::Parse("2026-12-24 00:00:01"));
     game.Advance(1.1);
     EXPECT_EQ(PlayerData::Save.LastOffersDay, "2026-12-24 00:00:01");
     EXPECT_NE(Values(), before);
@@ -171,7 +171,7 @@ TEST(MarketTest, DayChangeRedrawsTheOpenMarket) {
 TEST(MarketTest, DayChangeElsewhereOnlyRenewsTheOffers) {
     TestGame game(At("2026-12-23 23:59:58"));
     const auto before = Values();
-    game.Device().SetNow(*engine::ParseLocalTime("2026-12-24 00:00:01"));
+    game.Device().SetNow(*DateText::Parse("2026-12-24 00:00:01"));
     game.Advance(1.1);
     EXPECT_NE(Values(), before);
     EXPECT_EQ(UIManager::Instance->GetCurrent(), UIManager::Instance->GetWindow<HomeWindow>());
@@ -184,7 +184,7 @@ TEST(MarketTest, DayChangeClosesAPendingPurchase) {
     game.Tap(OfferPath(kHotBlock, 0) + "/BuyButton");
     ASSERT_TRUE(game.Shown(kConfirm));
     const float money = PlayerData::Money();
-    game.Device().SetNow(*engine::ParseLocalTime("2026-12-24 00:00:01"));
+    game.Device().SetNow(*DateText::Parse("2026-12-24 00:00:01"));
     game.Advance(1.1);
     EXPECT_FALSE(game.Shown(kConfirm));
     EXPECT_EQ(PlayerData::Money(), money);

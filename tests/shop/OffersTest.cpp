@@ -1,6 +1,7 @@
 // The three offer views: what they show, their claims and the countdown to midnight.
 #include <gtest/gtest.h>
 
+#include "data/DateText.h"
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "shop/HotOfferView.h"
@@ -51,7 +52,7 @@ TEST(OffersTest, FreeMoneyOfferPaysOnceAndCountsDownToMidnight) {
     EXPECT_FALSE(game.Shown(offer + "/Money"));
     EXPECT_EQ(game.Text(offer + "/Timer"), "00:01:00");
     // The countdown follows the clock every second.
-    game.Device().SetNow(*engine::ParseLocalTime("2026-12-23 23:59:30"));
+    game.Device().SetNow(*DateText::Parse("2026-12-23 23:59:30"));
     game.Advance(1.05);
     EXPECT_EQ(game.Text(offer + "/Timer"), "00:00:30");
     // Nothing more to tap.

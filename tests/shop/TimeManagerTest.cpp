@@ -13,7 +13,7 @@
 
 namespace {
 
-engine::LocalTime At(const std::string& text) { return *engine::ParseLocalTime(text); }
+engine::LocalTime At(const std::string& text) { return *DateText::Parse(text); }
 
 // A bare engine with one clock on it; `device` null leaves the clock without a date.
 class ClockFixture : public ::testing::Test {
