@@ -5,8 +5,10 @@
 #include <memory>
 #include <ostream>
 
+#include "app/AssetFolder.h"
 #include "app/FrameProfile.h"
 #include "app/ScreenshotCanvas.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
@@ -40,6 +42,18 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Points the asset store at the folder this run reads; false (named on `err`) when there is none.
+bool UseAssetFolder(const std::string& chosen, std::ostream& err) {
+    std::string error;
+    const auto folder = AssetFolder::FindForThisProgram(chosen, error);
+    if (!folder) {
+        err << "lootline: " << error << "\n";
+        return false;
+    }
+    engine::Assets::SetRoot(*folder);
+    return true;
+}
+
 }  // namespace
 
 int App::Run(std::ostream& out, std::ostream& err) {
@@ -47,6 +61,11 @@ int App::Run(std::ostream& out, std::ostream& err) {
         out << AppOptions::Usage();
         return 0;
     }
+    if (_options.version) {
+        out << "lootline " << LOOTLINE_VERSION << "\n";
+        return 0;
+    }
+    if (!UseAssetFolder(_options.assets, err)) return 1;
     if (_options.seed) engine::Random::Shared().Seed(*_options.seed);
 
     engine::RealDevice::Options deviceOptions;

@@ -121,3 +121,13 @@ TEST_F(HeadlessRun, ProfileReportsTheFramesRun) {
     EXPECT_NE(out.str().find("over 30 frames: p50 "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("first frame "), std::string::npos) << out.str();
 }
+
+TEST_F(HeadlessRun, VersionPrintsTheBuildsVersionAndStartsNothing) {
+    std::string error;
+    auto options = AppOptions::Parse({"--version", "--data-dir", (_dir / "data").string()}, error);
+    ASSERT_TRUE(options) << error;
+    std::ostringstream out, err;
+    EXPECT_EQ(App(*options).Run(out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), std::string("lootline ") + LOOTLINE_VERSION + "\n");
+    EXPECT_FALSE(fs::exists(_dir / "data")) << "no save folder for a version query";
+}
