@@ -1,14 +1,14 @@
 // Start-up to the first frame (the game as a separate process, and its scene in process) and one frame
 // of the game scene's logic.
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <fcntl.h>
-#include <filesystem>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,7 +32,8 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
     const std::string program = GameProgram().string();
     const fs::path data = fs::temp_directory_path() / ("lootline_bench_" + std::to_string(getpid()));
     std::string dataArg = data.string();
-    std::vector<std::string> args{program, "--headless", "--frames", "1", "--seed", "7", "--data-dir", dataArg};
+    std::vector<std::string> args{program,  "--headless", "--frames",   "1",
+                                  "--seed", "7",          "--data-dir", dataArg};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -65,7 +66,9 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-fs::path BenchFolder(const char* name) { return fs::temp_directory_path() / (name + std::to_string(getpid())); }
+fs::path BenchFolder(const char* name) {
+    return fs::temp_directory_path() / (name + std::to_string(getpid()));
+}
 
 // The headless canvas opened, the game's scene built, one frame run, drawn and rasterised, all torn down.
 void BM_GameSceneStartToFirstFrame(benchmark::State& state) {

@@ -91,7 +91,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (name == "--assets") {
             if (!value(text)) return std::nullopt;
             if (!AssetFolder::Holds(text)) {
-                error = "--assets needs a folder holding the game's assets (data/Config.json), not '" + text + "'";
+                error = "--assets needs a folder holding the game's assets (data/Config.json), not '" + text +
+                        "'";
                 return std::nullopt;
             }
             options.assets = text;

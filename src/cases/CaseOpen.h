@@ -35,8 +35,8 @@ public:
     engine::GameObject* openPanel = nullptr;
     engine::GameObject* caseViewPanel = nullptr;
     engine::GameObject* homePanel = nullptr;
-    engine::GameObject* parent = nullptr;     // the strip, parent of the cells
-    engine::GameObject* line = nullptr;       // the marker line
+    engine::GameObject* parent = nullptr;  // the strip, parent of the cells
+    engine::GameObject* line = nullptr;    // the marker line
     // Builds one cell (a RouletteWeaponViewer and a BoxCollider) under the strip, placed by its index
     // among the strip's children, CELL_SPACING apart.
     engine::Template cellTemplate;

@@ -28,7 +28,7 @@ public:
     // Set by the scene.
     engine::Label* title = nullptr;
     engine::Label* price = nullptr;
-    engine::Template caseWeaponTemplate;      // one CaseWeaponViewer, placed by its index in caseContent
+    engine::Template caseWeaponTemplate;  // one CaseWeaponViewer, placed by its index in caseContent
     engine::GameObject* caseContent = nullptr;
     engine::Image* caseIcon = nullptr;
     WindowBase* _caseViewWindow = nullptr;

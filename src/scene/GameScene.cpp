@@ -17,10 +17,10 @@
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
+#include "shop/MarketData.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
-#include "shop/MarketData.h"
 
 using engine::GameObject;
 

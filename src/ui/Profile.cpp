@@ -91,7 +91,8 @@ void Profile::SetNickname() {
 }
 
 void Profile::AvatarsInit() {
-    ShowPictureChoices(_parent, _avatarTemplate, Data::Config.Avatars, [this](int index) { SetAvatar(index); });
+    ShowPictureChoices(_parent, _avatarTemplate, Data::Config.Avatars,
+                       [this](int index) { SetAvatar(index); });
     if (!_parent) return;
     for (int i = 0; i < _parent->ChildCount(); ++i)
         if (engine::GameObject* mark = _parent->GetChild(i)->Find("Selected"))

@@ -30,7 +30,8 @@ void Settings::SetMusic() {
 }
 
 void Settings::ShowBackgroundsList() {
-    ShowPictureChoices(_bgParent, _bgTemplate, Data::Config.Backgrounds, [this](int id) { ChangeBackground(id); });
+    ShowPictureChoices(_bgParent, _bgTemplate, Data::Config.Backgrounds,
+                       [this](int id) { ChangeBackground(id); });
     MarkChosenTile();
 }
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "ads/AdManager.h"
-#include "scene/GameScene.h"
 #include "cases/CaseTestKit.h"
 #include "engine/services/AdPanel.h"
+#include "scene/GameScene.h"
 #include "shop/ShopTestKit.h"
 
 namespace {

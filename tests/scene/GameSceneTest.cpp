@@ -2,10 +2,9 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "cases/CaseOpen.h"
 #include "cases/CasesPanel.h"

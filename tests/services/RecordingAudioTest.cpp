@@ -22,6 +22,7 @@ TEST(RecordingAudio, RecordsCallsInOrderAndTracksTheTrack) {
     audio.ResumeMusic();  // a stopped track stays stopped
     EXPECT_FALSE(audio.IsMusicPlaying());
     EXPECT_EQ(audio.CallTexts(),
-              (std::vector<std::string>{"PauseMusic", "PlayMusic sounds/music_night_shift.wav loop", "PlaySound sounds/click.wav",
-                                        "PauseMusic", "ResumeMusic", "StopMusic", "ResumeMusic"}));
+              (std::vector<std::string>{"PauseMusic", "PlayMusic sounds/music_night_shift.wav loop",
+                                        "PlaySound sounds/click.wav", "PauseMusic", "ResumeMusic",
+                                        "StopMusic", "ResumeMusic"}));
 }

@@ -1,9 +1,9 @@
 // The three offer views: what they show, their claims and the countdown to midnight.
 #include <gtest/gtest.h>
 
-#include "data/DateText.h"
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
+#include "data/DateText.h"
 #include "shop/HotOfferView.h"
 #include "shop/ShopOfferView.h"
 #include "shop/ShopTestKit.h"

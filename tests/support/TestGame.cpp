@@ -1,9 +1,9 @@
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <unistd.h>
 
 #include "data/DateText.h"
 #include "engine/Label.h"

@@ -71,9 +71,7 @@ protected:
         expEvents = 0;
         PlayerData::OnExpChanged.Subscribe([this] { ++expEvents; });
     }
-    void TearDown() override {
-        PlayerData::Reset();
-    }
+    void TearDown() override { PlayerData::Reset(); }
     ProbeWindow* Make(GameObject* parent, const std::string& name, bool shown) {
         GameObject* obj = GameObject::Create(name, parent);
         auto* window = obj->AddComponent<ProbeWindow>(&log);
