@@ -7,6 +7,7 @@
 
 #include "app/FrameProfile.h"
 #include "app/ScreenshotCanvas.h"
+#include "casino/CrashPoint.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
@@ -46,6 +47,11 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 int App::Run(std::ostream& out, std::ostream& err) {
     if (_options.help) {
         out << AppOptions::Usage();
+        return 0;
+    }
+    if (_options.verifyCrash) {
+        const std::string hash = CrashPoint::Hash(*_options.verifyCrash);
+        out << "hash " << hash << "\npoint " << CrashPoint::Text(CrashPoint::FromHash(hash)) << "\n";
         return 0;
     }
     if (_options.seed) engine::Random::Shared().Seed(*_options.seed);

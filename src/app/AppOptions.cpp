@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "casino/CrashPoint.h"
+
 namespace {
 
 bool ReadUnsigned(const std::string& text, std::uint64_t& value) {
@@ -25,6 +27,7 @@ std::string AppOptions::Usage() {
            "                      start the device clock at that local time; it runs on with the game\n"
            "  --frames N          run N frames, then quit\n"
            "  --profile           print the frame logic's CPU time (p50, p99, max) at the end\n"
+           "  --verify-crash SEED print the SHA-256 hash and the crash point of a crash game's seed text\n"
            "  --help              show this text\n";
 }
 
@@ -103,6 +106,16 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.frames = static_cast<int>(frames);
+        } else if (name == "--verify-crash") {
+            if (!value(text)) return std::nullopt;
+            if (!CrashPoint::IsSeedText(text)) {
+                error =
+                    "--verify-crash needs the seed text a crash game shows, a whole decimal number such as "
+                    "638400000000000000, not '" +
+                    text + "'";
+                return std::nullopt;
+            }
+            options.verifyCrash = text;
         } else {
             error = "unknown option '" + args[i] + "' (see --help)";
             return std::nullopt;

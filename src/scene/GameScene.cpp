@@ -7,6 +7,7 @@
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
 #include "scene/CasesLayout.h"
+#include "scene/CasinoLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
@@ -89,6 +90,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildInventoryArea(ctx);
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
+    BuildCasinoArea(ctx);
     BuildComingAreas(ctx);
     WireGameManager(*gameManager, ctx);
 }
