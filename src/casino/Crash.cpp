@@ -106,7 +106,8 @@ void Crash::EndGame() {
     ShowHistory();
     if (_seedText)
         _seedText->SetText("Crash point " + CrashPoint::Text(_coefficient) + "x  \xC2\xB7  seed " + _seed);
-    if (_hashText) _hashText->SetText("SHA-256 " + _hash);
+    // Two lines of 32 digits, so the whole hash fits a phone's width.
+    if (_hashText) _hashText->SetText("SHA-256 " + _hash.substr(0, 32) + "\n" + _hash.substr(32));
     StartRoutine(ResetGame());
 }
 

@@ -111,11 +111,11 @@ CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* m
     // The game's seed and hash, small, so that anyone can check its crash point.
     crash->_seedText = ui::MakeLabel(screen, "Seed", {24, kCardTop + kCardHeight + 16, 1032, 40}, "",
                                      theme::Tiny, theme::TextSecondary);
-    crash->_hashText = ui::MakeLabel(screen, "Hash", {24, kCardTop + kCardHeight + 56, 1032, 40}, "",
+    crash->_hashText = ui::MakeLabel(screen, "Hash", {24, kCardTop + kCardHeight + 52, 1032, 68}, "",
                                      theme::Tiny, theme::TextSecondary);
-    BuildHistory(screen, kCardTop + kCardHeight + 120, *crash);
+    BuildHistory(screen, kCardTop + kCardHeight + 132, *crash);
 
-    GameObject* stake = casino_layout::MakeStakeRow(screen, 1300, *crash);
+    GameObject* stake = casino_layout::MakeStakeRow(screen, 1304, *crash);
     crash->_betField = stake;
 
     const Box play{theme::Margin, 1470, 984, 176};

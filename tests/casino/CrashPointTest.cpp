@@ -24,7 +24,9 @@ TEST_P(CrashPointSeedTest, HashAndFormulaGiveThePoint) {
     const SeedCase& row = GetParam();
     const std::string hash = CrashPoint::Hash(row.seed);
     ASSERT_EQ(hash.size(), 64u);
-    if (*row.hashStart) EXPECT_EQ(hash.substr(0, 13), row.hashStart);
+    if (*row.hashStart) {
+        EXPECT_EQ(hash.substr(0, 13), row.hashStart);
+    }
     const CrashPoint::Reading reading = CrashPoint::Read(hash);
     EXPECT_EQ(reading.houseWins, row.houseWins);
     if (row.r != 0) {

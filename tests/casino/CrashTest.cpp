@@ -204,7 +204,8 @@ TEST_F(CrashTest, TheResultShowsTheGamesSeedAndHashAndTheLastTenPointsStayInARow
     }
     // The eleventh game used the first seed.
     EXPECT_EQ(game.Text(kCrash + "/Seed"), std::string("Crash point 1x  \xC2\xB7  seed ") + kSeedOne);
-    EXPECT_EQ(game.Text(kCrash + "/Hash"), "SHA-256 " + CrashPoint::Hash(kSeedOne));
+    const std::string hash = CrashPoint::Hash(kSeedOne);
+    EXPECT_EQ(game.Text(kCrash + "/Hash"), "SHA-256 " + hash.substr(0, 32) + "\n" + hash.substr(32));
     ASSERT_EQ(Crash::Instance->LastPoints().size(), 10u);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(game.Text(kCrash + "/Point" + std::to_string(i)), i % 2 == 0 ? "1x" : "1.01x") << i;
@@ -242,7 +243,9 @@ TEST(CrashQuitTest, QuittingMidClimbBooksTheGameBeforeTheSave) {
         ASSERT_TRUE(game.Type(kCrashBet, "40"));
         ASSERT_TRUE(game.Tap(kCrash + "/StartButton"));
         game.Advance(5);
-        if (cashedOut) ASSERT_TRUE(game.Tap(kCrash + "/CashoutButton"));
+        if (cashedOut) {
+            ASSERT_TRUE(game.Tap(kCrash + "/CashoutButton"));
+        }
         const float money = PlayerData::Money();
         const float profit = PlayerData::Save.CasinoProfit;
         EXPECT_EQ(money, cashedOut ? 60 + Crash::Instance->_possibleCashout : 60);

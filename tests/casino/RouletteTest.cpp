@@ -261,18 +261,20 @@ TEST_F(RouletteTest, UnpaintedStripStopsOnTheColourUnderTheMarker) {
 }
 
 TEST(RouletteQuitTest, QuittingMidSpinBooksTheSpinBeforeTheSave) {
+    TestGame::Options seeded;
+    seeded.seed = 5;
     for (const char* strip : {"RedCell", "BlackCell"}) {
         // The whole spin, for the result a quit must keep.
         float money = 0, profit = 0;
         {
-            TestGame game({.seed = 5});
+            TestGame game(seeded);
             OpenRoulette(game);
             PlayerData::SetMoney(100);
             Bet(game, "20", "Red", strip);
             money = PlayerData::Money();
             profit = PlayerData::Save.CasinoProfit;
         }
-        TestGame game({.seed = 5});
+        TestGame game(seeded);
         OpenRoulette(game);
         PlayerData::SetMoney(100);
         PaintStrip(strip);
