@@ -166,6 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   "1e999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RouletteTest, AStakeTypedWithThreeDecimalsIsTidiedBeforeTheBetTakesIt) {
+    PaintStrip("RedCell");
+    engine::InputField* field = Roulette::Instance->_bet;
+    game.Engine().Input().SetFocus(field);
+    field->Type("30.129");
+    // No Enter: the tap on the colour ends the edit first.
+    ASSERT_TRUE(game.Tap(kRoulette + "/RedButton"));
+    ASSERT_TRUE(Roulette::IsScrolling);
+    EXPECT_EQ(Roulette::BetAmount, 30.13f);
+    EXPECT_EQ(NumberText::Format(PlayerData::Money()), "69.87");
+    SpinToStop(game);
+    EXPECT_EQ(NumberText::Format(PlayerData::Money()), "130.13");
+}
+
 TEST_F(RouletteTest, ASpinLastsThreeHundredFortyTwoFramesAtSixtyFramesPerSecond) {
     PaintStrip("RedCell");
     ASSERT_TRUE(game.Type(kRouletteBet, "20"));
