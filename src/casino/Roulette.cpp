@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/Data.h"
-#include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"

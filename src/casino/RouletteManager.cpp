@@ -39,10 +39,12 @@ RouletteManager::~RouletteManager() {
     Roulette::OnSpinFinished.Unsubscribe(_finishedToken);
 }
 
-void RouletteManager::SetLabel(int index, const std::string& text) {
-    if (index >= 0 && index < static_cast<int>(_betTexts.size()) &&
-        _betTexts[static_cast<std::size_t>(index)])
-        _betTexts[static_cast<std::size_t>(index)]->SetText(text);
+void RouletteManager::SetLabel(int index, const std::string& text, engine::Color color) {
+    if (index < 0 || index >= static_cast<int>(_betTexts.size())) return;
+    engine::Label* label = _betTexts[static_cast<std::size_t>(index)];
+    if (!label) return;
+    label->SetText(text);
+    label->color = color;
 }
 
 void RouletteManager::OnSpinStarted(const std::string& bet, const std::string& choice) {
@@ -55,7 +57,7 @@ void RouletteManager::OnSpinStarted(const std::string& bet, const std::string& c
     const auto chosen = _betColors.find(choice);
     const int index = chosen == _betColors.end() ? -1 : chosen->second;
     for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
-        SetLabel(i, i == index ? NumberText::Format(stake) + " $" : "");
+        SetLabel(i, i == index ? NumberText::Format(stake) + " $" : "", stakeColor);
     Roulette::BetAmount = stake;
     PlayerData::SetMoney(PlayerData::Money() - stake);
     PlayerData::InvokeAll();
@@ -69,7 +71,7 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
     const int index = chosen == _betColors.end() ? -1 : chosen->second;
     if (choice != result) {
         for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
-            SetLabel(i, i == index ? "-" + NumberText::Format(Roulette::BetAmount) + " $" : "");
+            SetLabel(i, i == index ? "-" + NumberText::Format(Roulette::BetAmount) + " $" : "", lossColor);
         StartRoutine(ResetTexts(unlock));
         PlaySound(Data::Config.LostSound);
     } else {
@@ -77,7 +79,7 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
         const double payout = stake * (choice == "GreenCell" ? GREEN_MULTIPLIER : COLOUR_MULTIPLIER);
         const double netGain = NumberText::Round(payout - stake, 2);
         for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
-            if (i != index) SetLabel(i, "");
+            if (i != index) SetLabel(i, "", stakeColor);
         StartRoutine(FillProfit(index, static_cast<float>(NumberText::Round(payout, 1)), unlock));
         auto& random = engine::Random::Shared();
         PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
@@ -100,17 +102,19 @@ engine::Routine RouletteManager::FillProfit(int index, float profit, std::functi
     while (value < profit) {
         value += step;
         co_await engine::NextFixedStep();
-        SetLabel(index, "+" + NumberText::Format(NumberText::Round(static_cast<double>(value), 1)) + " $");
+        SetLabel(index, "+" + NumberText::Format(NumberText::Round(static_cast<double>(value), 1)) + " $",
+                 winColor);
     }
-    SetLabel(index, "+" + NumberText::Format(NumberText::Round(static_cast<double>(profit), 1)) + " $");
+    SetLabel(index, "+" + NumberText::Format(NumberText::Round(static_cast<double>(profit), 1)) + " $",
+             winColor);
     action();
     co_await engine::Wait(LABEL_HOLD);
-    SetLabel(index, "");
+    SetLabel(index, "", stakeColor);
 }
 
 engine::Routine RouletteManager::ResetTexts(std::function<void()> action) {
     co_await engine::Wait(LABEL_HOLD);
-    for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i) SetLabel(i, "");
+    for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i) SetLabel(i, "", stakeColor);
     action();
 }
 

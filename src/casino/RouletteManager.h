@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/DrawList.h"
 #include "engine/Label.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
@@ -21,6 +22,10 @@ public:
 
     std::map<std::string, int> _betColors{{"BlackCell", 0}, {"RedCell", 1}, {"GreenCell", 2}};
     std::array<engine::Label*, 3> _betTexts{};  // set by the screen layout
+    // The labels' colours for a stake, a win and a loss; set by the screen layout.
+    engine::Color stakeColor{255, 255, 255, 255};
+    engine::Color winColor{51, 179, 73, 255};
+    engine::Color lossColor{190, 45, 45, 255};
 
     void Awake() override;
     ~RouletteManager() override;
@@ -31,7 +36,7 @@ private:
                         const std::function<void()>& unlock);
     engine::Routine FillProfit(int index, float profit, std::function<void()> action);
     engine::Routine ResetTexts(std::function<void()> action);
-    void SetLabel(int index, const std::string& text);
+    void SetLabel(int index, const std::string& text, engine::Color color);
     // Calls into areas still to come, each at its place in the order of a win.
     void BattlepassAddThird(float netGain);
     void NotifyAchievements();

@@ -1,6 +1,6 @@
 #pragma once
 // CasinoLayout: the casino area: its window, the menu of games, and the stake row the games share.
-#include <vector>
+#include <string>
 
 #include "casino/Casino.h"
 #include "engine/Button.h"

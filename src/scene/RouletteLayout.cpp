@@ -142,6 +142,9 @@ CasinoScreen BuildRouletteScreen(SceneContext& /*ctx*/, GameObject* area, Window
     GameObject* screen = window->gameObject();
     auto* roulette = screen->AddComponent<Roulette>();
     auto* manager = screen->AddComponent<RouletteManager>();
+    manager->stakeColor = theme::Text;
+    manager->winColor = theme::Gain;
+    manager->lossColor = theme::Loss;
     roulette->_anyButtons.push_back(home);
     casino_layout::MakeScreenHeading(screen, "Roulette", menu, *roulette);
 

@@ -116,6 +116,8 @@ TEST_F(RouletteTest, LostLabelHoldsForOneAndAHalfSecondsWithTheControlsLocked) {
     ASSERT_TRUE(game.Tap(kRoulette + "/RedButton"));
     SpinToStop(game);
     EXPECT_EQ(game.Text(kRoulette + "/RedStake"), "-50 $");
+    EXPECT_EQ(game.Find(kRoulette + "/RedStake")->GetComponent<engine::Label>()->color,
+              RouletteManager::Instance->lossColor);
     EXPECT_FALSE(ColourButtonsUsable(game));
     game.Advance(1.4);
     EXPECT_EQ(game.Text(kRoulette + "/RedStake"), "-50 $");
