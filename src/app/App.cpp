@@ -9,6 +9,7 @@
 #include "app/AssetFolder.h"
 #include "app/FrameProfile.h"
 #include "app/ScreenshotCanvas.h"
+#include "casino/CrashPoint.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -68,6 +69,11 @@ int App::Run(std::ostream& out, std::ostream& err) {
         return 0;
     }
     if (!UseAssetFolder(_options.assets, err)) return 1;
+    if (_options.verifyCrash) {
+        const std::string hash = CrashPoint::Hash(*_options.verifyCrash);
+        out << "hash " << hash << "\npoint " << CrashPoint::Text(CrashPoint::FromHash(hash)) << "\n";
+        return 0;
+    }
     if (_options.seed) engine::Random::Shared().Seed(*_options.seed);
 
     engine::RealDevice::Options deviceOptions;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/AssetFolder.h"
+#include "casino/CrashPoint.h"
 #include "data/DateText.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::string AppOptions::Usage() {
            "  --profile           print the frame logic's CPU time (p50, p99, max) at the end\n"
            "  --assets DIR        read the game's assets from DIR instead of the installed ones\n"
            "  --version           print the version and quit\n"
+           "  --verify-crash SEED print the SHA-256 hash and the crash point of a crash game's seed text\n"
            "  --help              show this text\n";
 }
 
@@ -119,6 +121,16 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.frames = static_cast<int>(frames);
+        } else if (name == "--verify-crash") {
+            if (!value(text)) return std::nullopt;
+            if (!CrashPoint::IsSeedText(text)) {
+                error =
+                    "--verify-crash needs the seed text a crash game shows, a whole decimal number such as "
+                    "638400000000000000, not '" +
+                    text + "'";
+                return std::nullopt;
+            }
+            options.verifyCrash = text;
         } else {
             error = "unknown option '" + args[i] + "' (see --help)";
             return std::nullopt;

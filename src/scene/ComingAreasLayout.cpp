@@ -5,12 +5,8 @@
 #include "scene/UiKit.h"
 #include "ui/windows/AchievementsWindow.h"
 #include "ui/windows/BattlepassWindow.h"
-#include "ui/windows/CasinoMainWindow.h"
-#include "ui/windows/CasinoWindow.h"
 #include "ui/windows/ContractWindow.h"
-#include "ui/windows/CrashWindow.h"
 #include "ui/windows/RankUpWindow.h"
-#include "ui/windows/RouletteWindow.h"
 #include "ui/windows/UpgraderWindow.h"
 #include "ui/windows/WeaponSelectionWindow.h"
 
@@ -30,17 +26,12 @@ void BuildComingAreas(SceneContext& ctx) {
     EmptyWindow<ContractWindow>(ctx, ctx.windows, "ContractWindow", "Contract");
     EmptyWindow<UpgraderWindow>(ctx, ctx.windows, "UpgraderWindow", "Upgrader");
     EmptyWindow<WeaponSelectionWindow>(ctx, ctx.windows, "WeaponSelectionWindow", "Choose a skin");
-    auto* casino = EmptyWindow<CasinoWindow>(ctx, ctx.windows, "CasinoWindow", "Casino");
-    engine::GameObject* area = casino->gameObject();
-    casino->Subwindows = {ui::MakeWindow<CasinoMainWindow>(area, "CasinoMainWindow", kFull),
-                          ui::MakeWindow<RouletteWindow>(area, "RouletteWindow", kFull),
-                          ui::MakeWindow<CrashWindow>(area, "CrashWindow", kFull)};
     EmptyWindow<RankUpWindow>(ctx, ctx.windows, "RankUpWindow", "Rank up");
     EmptyWindow<BattlepassWindow>(ctx, ctx.windows, "BattlepassWindow", "Operation");
     EmptyWindow<AchievementsWindow>(ctx, ctx.windows, "AchievementsWindow", "Achievements");
 
     // Disabled until their areas land: a tap on them does nothing.
-    for (std::string area : {"Contract", "Upgrader", "Casino", "Battlepass", "Achievements"}) {
+    for (std::string area : {"Contract", "Upgrader", "Battlepass", "Achievements"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string icon =

@@ -8,6 +8,7 @@
 #include "engine/services/AdPanel.h"
 #include "scene/AdsLayout.h"
 #include "scene/CasesLayout.h"
+#include "scene/CasinoLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
@@ -92,6 +93,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildInventoryArea(ctx);
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
+    BuildCasinoArea(ctx);
     BuildComingAreas(ctx);
     BuildMarketArea(ctx);
     BuildAdsArea(ctx);

@@ -67,7 +67,7 @@ TEST(AppOptions, RefusesFaultyCommandLinesWithAClearMessage) {
 TEST(AppOptions, UsageNamesEveryOption) {
     const std::string usage = AppOptions::Usage();
     for (const char* name : {"--headless", "--script", "--data-dir", "--seed", "--offline", "--now",
-                             "--frames", "--profile", "--assets", "--version", "--help"})
+                             "--frames", "--profile", "--assets", "--version", "--verify-crash", "--help"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

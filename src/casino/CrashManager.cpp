@@ -1,0 +1,61 @@
+#include "casino/CrashManager.h"
+
+#include "casino/Crash.h"
+#include "data/Data.h"
+#include "data/NumberText.h"
+#include "data/PlayerData.h"
+#include "engine/Random.h"
+#include "ui/AudioManager.h"
+
+void CrashManager::Awake() {
+    RegisterInstance(this);
+    if (Instance != this) return;
+    _cashoutToken = Crash::OnCashout.Subscribe([this](float amount) { OnCashout(amount); });
+    _finishToken = Crash::OnCrashFinish.Subscribe([this] { OnCrashFinish(); });
+    _subscribed = true;
+}
+
+// The events are class-wide: a freed screen must not stay subscribed (several games run in one process).
+CrashManager::~CrashManager() {
+    if (!_subscribed) return;
+    Crash::OnCashout.Unsubscribe(_cashoutToken);
+    Crash::OnCrashFinish.Unsubscribe(_finishToken);
+}
+
+void CrashManager::OnCashout(float amount) {
+    Crash::IsCashout = true;
+    const double gain =
+        NumberText::Round(static_cast<double>(amount) - static_cast<double>(Crash::BetAmount), 2);
+    Crash::Profit = static_cast<float>(gain);
+    PlayerData::SetMoney(PlayerData::Money() + amount);
+    auto& random = engine::Random::Shared();
+    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
+    PlayerData::InvokeAll();
+    PlayerData::Save.CasinoProfit =
+        static_cast<float>(static_cast<double>(PlayerData::Save.CasinoProfit) + gain);
+    if (_skipButton) _skipButton->SetActive(true);
+    if (PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete)
+        BattlepassAddThird(Crash::Profit);
+}
+
+void CrashManager::OnCrashFinish() {
+    if (AudioManager::Instance)
+        AudioManager::Instance->PlaySound(Crash::Profit > 0 ? Data::Config.WonSound : Data::Config.LostSound);
+    Crash::IsSkiped = false;
+    Crash::IsCashout = false;
+    Crash::BetAmount = 0;
+    Crash::Profit = 0;
+    if (_skipButton) _skipButton->SetActive(false);
+    if (_cashoutButton) _cashoutButton->SetActive(false);
+    NotifyBattlepass();
+    NotifyAchievements();
+}
+
+// Data.BPCurrentLevel->AddThird(profit, ThirdQuestType::Crash) once the battlepass area exists.
+void CrashManager::BattlepassAddThird(float /*profit*/) {}
+
+// Battlepass.Notify() once the battlepass area exists.
+void CrashManager::NotifyBattlepass() {}
+
+// Achievements.Notify() once the achievements area exists.
+void CrashManager::NotifyAchievements() {}

@@ -1,0 +1,111 @@
+#include "casino/Roulette.h"
+
+#include <algorithm>
+
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "engine/Engine.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "ui/AudioManager.h"
+
+void Roulette::Awake() {
+    RegisterInstance(this);
+    if (Instance != this) return;
+    // The class-wide state starts afresh with the screen (a test process runs several games).
+    BetAmount = 0;
+    IsFailed = false;
+    IsScrolling = false;
+    LastDetected = -1;
+    _engine = &GetEngine();
+    _settleToken = _engine->OnSettle.Subscribe([this] { Settle(); });
+}
+
+Roulette::~Roulette() {
+    if (_engine) _engine->OnSettle.Unsubscribe(_settleToken);
+}
+
+void Roulette::Start() {
+    if (_positionsRecorded) return;
+    for (std::size_t i = 0; i < _startPositions.size() && i < _rouletteChildren.size(); ++i)
+        _startPositions[i] = _rouletteChildren[i]->LocalPosition();
+    _positionsRecorded = true;
+}
+
+void Roulette::InitGame() {
+    PlayerData::InvokeAll();
+    _startSpeed = engine::Random::Shared().Range(MIN_SPEED, MAX_SPEED + 1);
+    SetField("");
+}
+
+void Roulette::Spin(const std::string& choice) {
+    if (IsScrolling) return;  // the colour buttons are locked while the strip runs
+    Start();
+    _choice = choice;
+    if (OnSpinStarted.Count() > 0) {
+        float stake = 0;
+        if (!ReadStake(FieldText(), stake)) return;
+        OnSpinStarted.Invoke(FieldText(), choice);
+    }
+    if (!IsFailed && AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.MoneySound);
+    SetField("");
+    if (IsFailed) {
+        IsFailed = false;
+        return;
+    }
+    SetAnyButtons(false);
+    IsScrolling = true;
+    _spin = StartRoutine(RouletteSpin());
+    if (AudioManager::Instance) StartRoutine(AudioManager::Instance->RouletteSFX());
+}
+
+engine::Routine Roulette::RouletteSpin() {
+    while (SpinStep(GetEngine().DeltaTime())) co_await engine::NextFrame();
+    FinishSpin();
+}
+
+bool Roulette::SpinStep(float frameTime) {
+    // Per frame, not scaled by the frame time: the game runs at a fixed 60 frames per second.
+    const float move = static_cast<float>(_startSpeed) * std::clamp(_lerpParam, 0.0f, 1.0f);
+    for (std::size_t i = 0; i < _rouletteChildren.size() && i < _startPositions.size(); ++i) {
+        engine::GameObject* segment = _rouletteChildren[i];
+        segment->SetLocalX(segment->LocalPosition().x - move);
+        if (_startPositions[i].x - segment->LocalPosition().x >= static_cast<float>(DISTANCE * (i + 1)))
+            segment->SetLocalX(segment->LocalPosition().x + static_cast<float>(WRAP));
+    }
+    _lerpParam -= frameTime * (_lerpParam >= 0.5f ? FAST_RATE : SLOW_RATE);
+    TintChecker();
+    return _lerpParam > 0;
+}
+
+void Roulette::FinishSpin() {
+    _lerpParam = 1;
+    _spin = {};
+    OnSpinFinished.Invoke(_choice, GetResult(), [this] { SetAnyButtons(true); });
+}
+
+std::string Roulette::GetResult() const {
+    if (!_checker) return "";
+    return engine::Physics2D::RaycastDown(_checker).tag;
+}
+
+void Roulette::TintChecker() {
+    if (!_checkerImage || !_checker) return;
+    const std::string tag = engine::Physics2D::RaycastDown(_checker).tag;
+    if (tag == "BlackCell")
+        _checkerImage->color = blackTint;
+    else if (tag == "RedCell")
+        _checkerImage->color = redTint;
+    else if (tag == "GreenCell")
+        _checkerImage->color = greenTint;
+}
+
+void Roulette::Settle() {
+    if (!_spin.IsValid() || !GetEngine().Routines().IsRunning(_spin)) return;
+    StopRoutine(_spin);
+    const int rate = GetEngine().TargetFrameRate();
+    const float frameTime = 1.0f / static_cast<float>(rate > 0 ? rate : 60);
+    while (SpinStep(frameTime)) {
+    }
+    FinishSpin();
+}
