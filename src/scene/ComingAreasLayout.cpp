@@ -3,14 +3,11 @@
 #include <cctype>
 
 #include "scene/UiKit.h"
-#include "ui/windows/AchievementsWindow.h"
-#include "ui/windows/BattlepassWindow.h"
 #include "ui/windows/CasinoMainWindow.h"
 #include "ui/windows/CasinoWindow.h"
 #include "ui/windows/ContractWindow.h"
 #include "ui/windows/CrashWindow.h"
 #include "ui/windows/MarketWindow.h"
-#include "ui/windows/RankUpWindow.h"
 #include "ui/windows/RouletteWindow.h"
 #include "ui/windows/UpgraderWindow.h"
 #include "ui/windows/WeaponSelectionWindow.h"
@@ -38,16 +35,12 @@ void BuildComingAreas(SceneContext& ctx) {
     casino->Subwindows = {ui::MakeWindow<CasinoMainWindow>(area, "CasinoMainWindow", kFull),
                           ui::MakeWindow<RouletteWindow>(area, "RouletteWindow", kFull),
                           ui::MakeWindow<CrashWindow>(area, "CrashWindow", kFull)};
-    EmptyWindow<RankUpWindow>(ctx, ctx.windows, "RankUpWindow", "Rank up");
-    EmptyWindow<BattlepassWindow>(ctx, ctx.windows, "BattlepassWindow", "Operation");
-    EmptyWindow<AchievementsWindow>(ctx, ctx.windows, "AchievementsWindow", "Achievements");
     EmptyWindow<MarketWindow>(ctx, ctx.windows, "MarketWindow", "Market");
 
     // Disabled until their areas land: a tap on them does nothing.
-    for (std::string area : {"Contract", "Upgrader", "Casino", "Market", "Battlepass", "Achievements"}) {
+    for (std::string area : {"Contract", "Upgrader", "Casino", "Market"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const std::string icon = file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";
-        ctx.AddNavButton(area + "Nav", icon, area, {});
+        ctx.AddNavButton(area + "Nav", "sprites/ui/nav_" + file + ".svg", area, {});
     }
 }

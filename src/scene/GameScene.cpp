@@ -6,12 +6,15 @@
 #include "data/Data.h"
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
+#include "progression/Achievements.h"
+#include "progression/Battlepass.h"
 #include "scene/CasesLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
 #include "scene/MessagesLayout.h"
 #include "scene/ProfileLayout.h"
+#include "scene/ProgressionLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
@@ -35,6 +38,12 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
+    hooks.battlepassHomeInit = [] {
+        if (Battlepass::Instance) Battlepass::Instance->HomeInit();
+    };
+    hooks.achievementsNotify = [] {
+        if (Achievements::Instance) Achievements::Instance->Notify();
+    };
     return hooks;
 }
 
@@ -89,6 +98,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildInventoryArea(ctx);
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
+    BuildProgressionAreas(ctx);
     BuildComingAreas(ctx);
     WireGameManager(*gameManager, ctx);
 }
