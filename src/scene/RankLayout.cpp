@@ -46,12 +46,18 @@ void AddRankUpAnimation(GameObject* window, RankUpManager* content, AnimationSFX
                            }});
     animator->AddClip(open);
 
-    auto* badgeAnimator = badge->AddComponent<engine::Animator>();
-    AnimationClip swap{"Swap", kOldBadge + kGrow, {}, {}, false};
-    swap.tracks.push_back(AnimationTrack::ScaleTo(1, 0.2f, kOldBadge - 0.25f, 0.25f, Ease::InQuad));
-    swap.tracks.push_back(AnimationTrack::ScaleTo(0.2f, 1, kOldBadge, kGrow, Ease::OutCubic));
-    badgeAnimator->AddClip(swap);
-    badgeAnimator->entryClip = "Swap";
+    // The old badge shrinks on its own object; its holder then grows the new one back from that size.
+    constexpr float kSmall = 0.2f;
+    auto* shrink = badge->AddComponent<engine::Animator>();
+    AnimationClip away{"Swap", kOldBadge + kGrow, {}, {}, false};
+    away.tracks.push_back(AnimationTrack::ScaleTo(1, kSmall, kOldBadge - 0.25f, 0.25f, Ease::InQuad));
+    shrink->AddClip(away);
+    shrink->entryClip = "Swap";
+    auto* grow = badge->Parent()->AddComponent<engine::Animator>();
+    AnimationClip back{"Swap", kOldBadge + kGrow, {}, {}, false};
+    back.tracks.push_back(AnimationTrack::ScaleTo(1, 1 / kSmall, kOldBadge, kGrow, Ease::OutCubic));
+    grow->AddClip(back);
+    grow->entryClip = "Swap";
 
     for (GameObject* reveal : {name, burst}) {
         auto* revealAnimator = reveal->AddComponent<engine::Animator>();
@@ -78,7 +84,8 @@ RankUpWindow* BuildRankUpWindow(SceneContext& ctx) {
     engine::Image* burst =
         ui::MakePanel(obj, "Burst", {(1080 - kBadge - 160) / 2, badgeTop - 80, kBadge + 160, kBadge + 160},
                       theme::WithAlpha(theme::Accent, 60), (kBadge + 160) / 2);
-    content->_rank = ui::MakeImage(obj, "Badge", {(1080 - kBadge) / 2, badgeTop, kBadge, kBadge}, {});
+    GameObject* holder = ui::MakeObject(obj, "BadgeHolder", {(1080 - kBadge) / 2, badgeTop, kBadge, kBadge});
+    content->_rank = ui::MakeImage(holder, "Badge", {0, 0, kBadge, kBadge}, {});
     content->_rankName =
         ui::MakeLabel(obj, "RankName", {theme::Margin, badgeTop + kBadge + 120, 1080 - 2 * theme::Margin, 96},
                       "", theme::Title, theme::Text, true);
