@@ -12,6 +12,8 @@
 #include "data/PlayerData.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
+#include "progression/Achievements.h"
+#include "progression/Battlepass.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
@@ -161,14 +163,18 @@ void CaseOpen::OnScrollComplete(Case* opened) {
     CountInterstitial();
 }
 
-// Achievements.Notify() joins here once the achievements area exists.
-void CaseOpen::NotifyAchievements() {}
+void CaseOpen::NotifyAchievements() {
+    if (Achievements::Instance) Achievements::Instance->Notify();
+}
 
-// Data.BPCurrentLevel->AddFirst(opened), then Battlepass.Notify(), once the battlepass area exists.
-void CaseOpen::BattlepassOnOpened(Case* /*opened*/) {}
+void CaseOpen::BattlepassOnOpened(Case* opened) {
+    if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddFirst(*opened);
+    if (Battlepass::Instance) Battlepass::Instance->Notify();
+}
 
-// Data.BPCurrentLevel->AddSecond(opened, rarity) once the battlepass area exists.
-void CaseOpen::BattlepassOnDropped(Case* /*opened*/, WeaponRarity /*rarity*/) {}
+void CaseOpen::BattlepassOnDropped(Case* opened, WeaponRarity rarity) {
+    if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddSecond(*opened, rarity);
+}
 
 // An opening paid by a rewarded advert is not counted: no interstitial follows a rewarded advert.
 void CaseOpen::CountInterstitial() {

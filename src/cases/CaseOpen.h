@@ -62,7 +62,7 @@ public:
 
 private:
     RouletteWeaponViewer* CellUnderLine() const;
-    // Calls into areas still to come, each at its place in the order of an opening.
+    // The achievement check and the battlepass quests, each at its place in the order of an opening.
     void NotifyAchievements();
     void BattlepassOnOpened(Case* opened);
     void BattlepassOnDropped(Case* opened, WeaponRarity rarity);

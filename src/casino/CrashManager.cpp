@@ -5,6 +5,8 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Random.h"
+#include "progression/Achievements.h"
+#include "progression/Battlepass.h"
 #include "ui/AudioManager.h"
 
 void CrashManager::Awake() {
@@ -34,8 +36,7 @@ void CrashManager::OnCashout(float amount) {
     PlayerData::Save.CasinoProfit =
         static_cast<float>(static_cast<double>(PlayerData::Save.CasinoProfit) + gain);
     if (_skipButton) _skipButton->SetActive(true);
-    if (PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete)
-        BattlepassAddThird(Crash::Profit);
+    if (Battlepass::IsRunning()) BattlepassAddThird(Crash::Profit);
 }
 
 void CrashManager::OnCrashFinish() {
@@ -51,11 +52,14 @@ void CrashManager::OnCrashFinish() {
     NotifyAchievements();
 }
 
-// Data.BPCurrentLevel->AddThird(profit, ThirdQuestType::Crash) once the battlepass area exists.
-void CrashManager::BattlepassAddThird(float /*profit*/) {}
+void CrashManager::BattlepassAddThird(float profit) {
+    Battlepass::ReportThird(profit, ThirdQuestType::Crash);
+}
 
-// Battlepass.Notify() once the battlepass area exists.
-void CrashManager::NotifyBattlepass() {}
+void CrashManager::NotifyBattlepass() {
+    if (Battlepass::Instance) Battlepass::Instance->Notify();
+}
 
-// Achievements.Notify() once the achievements area exists.
-void CrashManager::NotifyAchievements() {}
+void CrashManager::NotifyAchievements() {
+    if (Achievements::Instance) Achievements::Instance->Notify();
+}

@@ -20,7 +20,7 @@ public:
 private:
     void OnCashout(float amount);
     void OnCrashFinish();
-    // Calls into areas still to come, each at its place in the order of a game.
+    // Calls into the battlepass and the achievements, each at its place in the order of a game.
     void BattlepassAddThird(float profit);
     void NotifyBattlepass();
     void NotifyAchievements();

@@ -6,13 +6,11 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Random.h"
+#include "progression/Achievements.h"
+#include "progression/Battlepass.h"
 #include "ui/AudioManager.h"
 
 namespace {
-
-bool BattlepassRunning() {
-    return PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete;
-}
 
 void PlaySound(const engine::SoundClip& clip) {
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(clip);
@@ -83,7 +81,7 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
         StartRoutine(FillProfit(index, static_cast<float>(NumberText::Round(payout, 1)), unlock));
         auto& random = engine::Random::Shared();
         PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
-        if (BattlepassRunning()) BattlepassAddThird(static_cast<float>(netGain));
+        if (Battlepass::IsRunning()) BattlepassAddThird(static_cast<float>(netGain));
         PlayerData::SetMoney(
             static_cast<float>(static_cast<double>(PlayerData::Money()) + NumberText::Round(payout, 2)));
         PlayerData::Save.CasinoProfit =
@@ -118,11 +116,14 @@ engine::Routine RouletteManager::ResetTexts(std::function<void()> action) {
     action();
 }
 
-// Data.BPCurrentLevel->AddThird(netGain, ThirdQuestType::Roullette) once the battlepass area exists.
-void RouletteManager::BattlepassAddThird(float /*netGain*/) {}
+void RouletteManager::BattlepassAddThird(float netGain) {
+    Battlepass::ReportThird(netGain, ThirdQuestType::Roullette);
+}
 
-// Achievements.Notify() once the achievements area exists.
-void RouletteManager::NotifyAchievements() {}
+void RouletteManager::NotifyAchievements() {
+    if (Achievements::Instance) Achievements::Instance->Notify();
+}
 
-// Battlepass.Notify() once the battlepass area exists.
-void RouletteManager::NotifyBattlepass() {}
+void RouletteManager::NotifyBattlepass() {
+    if (Battlepass::Instance) Battlepass::Instance->Notify();
+}

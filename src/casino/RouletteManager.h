@@ -37,7 +37,7 @@ private:
     engine::Routine FillProfit(int index, float profit, std::function<void()> action);
     engine::Routine ResetTexts(std::function<void()> action);
     void SetLabel(int index, const std::string& text, engine::Color color);
-    // Calls into areas still to come, each at its place in the order of a win.
+    // Calls into the battlepass and the achievements, each at its place in the order of a win.
     void BattlepassAddThird(float netGain);
     void NotifyAchievements();
     void NotifyBattlepass();

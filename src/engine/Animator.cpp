@@ -71,7 +71,9 @@ void Animator::RestorePose() {
     GameObject* obj = gameObject();
     obj->SetAlpha(_restAlpha);
     obj->SetScale(_restScale);
-    if (Color* c = TintTarget(obj)) *c = _restColor;
+    // Only a colour a clip has changed goes back: code may tint a picture whose clips never do.
+    if (Color* c = TintTarget(obj); c && _tinted) *c = _restColor;
+    _tinted = false;
     if (!(_appliedOffset == Vec2{})) obj->SetLocalPosition(_slideBase);
     _appliedOffset = {};
 }
@@ -109,7 +111,10 @@ void Animator::ApplyPose(const AnimationClip& clip, float time) {
                 break;
             }
             case AnimationTrack::Kind::Tint:
-                if (Color* c = TintTarget(obj)) *c = LerpColor(track.fromColor, track.toColor, t);
+                if (Color* c = TintTarget(obj)) {
+                    *c = LerpColor(track.fromColor, track.toColor, t);
+                    _tinted = true;
+                }
                 break;
         }
     }

@@ -45,6 +45,7 @@ private:
     float _restAlpha = 1;
     Vec2 _restScale{1, 1};
     Color _restColor;
+    bool _tinted = false;  // a Tint track changed the colour since it was last restored
 };
 
 }  // namespace engine

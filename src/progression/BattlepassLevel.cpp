@@ -1,7 +1,14 @@
 #include "progression/BattlepassLevel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "cases/WeaponManager.h"
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "progression/Achievements.h"
+#include "progression/Battlepass.h"
+#include "progression/BattlepassManager.h"
 #include "progression/EighthLevel.h"
 #include "progression/EleventhLevel.h"
 #include "progression/FifthLevel.h"
@@ -17,6 +24,12 @@
 #include "progression/ThirdLevel.h"
 #include "progression/ThirteenthLevel.h"
 #include "progression/TwelfthLevel.h"
+#include "ui/AudioManager.h"
+
+namespace {
+// The sound of the highest rarity class plays for every battlepass reward.
+constexpr std::size_t kTopRaritySound = 5;
+}  // namespace
 
 void BattlepassLevel::Read(const JsonReader& json) {
     Id = json.Int("Id");
@@ -59,4 +72,82 @@ std::unique_ptr<BattlepassLevel> BattlepassLevel::FromJson(const JsonReader& jso
             return level;
         }
     json.Any("Kind").Fail("unknown battlepass level \"" + kind + "\"");
+}
+
+BattlepassSave* BattlepassLevel::Progress() const {
+    auto& records = PlayerData::Save.BPProgress;
+    return Id >= 0 && static_cast<std::size_t>(Id) < records.size() ? &records[static_cast<std::size_t>(Id)]
+                                                                    : nullptr;
+}
+
+bool BattlepassLevel::CheckFirst() const {
+    const BattlepassSave* progress = Progress();
+    return progress && progress->FirstProgress >= FirstTarget;
+}
+bool BattlepassLevel::CheckSecond() const {
+    const BattlepassSave* progress = Progress();
+    return progress && progress->SecondProgress >= SecondTarget;
+}
+bool BattlepassLevel::CheckThird() const {
+    const BattlepassSave* progress = Progress();
+    return progress && progress->ThirdProgress >= ThirdTarget;
+}
+bool BattlepassLevel::IsComplete() const { return CheckFirst() && CheckSecond() && CheckThird(); }
+
+void BattlepassLevel::CountFirst(bool counts) {
+    if (CheckFirst() || !counts) return;
+    if (BattlepassSave* progress = Progress()) progress->FirstProgress += 1;
+}
+
+void BattlepassLevel::CountSecond(bool counts) {
+    if (CheckSecond() || !counts) return;
+    if (BattlepassSave* progress = Progress()) progress->SecondProgress += 1;
+}
+
+void BattlepassLevel::AddProfit(const ThirdQuestValue& obj, bool counts) {
+    if (CheckThird() || !counts) return;
+    const float* profit = std::get_if<float>(&obj);
+    if (BattlepassSave* progress = Progress(); progress && profit) progress->ThirdProgress += *profit;
+}
+
+void BattlepassLevel::CountContract(const ThirdQuestValue& obj, ThirdQuestType questType,
+                                    WeaponRarity rarity) {
+    if (CheckThird() || questType != ThirdQuestType::Contract) return;
+    const Weapon* const* result = std::get_if<const Weapon*>(&obj);
+    if (!result || !*result || (*result)->Rarity != rarity) return;
+    if (BattlepassSave* progress = Progress()) progress->ThirdProgress += 1;
+}
+
+void BattlepassLevel::ClaimReward() {
+    const auto found = Data::WeaponsBySprites.find(Reward);
+    // A reward picture that is no catalogue skin's grants nothing and leaves the level as it was.
+    if (found == Data::WeaponsBySprites.end() || !WeaponManager::Instance) return;
+    const WeaponPtr& skin = found->second;
+    const WeaponSavePtr instance = WeaponManager::Instance->InitWeaponSave(skin, true, true);
+    WeaponManager::Instance->ShowWeapon(instance,
+                                        Battlepass::Instance ? Battlepass::Instance->BPWindow : nullptr);
+    const auto& sounds = Data::Config.RaritySounds;
+    if (AudioManager::Instance && sounds.size() > kTopRaritySound)
+        AudioManager::Instance->PlaySound(sounds[kTopRaritySound]);
+
+    auto& save = PlayerData::Save;
+    if (save.BattlepassLevel < static_cast<int>(Data::BattlepassLevels.size())) {
+        save.BattlepassLevel += 1;
+        Data::BPCurrentLevel = nullptr;
+        for (const auto& level : Data::BattlepassLevels)
+            if (level->Id == save.BattlepassLevel - 1) {
+                Data::BPCurrentLevel = level.get();
+                break;
+            }
+        BattlepassManager::LevelCompleteInvoke();
+    } else {
+        save.IsOperationComplete = true;
+    }
+    if (Battlepass::Instance) Battlepass::Instance->Init();
+    auto& collected = save.CollectorWeapons;
+    if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
+        collected.push_back(skin->Id);
+    if (Achievements::Instance) Achievements::Instance->Notify();
+    BattlepassManager::IsReadyToClaim = false;
+    save.IsCurrentNotified = false;
 }

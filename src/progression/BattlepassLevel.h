@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "data/BattlepassSave.h"
+#include "data/Case.h"
 #include "data/JsonReader.h"
+#include "data/WeaponRarity.h"
 #include "engine/AssetRef.h"
+#include "progression/ThirdQuestType.h"
 
 class BattlepassLevel {
 public:
@@ -23,9 +27,37 @@ public:
     float ThirdTarget = 0;
     engine::Sprite Reward;  // picture of the reward skin (looked up in Data.WeaponsBySprites)
 
+    // Quest hooks, called on the current level only while the operation runs. Each counts its own events
+    // and stops once its quest has reached the target.
+    virtual void AddFirst(const Case& opened) = 0;
+    virtual void AddSecond(const Case& opened, WeaponRarity rarity) = 0;
+    virtual void AddThird(ThirdQuestValue obj, ThirdQuestType questType) = 0;
+
+    bool CheckFirst() const;
+    bool CheckSecond() const;
+    bool CheckThird() const;
+    bool IsComplete() const;
+
+    // Grants the reward skin through the drop view and makes the next level current (or completes the
+    // operation after the last one).
+    void ClaimReward();
+
+    // This level's progress record in the save; nullptr when the save holds none for its Id.
+    BattlepassSave* Progress() const;
+
     // Reads one asset of the "Battlepass" folder; its "Kind" member ("FirstLevel" .. "LastLevel") picks
     // the class.
     static std::unique_ptr<BattlepassLevel> FromJson(const JsonReader& json);
+
+protected:
+    // The hook pattern every level follows: nothing once the quest is done, else count what counts.
+    void CountFirst(bool counts);
+    void CountSecond(bool counts);
+    // Adds the profit of a roulette win or crash cash-out when `counts`.
+    void AddProfit(const ThirdQuestValue& obj, bool counts);
+    // Counts one contract whose resulting skin has exactly `rarity`.
+    void CountContract(const ThirdQuestValue& obj, ThirdQuestType questType, WeaponRarity rarity);
+    static bool IsFree(const Case& opened) { return opened.CasePrice <= 0; }
 
 private:
     void Read(const JsonReader& json);

@@ -7,5 +7,10 @@ class CollectorAchievement : public Achievement {
 public:
     engine::Sprite Reward;  // picture shown for the reward (the skin given is Config.Howl)
 
+    bool CheckForCurrentLevel() const override;
+    std::string GetProgress() const override;
+    AchievementReward GetReward() const override { return Reward; }
+    void ClaimReward() override;
+
     void Read(const JsonReader& json);
 };

@@ -1,5 +1,14 @@
 #pragma once
-// EleventhLevel: battlepass level 11; its quest rules are its own.
+// EleventhLevel: battlepass level 11 and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class EleventhLevel : public BattlepassLevel {};
+class EleventhLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Overpass"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(IsFree(opened) && rarity == WeaponRarity::Ancient);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        CountContract(obj, questType, WeaponRarity::Ancient);
+    }
+};

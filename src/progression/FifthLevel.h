@@ -1,5 +1,14 @@
 #pragma once
-// FifthLevel: battlepass level 5; its quest rules are its own.
+// FifthLevel: battlepass level 5 and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class FifthLevel : public BattlepassLevel {};
+class FifthLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Prisma"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(opened.CaseName == "Prisma" && rarity == WeaponRarity::Mythically);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        CountContract(obj, questType, WeaponRarity::Mythically);
+    }
+};

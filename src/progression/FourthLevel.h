@@ -1,5 +1,14 @@
 #pragma once
-// FourthLevel: battlepass level 4; its quest rules are its own.
+// FourthLevel: battlepass level 4 and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class FourthLevel : public BattlepassLevel {};
+class FourthLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Breakout"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(opened.CaseName == "Breakout" && rarity == WeaponRarity::Mythically);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        CountContract(obj, questType, WeaponRarity::Mythically);
+    }
+};

@@ -1,5 +1,14 @@
 #pragma once
-// LastLevel: battlepass level 15; its quest rules are its own.
+// LastLevel: the last battlepass level (15) and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class LastLevel : public BattlepassLevel {};
+class LastLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Cobblestone"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(IsFree(opened) && rarity == WeaponRarity::ExceedinglyRare);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        AddProfit(obj, questType != ThirdQuestType::Contract);
+    }
+};

@@ -10,5 +10,10 @@ public:
     std::vector<std::int32_t> LevelsTargets;
     std::vector<std::int32_t> RewardsAmounts;
 
+    bool CheckForCurrentLevel() const override;
+    std::string GetProgress() const override;
+    AchievementReward GetReward() const override;
+    void ClaimReward() override;
+
     void Read(const JsonReader& json);
 };

@@ -1,5 +1,14 @@
 #pragma once
-// SecondLevel: battlepass level 2; its quest rules are its own.
+// SecondLevel: battlepass level 2 and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class SecondLevel : public BattlepassLevel {};
+class SecondLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Winter Offensive"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(opened.CaseName == "Winter Offensive" && rarity == WeaponRarity::Rare);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        AddProfit(obj, questType == ThirdQuestType::Roullette);
+    }
+};

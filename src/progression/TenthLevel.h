@@ -1,5 +1,14 @@
 #pragma once
-// TenthLevel: battlepass level 10; its quest rules are its own.
+// TenthLevel: battlepass level 10 and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class TenthLevel : public BattlepassLevel {};
+class TenthLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Havoc"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(opened.CaseName == "Havoc" && rarity == WeaponRarity::Legendary);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        CountContract(obj, questType, WeaponRarity::Ancient);
+    }
+};

@@ -1,5 +1,14 @@
 #pragma once
-// ThirteenthLevel: battlepass level 13; its quest rules are its own.
+// ThirteenthLevel: battlepass level 13 and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class ThirteenthLevel : public BattlepassLevel {};
+class ThirteenthLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "St. Marc"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(!IsFree(opened) && rarity == WeaponRarity::Ancient);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        AddProfit(obj, questType != ThirdQuestType::Contract);
+    }
+};

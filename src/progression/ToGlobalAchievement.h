@@ -11,5 +11,10 @@ public:
     std::vector<std::int32_t> LevelsTargets;  // rank levels
     std::vector<engine::Sprite> RewardsSkins;
 
+    bool CheckForCurrentLevel() const override;
+    std::string GetProgress() const override;
+    AchievementReward GetReward() const override { return OfLevel(RewardsSkins); }
+    void ClaimReward() override;
+
     void Read(const JsonReader& json);
 };

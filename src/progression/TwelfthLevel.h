@@ -1,5 +1,14 @@
 #pragma once
-// TwelfthLevel: battlepass level 12; its quest rules are its own.
+// TwelfthLevel: battlepass level 12 and which play events count for its three quests.
 #include "progression/BattlepassLevel.h"
 
-class TwelfthLevel : public BattlepassLevel {};
+class TwelfthLevel : public BattlepassLevel {
+public:
+    void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Rising Sun"); }
+    void AddSecond(const Case& opened, WeaponRarity rarity) override {
+        CountSecond(IsFree(opened) && rarity == WeaponRarity::Ancient);
+    }
+    void AddThird(ThirdQuestValue obj, ThirdQuestType questType) override {
+        CountContract(obj, questType, WeaponRarity::Ancient);
+    }
+};

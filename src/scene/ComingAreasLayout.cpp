@@ -3,10 +3,7 @@
 #include <cctype>
 
 #include "scene/UiKit.h"
-#include "ui/windows/AchievementsWindow.h"
-#include "ui/windows/BattlepassWindow.h"
 #include "ui/windows/ContractWindow.h"
-#include "ui/windows/RankUpWindow.h"
 #include "ui/windows/UpgraderWindow.h"
 #include "ui/windows/WeaponSelectionWindow.h"
 
@@ -26,16 +23,11 @@ void BuildComingAreas(SceneContext& ctx) {
     EmptyWindow<ContractWindow>(ctx, ctx.windows, "ContractWindow", "Contract");
     EmptyWindow<UpgraderWindow>(ctx, ctx.windows, "UpgraderWindow", "Upgrader");
     EmptyWindow<WeaponSelectionWindow>(ctx, ctx.windows, "WeaponSelectionWindow", "Choose a skin");
-    EmptyWindow<RankUpWindow>(ctx, ctx.windows, "RankUpWindow", "Rank up");
-    EmptyWindow<BattlepassWindow>(ctx, ctx.windows, "BattlepassWindow", "Operation");
-    EmptyWindow<AchievementsWindow>(ctx, ctx.windows, "AchievementsWindow", "Achievements");
 
     // Disabled until their areas land: a tap on them does nothing.
-    for (std::string area : {"Contract", "Upgrader", "Battlepass", "Achievements"}) {
+    for (std::string area : {"Contract", "Upgrader"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const std::string icon =
-            file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";
-        ctx.AddNavButton(area + "Nav", icon, area, {});
+        ctx.AddNavButton(area + "Nav", "sprites/ui/nav_" + file + ".svg", area, {});
     }
 }

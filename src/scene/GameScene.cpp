@@ -6,6 +6,8 @@
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
 #include "engine/services/AdPanel.h"
+#include "progression/Achievements.h"
+#include "progression/Battlepass.h"
 #include "scene/AdsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/CasinoLayout.h"
@@ -15,6 +17,7 @@
 #include "scene/MarketLayout.h"
 #include "scene/MessagesLayout.h"
 #include "scene/ProfileLayout.h"
+#include "scene/ProgressionLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
@@ -36,6 +39,12 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
     hooks.marketDataInitialize = [] { MarketData::Initialize(); };
+    hooks.battlepassHomeInit = [] {
+        if (Battlepass::Instance) Battlepass::Instance->HomeInit();
+    };
+    hooks.achievementsNotify = [] {
+        if (Achievements::Instance) Achievements::Instance->Notify();
+    };
     return hooks;
 }
 
@@ -94,6 +103,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
     BuildCasinoArea(ctx);
+    BuildProgressionAreas(ctx);
     BuildComingAreas(ctx);
     BuildMarketArea(ctx);
     BuildAdsArea(ctx);

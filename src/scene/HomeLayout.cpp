@@ -17,6 +17,7 @@ namespace {
 constexpr int kNavColumns = 5;
 constexpr float kNavRowHeight = 150;
 constexpr float kNavTop = 1920 - 2 * kNavRowHeight - 16;
+constexpr float kProgressHeight = 176;  // the experience bar and the operation tile
 
 void BuildHeader(SceneContext& ctx, GameObject* home) {
     GameObject* header =
@@ -86,7 +87,9 @@ void BuildHomeWindow(SceneContext& ctx) {
     ctx.homeWindow = home;
     ctx.homePanel = home->gameObject();
     BuildHeader(ctx, ctx.homePanel);
-    ctx.homeContent = ui::MakeObject(ctx.homePanel, "Content",
-                                     {0, theme::HeaderHeight, 1080, kNavTop - theme::HeaderHeight});
+    ctx.homeProgress =
+        ui::MakeObject(ctx.homePanel, "Progress", {0, theme::HeaderHeight, 1080, kProgressHeight});
+    const float contentTop = theme::HeaderHeight + kProgressHeight;
+    ctx.homeContent = ui::MakeObject(ctx.homePanel, "Content", {0, contentTop, 1080, kNavTop - contentTop});
     BuildNavigation(ctx, ctx.homePanel);
 }

@@ -93,6 +93,8 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
                                       theme::Text, true, engine::HAlign::Left);
     // Room to the right of the badge for the rank name, which the rank bar fills.
     ctx.profileRank = ui::MakeImage(hero, "Rank", {right, 168, 128, 128}, {});
+    ctx.profileRankName = ui::MakeLabel(hero, "RankName", {right + 144, 168, rightWidth - 144, 128}, "",
+                                        theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     engine::Button* edit = ui::MakeButton(hero, "EditNameButton", {right, 312, rightWidth, theme::TouchMin},
                                           "Edit name", ui::ButtonStyle::Secondary);
     engine::InputField* field = profile._setField;

@@ -29,15 +29,17 @@ struct SceneContext {
 
     // The home window and its parts (built first).
     WindowBase* homeWindow = nullptr;
-    engine::GameObject* homePanel = nullptr;    // the home window's object
-    engine::GameObject* homeContent = nullptr;  // area between the header and the navigation bar
-    engine::Label* homeMoney = nullptr;         // "{0} $"
+    engine::GameObject* homePanel = nullptr;     // the home window's object
+    engine::GameObject* homeProgress = nullptr;  // band under the header: experience bar, operation tile
+    engine::GameObject* homeContent = nullptr;   // area between that band and the navigation bar
+    engine::Label* homeMoney = nullptr;          // "{0} $"
     engine::Image* avatar = nullptr;
     engine::Image* rank = nullptr;
     // Balance labels of the other screens ("Balance: {0} $"); each screen's top bar adds its own.
     std::vector<engine::Label*> moneyTexts;
     engine::Image* profileAvatar = nullptr;
     engine::Image* profileRank = nullptr;
+    engine::Label* profileRankName = nullptr;
 
     // Navigation: the home screen's bar; each area adds its button (icon and short label).
     std::function<void(const std::string& name, const std::string& icon, const std::string& caption,

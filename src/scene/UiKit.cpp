@@ -59,6 +59,16 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Box box,
     return button;
 }
 
+engine::Slider* MakeValueBar(GameObject* parent, const std::string& name, Box box, engine::Color fill) {
+    GameObject* track = MakePanel(parent, name, box, theme::BackgroundDeep, box.h / 2)->gameObject();
+    engine::Image* bar = MakePanel(track, "Fill", {0, 0, box.w, box.h}, fill, box.h / 2);
+    bar->fillMethod = engine::FillMethod::Horizontal;
+    auto* slider = track->AddComponent<engine::Slider>();
+    slider->interactable = false;
+    slider->SetFillImage(bar);
+    return slider;
+}
+
 engine::Label* CaptionOf(engine::Button* button) {
     GameObject* label = button->gameObject()->Find("Label");
     return label ? label->GetComponent<engine::Label>() : nullptr;

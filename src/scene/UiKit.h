@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/Slider.h"
 #include "engine/Vec2.h"
 #include "scene/Theme.h"
 
@@ -37,6 +38,10 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
                            float textSize = theme::Body);
 // The caption label of a button made by MakeButton.
 engine::Label* CaptionOf(engine::Button* button);
+
+// A bar that shows a value (not dragged): a rounded track and a fill from the left in `fill`.
+engine::Slider* MakeValueBar(engine::GameObject* parent, const std::string& name, Box box,
+                             engine::Color fill);
 
 // Adds "Open" (entry: fade in with a slight rise, 0.25 s) and "Close" (the reverse, 0.2 s, hiding at
 // the end) to obj's Animator.

@@ -5,6 +5,7 @@
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "progression/Battlepass.h"
 #include "ui/windows/HomeWindow.h"
 
 namespace {
@@ -69,5 +70,5 @@ void UIManager::CloseFromTop() {
 }
 
 void UIManager::RefreshBattlepassTile() {
-    // Battlepass.HomeInit() is called from here once the battlepass area exists.
+    if (Battlepass::Instance) Battlepass::Instance->HomeInit();
 }

@@ -130,4 +130,13 @@ TEST_F(AnimatorTest, HidingStopsPlaybackAndAnEntryClipPlaysOnEachShow) {
     EXPECT_EQ(fired.size(), 4u);
 }
 
+TEST_F(AnimatorTest, AColourSetByCodeSurvivesShowingAgainWhenNoClipTintedIt) {
+    animator->SetTrigger("Show");
+    engine.Advance(1.1);
+    panel->GetComponent<Image>()->color = {106, 106, 106, 255};
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(panel->GetComponent<Image>()->color, (Color{106, 106, 106, 255}));
+}
+
 }  // namespace
