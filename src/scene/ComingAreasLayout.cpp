@@ -7,7 +7,6 @@
 #include "ui/windows/BattlepassWindow.h"
 #include "ui/windows/CasinoMainWindow.h"
 #include "ui/windows/CasinoWindow.h"
-#include "ui/windows/ContractWindow.h"
 #include "ui/windows/CrashWindow.h"
 #include "ui/windows/MarketWindow.h"
 #include "ui/windows/RankUpWindow.h"
@@ -30,7 +29,6 @@ W* EmptyWindow(SceneContext& ctx, engine::GameObject* parent, const std::string&
 }  // namespace
 
 void BuildComingAreas(SceneContext& ctx) {
-    EmptyWindow<ContractWindow>(ctx, ctx.windows, "ContractWindow", "Contract");
     EmptyWindow<UpgraderWindow>(ctx, ctx.windows, "UpgraderWindow", "Upgrader");
     EmptyWindow<WeaponSelectionWindow>(ctx, ctx.windows, "WeaponSelectionWindow", "Choose a skin");
     auto* casino = EmptyWindow<CasinoWindow>(ctx, ctx.windows, "CasinoWindow", "Casino");
@@ -44,7 +42,7 @@ void BuildComingAreas(SceneContext& ctx) {
     EmptyWindow<MarketWindow>(ctx, ctx.windows, "MarketWindow", "Market");
 
     // Disabled until their areas land: a tap on them does nothing.
-    for (std::string area : {"Contract", "Upgrader", "Casino", "Market", "Battlepass", "Achievements"}) {
+    for (std::string area : {"Upgrader", "Casino", "Market", "Battlepass", "Achievements"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string icon = file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";

@@ -8,6 +8,7 @@
 #include "data/PlayerData.h"
 #include "scene/CasesLayout.h"
 #include "scene/ComingAreasLayout.h"
+#include "scene/ContractLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
 #include "scene/MessagesLayout.h"
@@ -19,6 +20,7 @@
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 #include "cases/WeaponManager.h"
+#include "trade/Contract.h"
 #include "trade/Inventory.h"
 #include "cases/CasesPanel.h"
 #include "cases/SpecialCaseController.h"
@@ -35,6 +37,7 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
+    hooks.skinSelected = &Contract::OnSkinSelected;
     return hooks;
 }
 
@@ -87,6 +90,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildMessagePanels(ctx);
     BuildCaseAreas(ctx);
     BuildInventoryArea(ctx);
+    BuildContractArea(ctx, *gameManager);
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
     BuildComingAreas(ctx);

@@ -1,0 +1,25 @@
+#include "scene/RowStack.h"
+
+void RowStack::Arrange() {
+    engine::GameObject* area = gameObject();
+    const engine::Vec2 size = area->Size();
+    const int count = area->ChildCount();
+    _placed.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* row = area->GetChild(i);
+        _placed[static_cast<std::size_t>(i)] = row->GetInstanceID();
+        const float x = -size.x * 0.5f + static_cast<float>(i % _columns) * _pitch.x + _cell.x * 0.5f;
+        const float y = -size.y * 0.5f + static_cast<float>(i / _columns) * _pitch.y + _cell.y * 0.5f;
+        row->SetLocalPosition(x, y);
+        row->name = "Row" + std::to_string(i);
+    }
+}
+
+void RowStack::Update(float) {
+    engine::GameObject* area = gameObject();
+    const int count = area->ChildCount();
+    bool same = static_cast<int>(_placed.size()) == count;
+    for (int i = 0; same && i < count; ++i)
+        same = _placed[static_cast<std::size_t>(i)] == area->GetChild(i)->GetInstanceID();
+    if (!same) Arrange();
+}

@@ -1,0 +1,136 @@
+// The contract screen in the whole game: the counters' texts, hints and confirm gate, a trade as a player
+// does it, and its result across a restart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "data/SkinInstances.h"
+#include "engine/Button.h"
+#include "support/TestGame.h"
+
+namespace {
+
+const std::string kWindow = "Game/Windows/ContractWindow/";
+const std::string kEligible = kWindow + "EligibleRows/Content/";
+const std::string kTiles = kWindow + "Picks/Tiles/";
+
+// Owns `count` skins of the real catalogue of one rarity, all of the first collection that has it.
+std::vector<WeaponSavePtr> Own(WeaponRarity rarity, int count) {
+    const auto first = std::find_if(Data::AllWeapons.begin(), Data::AllWeapons.end(),
+                                    [&](const WeaponPtr& w) { return w->Rarity == rarity; });
+    std::vector<WeaponSavePtr> owned;
+    for (int i = 0; i < count; ++i) {
+        owned.push_back(SkinInstances::InitWeaponSave(*first, false, false));
+        PlayerData::WeaponsList.push_back(owned.back());
+    }
+    return owned;
+}
+
+void OpenContract(TestGame& game) {
+    ASSERT_TRUE(game.Tap("Game/Windows/HomeWindow/Navigation/ContractNav"));
+    game.Advance(0.5);
+}
+
+bool ConfirmEnabled(TestGame& game) {
+    return game.Find(kWindow + "ConfirmButton")->GetComponent<engine::Button>()->interactable;
+}
+
+TEST(ContractInTheGame, ANewPlayerSeesBothCountersAtZeroAndBothHints) {
+    TestGame game;
+    OpenContract(game);
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:0");
+    EXPECT_EQ(game.Text(kWindow + "Picks/Selected"), "Selected for Exchange:0/10");
+    EXPECT_TRUE(game.Shown(kWindow + "Picks/NotSelected"));
+    EXPECT_TRUE(game.Shown(kWindow + "NoEligible"));
+    EXPECT_FALSE(ConfirmEnabled(game));
+}
+
+TEST(ContractInTheGame, OnlyTheTenthSkinEnablesTheConfirmButton) {
+    TestGame game;
+    Own(WeaponRarity::Rare, 10);
+    OpenContract(game);
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:10");
+    EXPECT_FALSE(game.Shown(kWindow + "NoEligible"));
+
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(game.Tap(kEligible + "Row0"));
+    EXPECT_EQ(game.Text(kWindow + "Picks/Selected"), "Selected for Exchange:9/10");
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:1");
+    EXPECT_FALSE(game.Shown(kWindow + "Picks/NotSelected"));
+    EXPECT_FALSE(ConfirmEnabled(game));
+
+    ASSERT_TRUE(game.Tap(kEligible + "Row0"));
+    EXPECT_EQ(game.Text(kWindow + "Picks/Selected"), "Selected for Exchange:10/10");
+    EXPECT_TRUE(game.Shown(kWindow + "NoEligible"));
+    EXPECT_TRUE(ConfirmEnabled(game));
+
+    // Un-selecting from the middle of the ten closes the gate again.
+    ASSERT_TRUE(game.Tap(kTiles + "Row4"));
+    EXPECT_FALSE(ConfirmEnabled(game));
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:1");
+    ASSERT_TRUE(game.Tap(kEligible + "Row0"));
+    EXPECT_TRUE(ConfirmEnabled(game));
+}
+
+TEST(ContractInTheGame, NineOfARarityCannotBeTraded) {
+    TestGame game;
+    Own(WeaponRarity::Uncommon, 9);
+    Own(WeaponRarity::Common, 3);
+    OpenContract(game);
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(game.Tap(kEligible + "Row0"));  // the Uncommon ones come first
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:0");
+    EXPECT_FALSE(ConfirmEnabled(game));
+}
+
+TEST(ContractInTheGame, ATradeKeptOrSoldSurvivesARestartAndTheScreenStartsAfresh) {
+    TestGame game;
+    const auto ten = Own(WeaponRarity::Common, 10);
+    OpenContract(game);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Tap(kEligible + "Row0"));
+    ASSERT_TRUE(game.Tap(kWindow + "ConfirmButton"));
+    ASSERT_TRUE(game.Shown(kWindow + "Result"));
+    ASSERT_EQ(PlayerData::WeaponsList.size(), 1u);
+    const WeaponSavePtr received = PlayerData::WeaponsList.front();
+    EXPECT_EQ(received->Weapon->Rarity, WeaponRarity::Uncommon);
+    // The result covers the screen: the selection left behind cannot be touched.
+    const engine::Vec2 tile = game.Find(kTiles + "Row0")->WorldPosition();
+    game.Engine().QueueTap(tile.x, tile.y);
+    game.Frames(2);
+    EXPECT_EQ(game.Find(kTiles)->ChildCount(), 10);
+    EXPECT_EQ(Data::SelectedCounter, 10);
+
+    ASSERT_TRUE(game.Tap(kWindow + "Result/KeepButton"));
+    EXPECT_FALSE(game.Shown(kWindow + "Result"));
+    EXPECT_EQ(game.Text(kWindow + "Picks/Selected"), "Selected for Exchange:0/10");
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:1");
+    EXPECT_EQ(game.Find(kTiles)->ChildCount(), 0);
+    EXPECT_FALSE(ConfirmEnabled(game));
+
+    game.Restart();
+    ASSERT_EQ(PlayerData::WeaponsList.size(), 1u);
+    EXPECT_EQ(PlayerData::WeaponsList.front()->Id, received->Id);
+    EXPECT_FLOAT_EQ(PlayerData::WeaponsList.front()->Price, received->Price);
+}
+
+TEST(ContractInTheGame, SellingTheResultPaysItsPriceOnce) {
+    TestGame game;
+    Own(WeaponRarity::Common, 10);
+    OpenContract(game);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Tap(kEligible + "Row0"));
+    ASSERT_TRUE(game.Tap(kWindow + "ConfirmButton"));
+    const WeaponSavePtr received = PlayerData::WeaponsList.front();
+    const float before = PlayerData::Money();
+
+    ASSERT_TRUE(game.Tap(kWindow + "Result/SellButton"));
+
+    EXPECT_FLOAT_EQ(PlayerData::Money(), before + received->Price);
+    EXPECT_TRUE(PlayerData::WeaponsList.empty());
+    EXPECT_FALSE(game.Shown(kWindow + "Result"));
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:0");
+    game.Restart();
+    EXPECT_FLOAT_EQ(PlayerData::Money(), before + received->Price);
+    EXPECT_TRUE(PlayerData::WeaponsList.empty());
+}
+
+}  // namespace
