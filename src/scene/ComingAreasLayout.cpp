@@ -11,8 +11,6 @@
 #include "ui/windows/MarketWindow.h"
 #include "ui/windows/RankUpWindow.h"
 #include "ui/windows/RouletteWindow.h"
-#include "ui/windows/UpgraderWindow.h"
-#include "ui/windows/WeaponSelectionWindow.h"
 
 namespace {
 
@@ -29,8 +27,6 @@ W* EmptyWindow(SceneContext& ctx, engine::GameObject* parent, const std::string&
 }  // namespace
 
 void BuildComingAreas(SceneContext& ctx) {
-    EmptyWindow<UpgraderWindow>(ctx, ctx.windows, "UpgraderWindow", "Upgrader");
-    EmptyWindow<WeaponSelectionWindow>(ctx, ctx.windows, "WeaponSelectionWindow", "Choose a skin");
     auto* casino = EmptyWindow<CasinoWindow>(ctx, ctx.windows, "CasinoWindow", "Casino");
     engine::GameObject* area = casino->gameObject();
     casino->Subwindows = {ui::MakeWindow<CasinoMainWindow>(area, "CasinoMainWindow", kFull),
@@ -42,7 +38,7 @@ void BuildComingAreas(SceneContext& ctx) {
     EmptyWindow<MarketWindow>(ctx, ctx.windows, "MarketWindow", "Market");
 
     // Disabled until their areas land: a tap on them does nothing.
-    for (std::string area : {"Upgrader", "Casino", "Market", "Battlepass", "Achievements"}) {
+    for (std::string area : {"Casino", "Market", "Battlepass", "Achievements"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string icon = file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";

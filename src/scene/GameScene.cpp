@@ -15,6 +15,7 @@
 #include "scene/ProfileLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
+#include "scene/UpgraderLayout.h"
 #include "scene/UiKit.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
@@ -91,6 +92,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildCaseAreas(ctx);
     BuildInventoryArea(ctx);
     BuildContractArea(ctx, *gameManager);
+    BuildUpgraderArea(ctx);
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
     BuildComingAreas(ctx);
