@@ -9,6 +9,7 @@
 #include "scene/CasesLayout.h"
 #include "scene/RowStack.h"
 #include "scene/UiKit.h"
+#include "scene/ViewportFill.h"
 #include "trade/Contract.h"
 #include "trade/ContractViewers.h"
 #include "ui/UIManager.h"
@@ -61,15 +62,24 @@ GameObject* MakeTile(GameObject* parent) {
     return tile;
 }
 
-// An eligible skin: as an inventory row, with the rarity named and the price the skin is worth.
+// An eligible skin: as an inventory row, with the rarity named and the price the skin is worth. Thousands
+// of them may be built at once, so the widgets inside a row are only made when it first comes near the
+// viewport (MakeRowWidgets).
 GameObject* MakeRow(GameObject* parent) {
-    engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(parent->ChildCount()),
-                                              {0, 0, kWidth, kRowHeight}, theme::Surface, 20);
+    const int index = parent->ChildCount();
+    engine::Image* background =
+        ui::MakePanel(parent, "Row" + std::to_string(index), {0, 0, kWidth, kRowHeight}, theme::Surface, 20);
     GameObject* row = background->gameObject();
+    row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
     auto* button = row->AddComponent<engine::Button>();
     button->SetTargetGraphic(background);
-    auto* viewer = row->AddComponent<ContractViewers>();
-    viewer->button = button;
+    row->AddComponent<ContractViewers>()->button = button;
+    return row;
+}
+
+void MakeRowWidgets(GameObject* row) {
+    auto* viewer = row->GetComponent<ContractViewers>();
+    if (!viewer || viewer->skin) return;
     engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
     viewer->skin = ui::MakeImage(row, "Skin", {30, 8, 192, 144}, {});
     viewer->weaponName = ui::MakeLabel(row, "WeaponName", {244, 8, 500, 56}, "", theme::Body, theme::Text,
@@ -88,7 +98,7 @@ GameObject* MakeRow(GameObject* parent) {
         rarityName->SetText(CaseRarityLook().NameOf(rarity));
         price->SetText(NumberText::Format(bound.ws->Price) + " $");
     };
-    return row;
+    viewer->ShowSkin();
 }
 
 // A hint on its own rounded card, so it reads clearly over what lies behind it.
@@ -149,6 +159,7 @@ void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
     viewport->content()->AddComponent<RowStack>(1, engine::Vec2{kWidth, kRowHeight},
                                                 engine::Vec2{kWidth, kRowPitch});
     contract.eligibleScroll = viewport->content();
+    viewport->gameObject()->AddComponent<ViewportFill>(viewport, MakeRowWidgets);
     contract.rowTemplate = [tiles = contract.selectedScroll](GameObject* parent) {
         return parent == tiles ? MakeTile(parent) : MakeRow(parent);
     };

@@ -87,7 +87,11 @@ void Contract::ShowContractItems() {
 
 void Contract::SelectSkin(WeaponSavePtr weapon) {
     if (!weapon) return;
-    for (ContractViewers* row : EligibleRows()) {
+    // From the end: a row is found and taken out of its list at once there, so dropping every other
+    // rarity from thousands of rows stays quick. The order does not change what is removed.
+    const std::vector<ContractViewers*> rows = EligibleRows();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        ContractViewers* row = *it;
         const WeaponSavePtr shown = row->ws;
         if (shown->Weapon->Rarity == weapon->Weapon->Rarity && shown != weapon) continue;
         engine::GameObject::Destroy(row->gameObject());

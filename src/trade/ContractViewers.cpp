@@ -6,6 +6,17 @@
 
 void ContractViewers::InitializeWeapon(WeaponSavePtr weaponSave, std::function<void()> action) {
     ws = std::move(weaponSave);
+    engine::Button* target = button ? button : gameObject()->GetComponent<engine::Button>();
+    if (target) {
+        if (action) target->onClick.AddListener(std::move(action));
+        target->onClick.AddListener([] {
+            if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.SympleClick);
+        });
+    }
+    ShowSkin();
+}
+
+void ContractViewers::ShowSkin() {
     if (!ws) return;
     const Weapon& record = *ws->Weapon;
     if (weaponName)
@@ -20,13 +31,6 @@ void ContractViewers::InitializeWeapon(WeaponSavePtr weaponSave, std::function<v
         // A skin the catalogue no longer knows (an old save) keeps the picture its copy carries.
         const auto found = Data::WeaponsById.find(ws->Id);
         skin->sprite = found != Data::WeaponsById.end() ? found->second->SkinSprite : record.SkinSprite;
-    }
-    engine::Button* target = button ? button : gameObject()->GetComponent<engine::Button>();
-    if (target) {
-        if (action) target->onClick.AddListener(std::move(action));
-        target->onClick.AddListener([] {
-            if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.SympleClick);
-        });
     }
     if (OnBound) OnBound(*this);
 }

@@ -26,4 +26,7 @@ public:
 
     // Binds the row to the skin and adds `action` as a click handler, followed by the click sound.
     void InitializeWeapon(WeaponSavePtr weaponSave, std::function<void()> action);
+    // Shows the bound skin on the widgets the row has. A long list may give a row its widgets only when
+    // it first comes into view, and call this then.
+    void ShowSkin();
 };

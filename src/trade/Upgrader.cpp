@@ -249,10 +249,12 @@ void Upgrader::OnSpinCompleted() {
 
 void Upgrader::OfferTarget() {
     _targetOffered = true;
-    if (WeaponManager::Instance)
+    if (WeaponManager::Instance) {
+        _offered = _targetWeapon;
         WeaponManager::Instance->ShowWeaponOnTop(_targetWeapon);
-    else
+    } else {
         PlayerData::WeaponsList.push_back(_targetWeapon);
+    }
 }
 
 engine::Routine Upgrader::Ending(bool isWin) {
@@ -296,28 +298,29 @@ void Upgrader::InitHistory() {
     }
 }
 
+void Upgrader::Update(float) {
+    // Kept or sold: the drop view has let the won skin go.
+    if (_offered && !(WeaponManager::Instance && StillOffered(WeaponManager::Instance->DropViewWindow)))
+        _offered = nullptr;
+}
+
 void Upgrader::Settle() {
-    if (!IsPlaying()) return;
-    // The stop was drawn when the spin began, so the result is known however far the arrow has come.
-    if (_phase == Phase::Spinning) {
-        _spinTween.Kill();
-        _isWin = UpgraderOdds::IsWin(UpgraderOdds::LandingPoint(_spin), _gameChance);
+    if (IsPlaying()) {
+        // The stop was drawn when the spin began, so the result is known however far the arrow has come.
+        if (_phase == Phase::Spinning) {
+            _spinTween.Kill();
+            _isWin = UpgraderOdds::IsWin(UpgraderOdds::LandingPoint(_spin), _gameChance);
+        }
+        StopRoutine(_ending);
+        _ending = {};
+        if (_isWin && !_targetOffered) PlayerData::WeaponsList.push_back(_targetWeapon);
+        if (!_historyBooked) UpdateUpgraderHistory(_isWin ? GameStatus::Win : GameStatus::Lose);
+        _phase = Phase::Idle;
+        ResetSelected();
+        SetAnyButtons(true);
     }
-    StopRoutine(_ending);
-    _ending = {};
-    if (_isWin) {
-        auto& owned = PlayerData::WeaponsList;
-        const bool kept = std::find(owned.begin(), owned.end(), _targetWeapon) != owned.end();
-        auto* manager = WeaponManager::Instance;
-        const bool offered = _targetOffered && manager && StillOffered(manager->DropViewWindow);
-        // Still waiting in the drop view, or not offered yet: kept, as the drop view's default.
-        if (offered)
-            manager->Accept(_targetWeapon);
-        else if (!_targetOffered && !kept)
-            owned.push_back(_targetWeapon);
-    }
-    if (!_historyBooked) UpdateUpgraderHistory(_isWin ? GameStatus::Win : GameStatus::Lose);
-    _phase = Phase::Idle;
-    ResetSelected();
-    SetAnyButtons(true);
+    // A won skin still waiting in the drop view is kept, the drop view's own default.
+    if (_offered && WeaponManager::Instance && StillOffered(WeaponManager::Instance->DropViewWindow))
+        WeaponManager::Instance->Accept(_offered);
+    _offered = nullptr;
 }

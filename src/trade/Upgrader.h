@@ -85,6 +85,7 @@ public:
     static void SortAscending(std::vector<WeaponSavePtr>& skins);
 
     void Awake() override;
+    void Update(float dt) override;
     void OnDestroy() override;
     ~Upgrader() override;
 
@@ -99,7 +100,8 @@ private:
     engine::Routine FillChance();
     void UpdateUpgraderHistory(GameStatus gameStatus);
     void InitHistory();
-    // Before the save at quit: a game in flight is booked as it would have ended (its stop is drawn).
+    // Before the save at quit: a game in flight is booked as it would have ended (its stop is drawn), and
+    // a won skin still in the drop view is kept.
     void Settle();
     void OfferTarget();
     void ShowPicker(const std::vector<WeaponSavePtr>& skins, void (Upgrader::*choose)(WeaponSavePtr));
@@ -109,7 +111,8 @@ private:
     bool _isWin = false;
     bool _targetOffered = false;  // the drop view has been given the won target
     bool _historyBooked = false;
-    float _spin = 0;  // degrees of the turn drawn for the running game
+    WeaponSavePtr _offered;  // the won skin while the drop view offers it
+    float _spin = 0;         // degrees of the turn drawn for the running game
     engine::TweenHandle _spinTween;
     engine::RoutineHandle _fill;
     engine::RoutineHandle _ending;

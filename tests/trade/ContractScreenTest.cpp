@@ -8,6 +8,7 @@
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
 #include "engine/Button.h"
+#include "engine/ScrollView.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -131,6 +132,42 @@ TEST(ContractInTheGame, SellingTheResultPaysItsPriceOnce) {
     game.Restart();
     EXPECT_FLOAT_EQ(PlayerData::Money(), before + received->Price);
     EXPECT_TRUE(PlayerData::WeaponsList.empty());
+}
+
+// Rows get their widgets when they come near the viewport, and close up when rows leave the middle.
+TEST(ContractInTheGame, ALongListFillsTheRowsThatComeIntoViewAndLeavesNoGap) {
+    TestGame game;
+    Own(WeaponRarity::Rare, 3);
+    Own(WeaponRarity::Common, 3000);
+    OpenContract(game);
+    engine::GameObject* content = game.Find(kEligible);
+    ASSERT_EQ(content->ChildCount(), 3003);
+    auto filled = [&] {
+        int n = 0;
+        for (int i = 0; i < content->ChildCount(); ++i) n += content->GetChild(i)->ChildCount() > 0;
+        return n;
+    };
+    EXPECT_LT(filled(), 20);
+    EXPECT_FALSE(game.Text(kEligible + "Row0/WeaponName").empty());
+
+    auto* scroll = game.Find(kWindow + "EligibleRows")->GetComponent<engine::ScrollView>();
+    scroll->SetScrollOffset({0, 2000 * 176});
+    game.Frames(1);
+    for (int i : {1999, 2000, 2003}) {
+        engine::GameObject* row = content->GetChild(i);
+        ASSERT_GT(row->ChildCount(), 0) << "row " << i;
+        EXPECT_FALSE(game.Text(row->Path() + "/Price").empty());
+    }
+    EXPECT_LT(filled(), 40);
+
+    // Selecting the middle Rare skin leaves the other two, one under the other.
+    scroll->ScrollToStart();
+    game.Frames(1);
+    ASSERT_TRUE(game.Tap(kEligible + "Row1"));
+    ASSERT_EQ(content->ChildCount(), 2);
+    const float pitch = content->GetChild(1)->LocalPosition().y - content->GetChild(0)->LocalPosition().y;
+    EXPECT_FLOAT_EQ(pitch, 176);
+    EXPECT_EQ(content->GetChild(1)->name, "Row1");
 }
 
 }  // namespace

@@ -324,7 +324,10 @@ INSTANTIATE_TEST_SUITE_P(Upgrader, UpgraderQuitTest,
                                            QuitCase{"WinningSpin", true, 1.0, false, true},
                                            QuitCase{"WinBeforeTheDropView", true, 4.0, false, true},
                                            QuitCase{"WinInTheDropView", true, 5.2, false, true},
-                                           QuitCase{"WinSoldInTheDropView", true, 5.2, true, false}),
+                                           QuitCase{"WinSoldInTheDropView", true, 5.2, true, false},
+                                           QuitCase{"WinLeftInTheDropViewAfterTheEnding", true, 8.0, false,
+                                                    true},
+                                           QuitCase{"WinSoldAfterTheEnding", true, 8.0, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
