@@ -5,6 +5,8 @@
 #include "data/Data.h"
 #include "data/GameManager.h"
 #include "data/NumberText.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/ScrollView.h"
 #include "scene/CasesLayout.h"
 #include "scene/RowStack.h"
@@ -15,6 +17,8 @@
 #include "ui/UIManager.h"
 #include "ui/windows/ContractWindow.h"
 
+using engine::AnimationClip;
+using engine::AnimationTrack;
 using engine::GameObject;
 using ui::Box;
 
@@ -37,6 +41,13 @@ constexpr float kEligibleTop = kButtonsTop + theme::TouchMin + theme::Gap;
 constexpr float kListTop = kEligibleTop + 64;
 constexpr float kListHeight = 1920 - theme::Margin - kListTop;
 constexpr float kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
+
+// Plays `clip` from its start every time obj is shown.
+void PlayOnShow(GameObject* obj, AnimationClip clip) {
+    auto* animator = obj->AddComponent<engine::Animator>();
+    animator->entryClip = clip.name;
+    animator->AddClip(std::move(clip));
+}
 
 void Tint(engine::Image* image, WeaponRarity rarity) { image->color = CaseRarityLook().ColorOf(rarity); }
 
@@ -181,6 +192,15 @@ void BuildResult(Contract& contract, GameObject* root) {
     engine::Image* glow = ui::MakeImage(card, "Glow", {92, 100, 800, 540}, {});
     glow->gameObject()->SetAlpha(0.8f);
     contract.weapon = ui::MakeImage(card, "Skin", {92, 100, 800, 540}, {});
+    // The reward moment: the rarity's glow blooms behind the new skin, which pops in.
+    AnimationClip bloom{"Bloom", 0.6f, {}, {}, false};
+    bloom.tracks.push_back(AnimationTrack::ScaleTo(0.3f, 1.0f, 0, 0.5f, engine::Ease::OutCubic));
+    bloom.tracks.push_back(AnimationTrack::Fade(0, 0.8f, 0, 0.3f));
+    PlayOnShow(glow->gameObject(), bloom);
+    AnimationClip pop{"Pop", 0.45f, {}, {}, false};
+    pop.tracks.push_back(AnimationTrack::ScaleTo(0.6f, 1.0f, 0, 0.35f, engine::Ease::OutCubic));
+    pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
+    PlayOnShow(contract.weapon->gameObject(), pop);
     contract.rarity = ui::MakeImage(card, "Rarity", {32, 40, 64, 64}, {});
     engine::Label* rarityName = ui::MakeLabel(card, "RarityName", {108, 40, 520, 64}, "", theme::Small,
                                               theme::Text, true, engine::HAlign::Left);

@@ -10,6 +10,7 @@
 #include "engine/ScrollView.h"
 #include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
+#include "scene/ViewportFill.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/Upgrader.h"
@@ -52,8 +53,9 @@ struct PickerState {
     bool targets = false;
 };
 
-// One row of the picker: an inventory row with the price, and the chance for a target.
-GameObject* MakePickerRow(GameObject* parent, Upgrader* upgrader, std::shared_ptr<PickerState> state) {
+// One row of the picker: an inventory row with the price, and the chance for a target. The widgets inside
+// come when the row first nears the viewport (MakePickerRowWidgets): a player may own thousands of bases.
+GameObject* MakePickerRow(GameObject* parent) {
     const int index = parent->ChildCount();
     engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(index),
                                               {0, 0, kWidth - 48, kRowHeight}, theme::SurfaceRaised, 20);
@@ -61,8 +63,13 @@ GameObject* MakePickerRow(GameObject* parent, Upgrader* upgrader, std::shared_pt
     row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
     auto* button = row->AddComponent<engine::Button>();
     button->SetTargetGraphic(background);
-    auto* viewer = row->AddComponent<InventoryViewer>();
-    viewer->button = button;
+    row->AddComponent<InventoryViewer>()->button = button;
+    return row;
+}
+
+void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared_ptr<PickerState>& state) {
+    auto* viewer = row->GetComponent<InventoryViewer>();
+    if (!viewer || viewer->skin) return;
     engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
     viewer->skin = ui::MakeImage(row, "Skin", {26, 8, 192, 144}, {});
     viewer->weaponName = ui::MakeLabel(row, "WeaponName", {236, 8, 440, 56}, "", theme::Body, theme::Text,
@@ -87,7 +94,7 @@ GameObject* MakePickerRow(GameObject* parent, Upgrader* upgrader, std::shared_pt
                          "%"
                    : "");
     };
-    return row;
+    viewer->ShowSkin();
 }
 
 // The view of a chosen skin, filling its slot.
@@ -250,9 +257,9 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
                  ->AddComponent<engine::ScrollView>();
     upgrader._parent = scroll->content();
     Upgrader* owner = &upgrader;
-    upgrader.pickerRowTemplate = [owner, state](GameObject* parent) {
-        return MakePickerRow(parent, owner, state);
-    };
+    upgrader.pickerRowTemplate = MakePickerRow;
+    scroll->gameObject()->AddComponent<ViewportFill>(
+        scroll, [owner, state](GameObject* row) { MakePickerRowWidgets(row, owner, state); });
     upgrader._emptyWarning =
         ui::MakeLabel(card, "EmptyWarning", {64, kListTop + 80, kWidth - 128, 240},
                       "No skin can be upgraded yet: a base is priced above 0.5 $ and below 300 $.",

@@ -136,15 +136,21 @@ TEST_F(UpgraderInTheGame, TargetsAreFreshInstancesInTheirBandsWithoutStatTrakAnd
         ASSERT_TRUE(game.Tap(kWindow + "TargetSlot"));
         const auto targets = PickerSkins();
         ASSERT_FALSE(targets.empty());
+        int shown = 0;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const WeaponSavePtr& target = targets[i];
             EXPECT_FALSE(target->IsStatTrack);
-            EXPECT_EQ(game.Text(kRows + "Row" + std::to_string(i) + "/WeaponName"),
-                      target->Weapon->WeaponName);
+            // Rows in view have their widgets: the name carries no StatTrak mark.
+            const std::string name = kRows + "Row" + std::to_string(i) + "/WeaponName";
+            if (game.Find(name)) {
+                EXPECT_EQ(game.Text(name), target->Weapon->WeaponName);
+                ++shown;
+            }
             EXPECT_GT(UpgraderOdds::Band(10, target->Price), 0) << target->Price;
             EXPECT_FALSE(Owned(target));
             if (i > 0) EXPECT_LE(targets[i - 1]->CompareTo(*target), 0);
         }
+        EXPECT_GE(shown, std::min<int>(8, static_cast<int>(targets.size())));
         EXPECT_EQ(PlayerData::Save.BestDrop, best);
         ASSERT_TRUE(game.Tap(kPicker + "CloseButton"));
         game.Advance(0.3);
