@@ -1,22 +1,19 @@
-// Start-up to the first frame (the game as a separate process; the demo scene in process) and one
-// frame of the demo scene's logic.
+// Start-up to the first frame (the game as a separate process, and its scene in process) and one frame
+// of the game scene's logic.
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <fcntl.h>
-#include <filesystem>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/sdl/SdlDisplay.h"
-#include "engine/services/FakeDevice.h"
-#include "engine/services/LocalAdNetwork.h"
-#include "engine/services/RecordingAudio.h"
-#include "engine/services/Services.h"
-#include "scene/BuildScene.h"
+#include "support/GameBoot.h"
 
 extern char** environ;
 namespace fs = std::filesystem;
@@ -26,11 +23,17 @@ namespace {
 fs::path GameProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "lootline"; }
 
 // A separate process each time, as a player starts it: wall time to exit and its peak resident memory.
+void TapCentreOf(engine::Engine& engine, const engine::GameObject* obj) {
+    const auto rect = obj->WorldRect();
+    engine.QueueTap(rect.x + rect.w / 2, rect.y + rect.h / 2);
+}
+
 void BM_GameStartToFirstFrame(benchmark::State& state) {
     const std::string program = GameProgram().string();
     const fs::path data = fs::temp_directory_path() / ("lootline_bench_" + std::to_string(getpid()));
     std::string dataArg = data.string();
-    std::vector<std::string> args{program, "--headless", "--frames", "1", "--seed", "7", "--data-dir", dataArg};
+    std::vector<std::string> args{program,  "--headless", "--frames",   "1",
+                                  "--seed", "7",          "--data-dir", dataArg};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -63,8 +66,13 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The headless canvas opened, the demo scene built, one frame run, drawn and rasterised, all torn down.
-void BM_DemoSceneStartToFirstFrame(benchmark::State& state) {
+fs::path BenchFolder(const char* name) {
+    return fs::temp_directory_path() / (name + std::to_string(getpid()));
+}
+
+// The headless canvas opened, the game's scene built, one frame run, drawn and rasterised, all torn down.
+void BM_GameSceneStartToFirstFrame(benchmark::State& state) {
+    const fs::path data = BenchFolder("lootline_bench_start_");
     for (auto _ : state) {
         std::string error;
         engine::sdl::SdlDisplay::Options options;
@@ -74,42 +82,44 @@ void BM_DemoSceneStartToFirstFrame(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
-        engine::RecordingAudio audio;
-        engine::FakeDevice device(fs::temp_directory_path() / "lootline_bench_start");
-        engine::LocalAdNetwork ads(nullptr);
-        engine::Services services{audio, device, ads, &ads, engine::DeploymentSettings::Load()};
-        auto engine = std::make_unique<engine::Engine>();
-        BuildScene(*engine, services);
-        engine->Frame(engine::Engine::kHeadlessFrame);
+        GameBoot boot({.dataDir = data, .seed = 7});
+        boot.Engine().Frame(engine::Engine::kHeadlessFrame);
         engine::DrawList list;
-        engine->BuildDrawList(list);
+        boot.Engine().BuildDrawList(list);
         display->Renderer().Render(list);
-        ads.Shutdown();
     }
+    fs::remove_all(data);
 }
-BENCHMARK(BM_DemoSceneStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GameSceneStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Frame logic of the demo scene while its strip moves: Frame plus BuildDrawList, no rasterising.
-void BM_DemoSceneFrame(benchmark::State& state) {
-    engine::RecordingAudio audio;
-    engine::FakeDevice device(fs::temp_directory_path() / "lootline_bench_frame");
-    engine::LocalAdNetwork ads(nullptr);
-    engine::Services services{audio, device, ads, &ads, engine::DeploymentSettings::Load()};
-    auto engine = std::make_unique<engine::Engine>();
-    BuildScene(*engine, services);
-    engine->RunFrames(2);
-    engine::GameObject* spin = engine->Find("Home/SpinButton");
-    const auto rect = spin->WorldRect();
-    engine::DrawList list;
-    int frame = 0;
-    for (auto _ : state) {
-        if (frame++ % 300 == 0) engine->QueueTap(rect.x + rect.w / 2, rect.y + rect.h / 2);
-        engine->Frame(engine::Engine::kHeadlessFrame);
-        engine->BuildDrawList(list);
-        benchmark::DoNotOptimize(list.commands.data());
+// Frame logic of the game's home screen while its windows open and close: Frame plus BuildDrawList, no
+// rasterising.
+void BM_GameSceneFrame(benchmark::State& state) {
+    const fs::path data = BenchFolder("lootline_bench_frame_");
+    {
+        GameBoot boot({.dataDir = data, .seed = 7});
+        engine::Engine& engine = boot.Engine();
+        engine.RunFrames(2);
+        engine::GameObject* settings = engine.Find("Game/Windows/HomeWindow/Navigation/SettingsNav");
+        engine::GameObject* back = engine.Find("Game/Windows/SettingsWindow/TopBar/BackButton");
+        if (!settings || !back) {
+            state.SkipWithError("the game scene has no settings window");
+            return;
+        }
+        engine::DrawList list;
+        int frame = 0;
+        for (auto _ : state) {
+            // Every 300 frames a window opens, and 150 frames later it closes again.
+            if (frame % 300 == 0) TapCentreOf(engine, settings);
+            if (frame % 300 == 150) TapCentreOf(engine, back);
+            ++frame;
+            engine.Frame(engine::Engine::kHeadlessFrame);
+            engine.BuildDrawList(list);
+            benchmark::DoNotOptimize(list.commands.data());
+        }
     }
-    ads.Shutdown();
+    fs::remove_all(data);
 }
-BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,12 +12,7 @@
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/services/FakeDevice.h"
-#include "engine/services/LocalAdNetwork.h"
-#include "engine/services/RecordingAudio.h"
-#include "engine/services/Services.h"
-#include "scene/GameScene.h"
+#include "support/GameBoot.h"
 
 namespace fs = std::filesystem;
 
@@ -35,16 +30,9 @@ void TapCentreOf(engine::Engine& engine, const engine::GameObject* obj) {
 }
 
 void BM_CaseOpeningFrameLogic(benchmark::State& state) {
-    ResetGameForTests();
-    engine::Random::Shared().Seed(7);
     const fs::path data = fs::temp_directory_path() / "lootline_cases_bench";
-    fs::create_directories(data);
-    engine::RecordingAudio audio;
-    engine::FakeDevice device(data);
-    engine::LocalAdNetwork ads(nullptr);
-    engine::Services services{audio, device, ads, &ads, engine::DeploymentSettings::Load()};
-    auto game = std::make_unique<engine::Engine>();
-    BuildGameScene(*game, services);
+    GameBoot boot({.dataDir = data, .seed = 7});
+    engine::Engine* game = &boot.Engine();
     game->RunFrames(1);
 
     Case* opened = CaseNamed("Prisma");  // six rarities: the widest spread of draws
@@ -89,9 +77,6 @@ void BM_CaseOpeningFrameLogic(benchmark::State& state) {
     state.counters["p50_ms"] = profile.Percentile(50);
     state.counters["p99_ms"] = profile.Percentile(99);
     state.counters["max_ms"] = profile.Max();
-    ads.Shutdown();
-    game.reset();
-    ResetGameForTests();
     fs::remove_all(data);
 }
 // About twenty openings of 3 to 5 s at 60 frames a second.

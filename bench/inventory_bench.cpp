@@ -17,11 +17,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "engine/services/FakeDevice.h"
-#include "engine/services/LocalAdNetwork.h"
-#include "engine/services/RecordingAudio.h"
-#include "engine/services/Services.h"
-#include "scene/GameScene.h"
+#include "support/GameBoot.h"
 #include "trade/Inventory.h"
 
 namespace {
@@ -54,17 +50,12 @@ class InventoryScreen {
 public:
     explicit InventoryScreen(int skins)
         : _folder(std::filesystem::temp_directory_path() /
-                  ("lootline_inventory_bench_" + std::to_string(::getpid()))),
-          _device(_folder),
-          _ads(nullptr),
-          _services{_audio, _device, _ads, &_ads, engine::DeploymentSettings::Load()} {
+                  ("lootline_inventory_bench_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        ResetGameForTests();
         engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
-        engine::Random::Shared().Seed(7);
-        _engine = std::make_unique<engine::Engine>();
-        BuildGameScene(*_engine, _services);  // start-up loads the catalogue and makes a new player
+        // Start-up loads the catalogue and makes a new player.
+        _boot = std::make_unique<GameBoot>(GameBoot::Options{.dataDir = _folder, .seed = 7});
+        _engine = &_boot->Engine();
         for (int i = 0; i < skins; ++i) {
             const int pick = engine::Random::Shared().Range(0, static_cast<int>(Data::AllWeapons.size()));
             PlayerData::WeaponsList.push_back(SkinInstances::InitWeaponSave(
@@ -78,8 +69,7 @@ public:
         inventory = Inventory::Instance;
     }
     ~InventoryScreen() {
-        _engine.reset();
-        ResetGameForTests();
+        _boot.reset();
         std::filesystem::remove_all(_folder);
     }
     bool Ready() const {
@@ -104,11 +94,8 @@ public:
 
 private:
     std::filesystem::path _folder;
-    engine::RecordingAudio _audio;
-    engine::FakeDevice _device;
-    engine::LocalAdNetwork _ads;
-    engine::Services _services;
-    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<GameBoot> _boot;
+    engine::Engine* _engine = nullptr;
 };
 
 // One rebuild per iteration; the frame after it (freeing the old rows, starting the new) is not timed here.

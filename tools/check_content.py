@@ -498,8 +498,6 @@ def check_files(chk, verbose):
             p = os.path.join(root, n)
             total += os.path.getsize(p)
             rel = os.path.relpath(p, ASSETS)
-            if "/demo/" in "/" + rel:
-                continue
             if n.endswith(".svg"):
                 check_svg(chk, p, rel)
             elif n.endswith(".wav"):

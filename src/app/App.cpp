@@ -1,18 +1,20 @@
 #include "app/App.h"
 
 #include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <memory>
 #include <ostream>
 
+#include "app/AssetFolder.h"
 #include "app/FrameProfile.h"
 #include "app/ScreenshotCanvas.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/SdlDisplay.h"
-#include "engine/services/AdPanel.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/RealDevice.h"
 #include "engine/services/RecordingAudio.h"
@@ -28,7 +30,8 @@ public:
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / 60;
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (_next == 0 || now > _next + frequency / 10) _next = now;  // first frame, or far behind: no catching up
+        if (_next == 0 || now > _next + frequency / 10)
+            _next = now;  // first frame, or far behind: no catching up
         _next += step;
         if (_next > now) SDL_Delay(static_cast<Uint32>((_next - now) * 1000 / frequency));
     }
@@ -41,6 +44,18 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Points the asset store at the folder this run reads; false (named on `err`) when there is none.
+bool UseAssetFolder(const std::string& chosen, std::ostream& err) {
+    std::string error;
+    const auto folder = AssetFolder::FindForThisProgram(chosen, error);
+    if (!folder) {
+        err << "lootline: " << error << "\n";
+        return false;
+    }
+    engine::Assets::SetRoot(*folder);
+    return true;
+}
+
 }  // namespace
 
 int App::Run(std::ostream& out, std::ostream& err) {
@@ -48,6 +63,11 @@ int App::Run(std::ostream& out, std::ostream& err) {
         out << AppOptions::Usage();
         return 0;
     }
+    if (_options.version) {
+        out << "lootline " << LOOTLINE_VERSION << "\n";
+        return 0;
+    }
+    if (!UseAssetFolder(_options.assets, err)) return 1;
     if (_options.seed) engine::Random::Shared().Seed(*_options.seed);
 
     engine::RealDevice::Options deviceOptions;
@@ -88,7 +108,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     engine::Services services{*audio, *device, ads, &ads, deployment};
     BuildGameScene(*engine, services);
-    engine::AdPanel::Attach(*engine, ads);
+    AttachAdPanel(*engine, ads);
 
     engine::Renderer& renderer = display->Renderer();
     ScreenshotCanvas canvas(*engine, renderer);
@@ -134,7 +154,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
                 pollInput();
                 // Only the window's notices: the player's own taps would upset the script.
                 for (auto& event : input)
-                    if (event.type == engine::InputEvent::Type::Pause || event.type == engine::InputEvent::Type::Resume ||
+                    if (event.type == engine::InputEvent::Type::Pause ||
+                        event.type == engine::InputEvent::Type::Resume ||
                         event.type == engine::InputEvent::Type::Quit)
                         engine->QueueInput(event);
             }
@@ -152,13 +173,15 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     const bool freeRun = _options.script.empty() && _options.frames == 0;
     auto lastFrame = std::chrono::steady_clock::now();
-    for (int frame = 0; status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
+    for (int frame = 0;
+         status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
          ++frame) {
         pollInput();
         // Play runs on the real clock, a stall counting as at most a tenth of a second.
         const auto now = std::chrono::steady_clock::now();
         double dt = engine::Engine::kHeadlessFrame;
-        if (!headless && frame > 0) dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
+        if (!headless && frame > 0)
+            dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
         lastFrame = now;
         profile.Begin();
         engine->Frame(dt, input);
@@ -176,7 +199,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
 
     if (_options.profile) {
         out << profile.Summary() << "\n";
-        if (firstFrameSeconds >= 0) out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
+        if (firstFrameSeconds >= 0)
+            out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
     }
     return status;
 }

@@ -7,7 +7,8 @@
 
 class App {
 public:
-    explicit App(AppOptions options, std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now())
+    explicit App(AppOptions options,
+                 std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now())
         : _options(std::move(options)), _started(started) {}
     // The exit status: 0 done, 1 a failure (named on `err`).
     int Run(std::ostream& out, std::ostream& err);

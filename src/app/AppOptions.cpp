@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "app/AssetFolder.h"
+#include "data/DateText.h"
+
 namespace {
 
 bool ReadUnsigned(const std::string& text, std::uint64_t& value) {
@@ -25,6 +28,8 @@ std::string AppOptions::Usage() {
            "                      start the device clock at that local time; it runs on with the game\n"
            "  --frames N          run N frames, then quit\n"
            "  --profile           print the frame logic's CPU time (p50, p99, max) at the end\n"
+           "  --assets DIR        read the game's assets from DIR instead of the installed ones\n"
+           "  --version           print the version and quit\n"
            "  --help              show this text\n";
 }
 
@@ -66,6 +71,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (name == "--help" || name == "-h") {
             if (!flag()) return std::nullopt;
             options.help = true;
+        } else if (name == "--version") {
+            if (!flag()) return std::nullopt;
+            options.version = true;
         } else if (name == "--script") {
             if (!value(text)) return std::nullopt;
             if (text.empty()) {
@@ -80,6 +88,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.dataDir = text;
+        } else if (name == "--assets") {
+            if (!value(text)) return std::nullopt;
+            if (!AssetFolder::Holds(text)) {
+                error = "--assets needs a folder holding the game's assets (data/Config.json), not '" + text +
+                        "'";
+                return std::nullopt;
+            }
+            options.assets = text;
         } else if (name == "--seed") {
             if (!value(text)) return std::nullopt;
             std::uint64_t seed = 0;
@@ -90,7 +106,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             options.seed = seed;
         } else if (name == "--now") {
             if (!value(text)) return std::nullopt;
-            options.now = engine::ParseLocalTime(text);
+            options.now = DateText::Parse(text);
             if (!options.now) {
                 error = "--now needs a local time as \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
                 return std::nullopt;

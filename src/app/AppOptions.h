@@ -17,6 +17,8 @@ struct AppOptions {
     int frames = 0;  // 0: no limit
     bool profile = false;
     bool help = false;
+    bool version = false;
+    std::string assets;  // empty: the installed assets, or the source tree's
 
     // Reads argv[1..]; on a fault returns nothing and sets `error` (one line, no program name).
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

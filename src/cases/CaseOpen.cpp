@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "cases/CasesPanel.h"
 #include "cases/DropOdds.h"
 #include "cases/RouletteWeaponViewer.h"
@@ -25,9 +26,7 @@ bool BattlepassRunning() {
 }
 }  // namespace
 
-void CaseOpen::Awake() {
-    if (!Instance) Instance = this;
-}
+void CaseOpen::Awake() { RegisterInstance(this); }
 
 void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
     if (!currentCase || IsScrolling) return;
@@ -51,6 +50,7 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
     }
 
     IsScrolling = true;
+    _advertPaid = highChances;
     auto& random = engine::Random::Shared();
     const float target = random.Range(MIN_TARGET, MAX_TARGET);
     const float duration = random.Range(MIN_DURATION, MAX_DURATION);
@@ -170,5 +170,7 @@ void CaseOpen::BattlepassOnOpened(Case* /*opened*/) {}
 // Data.BPCurrentLevel->AddSecond(opened, rarity) once the battlepass area exists.
 void CaseOpen::BattlepassOnDropped(Case* /*opened*/, WeaponRarity /*rarity*/) {}
 
-// AdManager.CheckForInterstitial(ACTION_VALUE) once the advert controller exists.
-void CaseOpen::CountInterstitial() {}
+// An opening paid by a rewarded advert is not counted: no interstitial follows a rewarded advert.
+void CaseOpen::CountInterstitial() {
+    if (!_advertPaid && AdManager::Instance) AdManager::Instance->CheckForInterstitial(ACTION_VALUE);
+}

@@ -9,15 +9,15 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/Vec2.h"
 #include "ui/TickStrip.h"
 
 class RouletteWeaponViewer;
 
-class CaseOpen : public engine::Component, public TickStrip {
+class CaseOpen : public engine::Component, public TickStrip, public engine::SingleInstance<CaseOpen> {
 public:
-    static inline CaseOpen* Instance = nullptr;
     static constexpr float ACTION_VALUE = 1;
     static constexpr float CELL_SPACING = 630;  // 10 cells make the 6300-unit belt
     static constexpr int CELL_COUNT = 10;
@@ -35,9 +35,8 @@ public:
     engine::GameObject* openPanel = nullptr;
     engine::GameObject* caseViewPanel = nullptr;
     engine::GameObject* homePanel = nullptr;
-    engine::GameObject* menuPanel = nullptr;  // never used
-    engine::GameObject* parent = nullptr;     // the strip, parent of the cells
-    engine::GameObject* line = nullptr;       // the marker line
+    engine::GameObject* parent = nullptr;  // the strip, parent of the cells
+    engine::GameObject* line = nullptr;    // the marker line
     // Builds one cell (a RouletteWeaponViewer and a BoxCollider) under the strip, placed by its index
     // among the strip's children, CELL_SPACING apart.
     engine::Template cellTemplate;
@@ -60,7 +59,6 @@ public:
     int& StripLastDetected() override { return LastDetected; }
 
     void Awake() override;
-    static void ResetForTests() { Instance = nullptr; }
 
 private:
     RouletteWeaponViewer* CellUnderLine() const;
@@ -71,4 +69,5 @@ private:
     void CountInterstitial();
 
     engine::TweenHandle _scroll;
+    bool _advertPaid = false;  // the opening under way was a rewarded advert's reward
 };

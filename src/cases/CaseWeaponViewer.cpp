@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cases/RarityLook.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
+#include "ui/RarityLook.h"
 
 void CaseWeaponViewer::InitializeCaseWeapon(const WeaponPtr& caseWeapon) {
     _weapon = caseWeapon;

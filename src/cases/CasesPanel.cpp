@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "cases/CaseOpen.h"
 #include "cases/CaseWeaponViewer.h"
 #include "cases/MenuCaseViewer.h"
@@ -9,9 +10,7 @@
 #include "data/NumberText.h"
 #include "ui/UIManager.h"
 
-void CasesPanel::Awake() {
-    if (!Instance) Instance = this;
-}
+void CasesPanel::Awake() { RegisterInstance(this); }
 
 void CasesPanel::Start() {
     ShowFreeCases();
@@ -94,6 +93,7 @@ void CasesPanel::SetCheckmarks() {
         if (auto* view = caseContent->GetChild(i)->GetComponent<CaseWeaponViewer>()) view->SetCheckmark();
 }
 
-// AdManager.LoadAndShowRewarded(currentCase->CollectionName, AdReward::Case) once the advert controller
-// exists.
-void CasesPanel::WatchAdvertForCase(Case* /*currentCase*/) {}
+void CasesPanel::WatchAdvertForCase(Case* currentCase) {
+    if (currentCase && AdManager::Instance)
+        AdManager::Instance->LoadAndShowRewarded(currentCase->CollectionName, AdReward::Case);
+}

@@ -11,14 +11,14 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "engine/SingleInstance.h"
 #include "ui/WindowBase.h"
 
 class CaseWeaponViewer;
 class MenuCaseViewer;
 
-class CasesPanel : public engine::Component {
+class CasesPanel : public engine::Component, public engine::SingleInstance<CasesPanel> {
 public:
-    static inline CasesPanel* Instance = nullptr;
     static constexpr int FREE_MENU = 0, PAID_MENU = 1;
 
     int currentMenu = -1;  // the tab shown; -1 before the first
@@ -28,8 +28,7 @@ public:
     // Set by the scene.
     engine::Label* title = nullptr;
     engine::Label* price = nullptr;
-    engine::GameObject* infoPanel = nullptr;  // never used
-    engine::Template caseWeaponTemplate;      // one CaseWeaponViewer, placed by its index in caseContent
+    engine::Template caseWeaponTemplate;  // one CaseWeaponViewer, placed by its index in caseContent
     engine::GameObject* caseContent = nullptr;
     engine::Image* caseIcon = nullptr;
     WindowBase* _caseViewWindow = nullptr;
@@ -55,10 +54,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    static void ResetForTests() { Instance = nullptr; }
 
 private:
     void ShowMenu(int menu);
-    // The rewarded advert that opens the case free joins here once the advert controller exists.
+    // A rewarded advert that, watched to the end, opens the case free with the better odds.
     void WatchAdvertForCase(Case* currentCase);
 };

@@ -1,7 +1,7 @@
 #include "cases/RouletteWeaponViewer.h"
 
-#include "cases/RarityLook.h"
 #include "data/Data.h"
+#include "ui/RarityLook.h"
 
 void RouletteWeaponViewer::InitializeWeapon(const WeaponPtr& weapon, Case* cs) {
     RouletteWeapon = weapon;

@@ -6,9 +6,7 @@
 #include "data/PlayerData.h"
 #include "engine/services/Device.h"
 
-void SpecialCaseController::Awake() {
-    if (!Instance) Instance = this;
-}
+void SpecialCaseController::Awake() { RegisterInstance(this); }
 
 void SpecialCaseController::Start() {
     const auto& cases = Data::CasesIn("SpecialCases");

@@ -6,14 +6,14 @@
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class Device;
 }
 
-class SpecialCaseController : public engine::Component {
+class SpecialCaseController : public engine::Component, public engine::SingleInstance<SpecialCaseController> {
 public:
-    static inline SpecialCaseController* Instance = nullptr;
     static constexpr float WEBSITE_REWARD = 200;
 
     // Set by the scene: the sponsor's address (a deployment setting) and the device that opens it.
@@ -32,5 +32,4 @@ public:
 
     void Awake() override;
     void Start() override;
-    static void ResetForTests() { Instance = nullptr; }
 };

@@ -1,17 +1,16 @@
 #include "cases/WeaponManager.h"
 
-#include "cases/RarityLook.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
+#include "data/SkinTitle.h"
+#include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/SpecialCaseWindow.h"
 
-void WeaponManager::Awake() {
-    if (!Instance) Instance = this;
-}
+void WeaponManager::Awake() { RegisterInstance(this); }
 
 WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop) {
     return SkinInstances::InitWeaponSave(weapon, highQuality, isForDrop);
@@ -19,9 +18,7 @@ WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQu
 
 void WeaponManager::Fill(const WeaponSave& weaponSave) {
     const Weapon& weapon = *weaponSave.Weapon;
-    if (_title)
-        _title->SetText(weapon.WeaponName + " | " + weapon.SkinName + "\n<size=45>" + weapon.CollectionName +
-                        "</size>");
+    if (_title) _title->SetText(SkinTitle(weapon, weapon.CollectionName));
     if (_price) _price->SetText(NumberText::Format(weaponSave.Price) + " $");
     if (_collectionIcon) {
         auto it = Data::CollectionsSprites.find(weapon.CollectionName);

@@ -7,17 +7,15 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/SingleInstance.h"
 #include "ui/WindowBase.h"
 
 struct RarityLook;
 
-class WeaponManager : public engine::Component {
+class WeaponManager : public engine::Component, public engine::SingleInstance<WeaponManager> {
 public:
-    static inline WeaponManager* Instance = nullptr;
-
     // Set by the scene.
     WindowBase* DropViewWindow = nullptr;
-    engine::GameObject* _viewPanel = nullptr;  // never used
     engine::GameObject* _caseOpenPanel = nullptr;
     engine::Button* _acceptButton = nullptr;
     engine::Button* _sellButton = nullptr;
@@ -45,7 +43,6 @@ public:
     WeaponSavePtr InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop);
 
     void Awake() override;
-    static void ResetForTests() { Instance = nullptr; }
 
 private:
     void Fill(const WeaponSave& weaponSave);

@@ -13,6 +13,20 @@ DateText::LocalSeconds FromDate(date::local_seconds time) {
     return DateText::LocalSeconds{time.time_since_epoch()};
 }
 
+// The calendar fields in the order year, month, day, hours, minutes, seconds.
+std::string Write(DateText::LocalSeconds time, const char* pattern) {
+    const auto local = ToDate(time);
+    const auto day = date::floor<date::days>(local);
+    const date::year_month_day ymd{day};
+    const date::hh_mm_ss clock{local - day};
+    char text[32];
+    std::snprintf(text, sizeof text, pattern, static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
 bool ReadDigits(const std::string& text, std::size_t at, std::size_t count, int& value) {
     value = 0;
     for (std::size_t i = at; i < at + count; ++i) {
@@ -32,18 +46,9 @@ const std::string& DateText::NeverText() {
     return text;
 }
 
-std::string DateText::Format(LocalSeconds time) {
-    const auto local = ToDate(time);
-    const auto day = date::floor<date::days>(local);
-    const date::year_month_day ymd{day};
-    const date::hh_mm_ss clock{local - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
-}
+std::string DateText::Format(LocalSeconds time) { return Write(time, "%04d-%02u-%02u %02d:%02d:%02d"); }
+
+std::string DateText::FileStamp(LocalSeconds time) { return Write(time, "%04d%02u%02u-%02d%02d%02d"); }
 
 std::optional<DateText::LocalSeconds> DateText::Parse(const std::string& text) {
     // YYYY-MM-DD HH:MM:SS

@@ -1,5 +1,6 @@
 #pragma once
-// DateText: the one date-and-time text of the save, "YYYY-MM-DD HH:MM:SS" in local time, and its parser.
+// DateText: the game's one date-and-time text, "YYYY-MM-DD HH:MM:SS" in local time (the save, --now),
+// its parser, and the compact stamp of file names.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ public:
     static std::string Format(std::chrono::local_time<Duration> time) {
         return Format(std::chrono::floor<std::chrono::seconds>(time));
     }
+    // "YYYYMMDD-HHMMSS", for file names.
+    static std::string FileStamp(LocalSeconds time);
     // Reads exactly the form Format writes (a real calendar date, years 1 to 9999); nothing otherwise.
     static std::optional<LocalSeconds> Parse(const std::string& text);
 };

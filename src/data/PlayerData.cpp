@@ -16,7 +16,6 @@ void PlayerData::Reset() {
     OnExpChanged.Clear();
     OnRankUp.Clear();
     Save = ::Save();
-    Weapons.clear();
     WeaponsList.clear();
     UpgraderGamesHistory.clear();
     MusicState = true;

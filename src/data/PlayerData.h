@@ -1,6 +1,5 @@
 #pragma once
 // PlayerData: the static holder of the live player state: the Save, the owned skins and the change events.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@ public:
     static inline engine::Event<> OnExpChanged;
     static inline engine::Event<> OnRankUp;
     static inline ::Save Save;
-    static inline std::map<std::string, WeaponSavePtr> Weapons;  // kept for the record; nothing uses it
     // The owned skins, matched by identity; new skins are appended, so this is the order of acquisition.
     static inline std::vector<WeaponSavePtr> WeaponsList;
     static inline std::vector<GameStatus> UpgraderGamesHistory;

@@ -1,6 +1,5 @@
 #include "data/SaveFile.h"
 
-#include <date/date.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,19 +36,6 @@ bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
     std::fclose(file);
     if (failed) reason = "read error";
     return !failed;
-}
-
-std::string Stamp(DateText::LocalSeconds now) {
-    const auto local = date::local_seconds{now.time_since_epoch()};
-    const auto day = date::floor<date::days>(local);
-    const date::year_month_day ymd{day};
-    const date::hh_mm_ss clock{local - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -104,7 +90,7 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
 }
 
 std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& reason) {
-    const std::string base = _path.stem().string() + ".unreadable-" + Stamp(now);
+    const std::string base = _path.stem().string() + ".unreadable-" + DateText::FileStamp(now);
     const std::string extension = _path.extension().string();
     fs::path aside = _path.parent_path() / (base + extension);
     std::error_code ec;

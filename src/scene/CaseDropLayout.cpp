@@ -3,7 +3,6 @@
 #include "cases/WeaponManager.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
 #include "ui/windows/DropViewWindow.h"
 
@@ -30,7 +29,7 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     auto* window = ui::MakeWindow<DropViewWindow>(ctx.overlay, "DropViewWindow", {0, 0, 1080, 1920});
     GameObject* root = window->gameObject();
     manager.DropViewWindow = window;
-    manager._look = &CaseRarityLook();
+    manager._look = &theme::Rarities();
     ui::MakePanel(root, "Veil", {0, 0, 1080, 1920}, theme::Background);
     ui::MakeLabel(root, "Heading", {theme::Margin, 120, 984, 80}, "Your drop", theme::Heading,
                   theme::TextSecondary, true);

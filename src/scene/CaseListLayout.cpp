@@ -40,10 +40,9 @@ GameObject* MakeTab(GameObject* parent, const std::string& name, Box box, const 
 // A case tile, placed in the grid by its index among the list's tiles.
 GameObject* MakeCaseTile(GameObject* list) {
     const int index = list->ChildCount();
-    const float x = theme::Margin + (index % kColumns) * (kTileWidth + theme::Gap);
-    const float y = (index / kColumns) * (kTileHeight + theme::Gap);
-    engine::Image* card = ui::MakePanel(list, "CaseTile" + std::to_string(index),
-                                        {x, y, kTileWidth, kTileHeight}, theme::Edge, 28);
+    ui::Box box = ui::GridCell(index, kColumns, kTileWidth, kTileHeight, theme::Gap);
+    box.x += theme::Margin;
+    engine::Image* card = ui::MakePanel(list, "CaseTile" + std::to_string(index), box, theme::Edge, 28);
     GameObject* tile = card->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(card);

@@ -3,7 +3,6 @@
 #include "cases/CaseOpen.h"
 #include "cases/RouletteWeaponViewer.h"
 #include "engine/BoxCollider.h"
-#include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
 #include "ui/AudioManager.h"
 
@@ -29,7 +28,7 @@ GameObject* MakeCell(GameObject* strip) {
     cell->AddComponent<engine::BoxCollider>()->size = {CaseOpen::CELL_SPACING + 2, kCellHeight};
 
     auto* view = cell->AddComponent<RouletteWeaponViewer>();
-    view->_look = &CaseRarityLook();
+    view->_look = &theme::Rarities();
     view->_rarityFrame = ui::MakePanel(cell, "Frame", {0, 0, kCellWidth, kCellHeight}, theme::Edge, 30);
     // Whole canvas pixels at the strip's scale, so the frame's ring stays even.
     ui::MakePanel(cell, "Face", {10, 10, kCellWidth - 20, kCellHeight - 20}, theme::BackgroundDeep, 20);

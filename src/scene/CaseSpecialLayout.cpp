@@ -7,11 +7,10 @@
 using engine::GameObject;
 
 WindowBase* BuildSpecialCaseWindow(SceneContext& ctx, SpecialCaseController& controller) {
-    auto* window = ui::MakeWindow<SpecialCaseWindow>(ctx.windows, "SpecialCaseWindow", {0, 0, 1080, 1920});
+    auto* window =
+        ctx.MakeAreaWindow<SpecialCaseWindow>("SpecialCaseWindow", "Special case", theme::Background);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::Background);
-    GameObject* bar = ctx.MakeTopBar(root, "Special case");
-    const float top = (bar ? bar->Size().y : theme::HeaderHeight) + theme::GroupGap;
+    const float top = theme::HeaderHeight + theme::GroupGap;
 
     ui::MakeLabel(root, "Sponsored", {theme::Margin, top, 984, 50}, "SPONSORED", theme::Small, theme::Accent,
                   true);

@@ -5,7 +5,6 @@
 #include "cases/CasesPanel.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
 #include "ui/windows/CaseViewWindow.h"
 
@@ -22,15 +21,14 @@ constexpr float kStageHeight = 216;
 // A skin tile in the rarity's colour, placed in the grid by its index among the info screen's tiles.
 GameObject* MakeSkinTile(GameObject* grid) {
     const int index = grid->ChildCount();
-    const float x = theme::Margin + (index % kColumns) * (kTileWidth + theme::Gap);
-    const float y = (index / kColumns) * (kTileHeight + theme::Gap);
-    engine::Image* frame = ui::MakePanel(grid, "SkinTile" + std::to_string(index),
-                                         {x, y, kTileWidth, kTileHeight}, theme::Edge, 24);
+    ui::Box box = ui::GridCell(index, kColumns, kTileWidth, kTileHeight, theme::Gap);
+    box.x += theme::Margin;
+    engine::Image* frame = ui::MakePanel(grid, "SkinTile" + std::to_string(index), box, theme::Edge, 24);
     GameObject* tile = frame->gameObject();
     ui::MakePanel(tile, "Face", {4, 4, kTileWidth - 8, kTileHeight - 8}, theme::Surface, 21);
     ui::MakePanel(tile, "Stage", {12, 12, kTileWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
     auto* view = tile->AddComponent<CaseWeaponViewer>();
-    view->_look = &CaseRarityLook();
+    view->_look = &theme::Rarities();
     view->_rarityFrame = frame;
     view->_weaponIcon = ui::MakeImage(tile, "Picture", {20, 20, kTileWidth - 40, kStageHeight - 16}, {});
     view->_rarityIcon = ui::MakeImage(tile, "Rarity", {20, 20, 52, 52}, {});
@@ -49,11 +47,9 @@ GameObject* MakeSkinTile(GameObject* grid) {
 }  // namespace
 
 WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& opener) {
-    auto* window = ui::MakeWindow<CaseViewWindow>(ctx.windows, "CaseViewWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<CaseViewWindow>("CaseViewWindow", "Case", theme::Background);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::Background);
-    GameObject* bar = ctx.MakeTopBar(root, "Case");
-    const float barHeight = bar ? bar->Size().y : theme::HeaderHeight;
+    const float barHeight = theme::HeaderHeight;
 
     const float height = 1920 - barHeight;
     GameObject* info = ui::MakeObject(root, "Info", {0, barHeight, 1080, height});

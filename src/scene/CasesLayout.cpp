@@ -17,20 +17,6 @@
 
 using engine::GameObject;
 
-const RarityLook& CaseRarityLook() {
-    static const RarityLook look = [] {
-        RarityLook made;
-        static const char* const names[kRarityCount] = {
-            "Common", "Uncommon", "Rare", "Mythical", "Legendary", "Ancient", "Exceedingly Rare", "Immortal"};
-        for (int i = 0; i < kRarityCount; ++i) {
-            made.colors[static_cast<std::size_t>(i)] = theme::RarityColor(static_cast<WeaponRarity>(i));
-            made.names[static_cast<std::size_t>(i)] = names[i];
-        }
-        return made;
-    }();
-    return look;
-}
-
 void BuildCaseAreas(SceneContext& ctx) {
     // The controllers live on an object that is always shown, so their first frame and routines run.
     GameObject* controllers = GameObject::Create("CaseControllers", ctx.canvas);

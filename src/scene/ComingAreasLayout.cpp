@@ -8,7 +8,6 @@
 #include "ui/windows/CasinoMainWindow.h"
 #include "ui/windows/CasinoWindow.h"
 #include "ui/windows/CrashWindow.h"
-#include "ui/windows/MarketWindow.h"
 #include "ui/windows/RankUpWindow.h"
 #include "ui/windows/RouletteWindow.h"
 
@@ -17,11 +16,9 @@ namespace {
 const ui::Box kFull{0, 0, 1080, 1920};
 
 template <typename W>
-W* EmptyWindow(SceneContext& ctx, engine::GameObject* parent, const std::string& name, const std::string& title) {
-    W* window = ui::MakeWindow<W>(parent, name, parent == ctx.windows ? kFull : ui::Box{0, 0, 1080, 1920});
-    ui::MakePanel(window->gameObject(), "Surface", kFull, theme::Background);
-    ctx.MakeTopBar(window->gameObject(), title);
-    return window;
+W* EmptyWindow(SceneContext& ctx, engine::GameObject* /*parent: the windows layer*/, const std::string& name,
+               const std::string& title) {
+    return ctx.MakeAreaWindow<W>(name, title, theme::Background);
 }
 
 }  // namespace
@@ -35,13 +32,13 @@ void BuildComingAreas(SceneContext& ctx) {
     EmptyWindow<RankUpWindow>(ctx, ctx.windows, "RankUpWindow", "Rank up");
     EmptyWindow<BattlepassWindow>(ctx, ctx.windows, "BattlepassWindow", "Operation");
     EmptyWindow<AchievementsWindow>(ctx, ctx.windows, "AchievementsWindow", "Achievements");
-    EmptyWindow<MarketWindow>(ctx, ctx.windows, "MarketWindow", "Market");
 
     // Disabled until their areas land: a tap on them does nothing.
-    for (std::string area : {"Casino", "Market", "Battlepass", "Achievements"}) {
+    for (std::string area : {"Casino", "Battlepass", "Achievements"}) {
         std::string file = area;
         for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const std::string icon = file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";
+        const std::string icon =
+            file == "achievements" ? "sprites/ui/star.svg" : "sprites/ui/nav_" + file + ".svg";
         ctx.AddNavButton(area + "Nav", icon, area, {});
     }
 }

@@ -8,12 +8,12 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/CasesLayout.h"
 #include "scene/RowStack.h"
 #include "scene/UiKit.h"
 #include "scene/ViewportFill.h"
 #include "trade/Contract.h"
 #include "trade/ContractViewers.h"
+#include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/ContractWindow.h"
 
@@ -49,7 +49,7 @@ void PlayOnShow(GameObject* obj, AnimationClip clip) {
     animator->AddClip(std::move(clip));
 }
 
-void Tint(engine::Image* image, WeaponRarity rarity) { image->color = CaseRarityLook().ColorOf(rarity); }
+void Tint(engine::Image* image, WeaponRarity rarity) { image->color = theme::RarityColor(rarity); }
 
 // A selected skin: picture, names and the rarity's colour bar, small enough for ten in view.
 GameObject* MakeTile(GameObject* parent) {
@@ -105,8 +105,8 @@ void MakeRowWidgets(GameObject* row) {
     viewer->OnBound = [stripe, rarityName, price](ContractViewers& bound) {
         const WeaponRarity rarity = bound.ws->Weapon->Rarity;
         Tint(stripe, rarity);
-        rarityName->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->SetText(CaseRarityLook().NameOf(rarity));
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
         price->SetText(NumberText::Format(bound.ws->Price) + " $");
     };
     viewer->ShowSkin();
@@ -222,8 +222,8 @@ void BuildResult(Contract& contract, GameObject* root) {
     contract.OnResultShown = [edge, glow, rarityName](const WeaponSave& received) {
         const WeaponRarity rarity = received.Weapon->Rarity;
         Tint(edge, rarity);
-        rarityName->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->SetText(CaseRarityLook().NameOf(rarity));
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
     };
     panel->SetActive(false);

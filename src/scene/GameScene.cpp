@@ -2,29 +2,28 @@
 
 #include <chrono>
 
-#include "cases/CaseOpen.h"
 #include "data/Data.h"
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
+#include "engine/services/AdPanel.h"
+#include "scene/AdsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/ComingAreasLayout.h"
 #include "scene/ContractLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
+#include "scene/MarketLayout.h"
 #include "scene/MessagesLayout.h"
 #include "scene/ProfileLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
-#include "scene/UpgraderLayout.h"
 #include "scene/UiKit.h"
+#include "scene/UpgraderLayout.h"
+#include "shop/MarketData.h"
+#include "trade/Contract.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
-#include "cases/WeaponManager.h"
-#include "trade/Contract.h"
-#include "trade/Inventory.h"
-#include "cases/CasesPanel.h"
-#include "cases/SpecialCaseController.h"
 
 using engine::GameObject;
 
@@ -39,6 +38,7 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
     hooks.skinSelected = &Contract::OnSkinSelected;
+    hooks.marketDataInitialize = [] { MarketData::Initialize(); };
     return hooks;
 }
 
@@ -55,17 +55,20 @@ void WireGameManager(GameManager& gameManager, SceneContext& ctx) {
 }  // namespace
 
 engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::string& title) {
-    GameObject* bar = ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
+    GameObject* bar =
+        ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
     ui::MakePanel(bar, "Edge", {0, theme::HeaderHeight - 2, 1080, 2}, theme::Edge);
     engine::Button* back = ui::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
-    ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72}, engine::Sprite::FromPath("sprites/ui/back.svg"));
+    ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72},
+                  engine::Sprite::FromPath("sprites/ui/back.svg"));
     WindowBase* home = homeWindow;
     back->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });
-    ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true, engine::HAlign::Left);
-    moneyTexts.push_back(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body, theme::Accent, true,
-                                       engine::HAlign::Right));
+    ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true,
+                  engine::HAlign::Left);
+    moneyTexts.push_back(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body, theme::Accent,
+                                       true, engine::HAlign::Right));
     return bar;
 }
 
@@ -96,17 +99,29 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
     BuildComingAreas(ctx);
+    BuildMarketArea(ctx);
+    BuildAdsArea(ctx);
     WireGameManager(*gameManager, ctx);
+}
+
+void AttachAdPanel(engine::Engine& engine, engine::LocalAdNetwork& ads) {
+    engine::AdPanel::Look look;
+    look.cover = theme::Cover;
+    look.surface = theme::Surface;
+    look.edge = theme::Edge;
+    look.band = theme::Promo;
+    look.accent = theme::Accent;
+    look.text = theme::Text;
+    look.textSecondary = theme::TextSecondary;
+    look.title = theme::Title;
+    look.body = theme::Body;
+    look.small = theme::Small;
+    look.display = theme::Display;
+    engine::AdPanel::Attach(engine, ads, look);
 }
 
 void ResetGameForTests() {
     Data::Reset();
     PlayerData::Reset();
-    UIManager::ResetForTests();
-    Alert::ResetForTests();
-    CaseOpen::ResetForTests();
-    WeaponManager::ResetForTests();
-    Inventory::ResetForTests();
-    CasesPanel::ResetForTests();
-    SpecialCaseController::ResetForTests();
+    MarketData::Reset();
 }

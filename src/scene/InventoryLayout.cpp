@@ -7,7 +7,6 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
 #include "trade/Inventory.h"
 #include "trade/InventoryViewer.h"
@@ -64,10 +63,10 @@ void MakeRowWidgets(InventoryViewer& viewer) {
                                  true, engine::HAlign::Right);
     viewer.OnSkinShown = [stripe, grade](InventoryViewer& shown) {
         const WeaponRarity rarity = shown.ws->Weapon->Rarity;
-        const engine::Color color = CaseRarityLook().ColorOf(rarity);
+        const engine::Color color = theme::RarityColor(rarity);
         stripe->color = color;
         grade->color = color;
-        grade->SetText(CaseRarityLook().NameOf(rarity) + "  \xC2\xB7  " + WearName(shown.ws->WeaponQuality));
+        grade->SetText(theme::RarityName(rarity) + "  \xC2\xB7  " + WearName(shown.ws->WeaponQuality));
     };
     viewer.ShowSkin();
 }
@@ -177,9 +176,9 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
                                     theme::Accent, true, engine::HAlign::Right);
     inventory.OnInfoShown = [edge, glow, rarityName](const WeaponSave& shown) {
         const WeaponRarity rarity = shown.Weapon->Rarity;
-        edge->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->SetText(CaseRarityLook().NameOf(rarity));
+        edge->color = theme::RarityColor(rarity);
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
     };
 
@@ -192,10 +191,8 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
 }  // namespace
 
 void BuildInventoryArea(SceneContext& ctx) {
-    auto* window = ui::MakeWindow<InventoryWindow>(ctx.windows, "InventoryWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<InventoryWindow>("InventoryWindow", "Inventory", theme::Screen);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 225));
-    ctx.MakeTopBar(root, "Inventory");
     // Below the top bar, so that its back button stays reachable.
     auto* main =
         ui::MakeWindow<InventoryMainWindow>(root, "InventoryMainWindow", {0, kTop, 1080, kAreaHeight});

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cases/RarityLook.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "engine/AnimationClip.h"
@@ -80,7 +79,6 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
     ui::MakePanel(avatar, "Inner", {10, 10, kAvatar - 20, kAvatar - 20}, theme::BackgroundDeep,
                   kAvatar / 2 - 10);
     ctx.profileAvatar = ui::MakeImage(avatar, "Avatar", {24, 24, kAvatar - 48, kAvatar - 48}, {});
-    profile._avatar = nullptr;  // the page's avatar is the one the start-up object fills
     GameObject* chip =
         ui::MakePanel(avatar, "Change", {(kAvatar - 200) / 2, kAvatar - 64, 200, 56}, theme::Accent, 28)
             ->gameObject();
@@ -134,8 +132,7 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
 
 GameObject* MakeAvatarChoice(GameObject* parent) {
     const int index = parent->ChildCount();
-    const Box box{(index % kAvatarColumns) * (kChoice + theme::GroupGap),
-                  (index / kAvatarColumns) * (kChoice + theme::GroupGap), kChoice, kChoice};
+    const Box box = ui::GridCell(index, kAvatarColumns, kChoice, kChoice, theme::GroupGap);
     engine::Image* frame =
         ui::MakePanel(parent, "Avatar" + std::to_string(index), box, theme::Edge, kChoice / 2);
     GameObject* choice = frame->gameObject();
@@ -200,10 +197,8 @@ void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
 }  // namespace
 
 void BuildProfileArea(SceneContext& ctx) {
-    auto* window = ui::MakeWindow<ProfileWindow>(ctx.windows, "ProfileWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<ProfileWindow>("ProfileWindow", "Profile", theme::Screen);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 225));
-    ctx.MakeTopBar(root, "Profile");
     // Below the top bar, so that its back button stays reachable.
     const Box area{0, kTop, 1080, kAreaHeight};
     auto* mainPage = ui::MakeWindow<ProfileMainWindow>(root, "ProfileMainWindow", area);

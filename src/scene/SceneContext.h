@@ -10,11 +10,13 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/services/Services.h"
+#include "scene/UiKit.h"
 
 class WindowBase;
 
 struct SceneContext {
-    SceneContext(engine::Engine& engine_, engine::Services& services_) : engine(engine_), services(services_) {}
+    SceneContext(engine::Engine& engine_, engine::Services& services_)
+        : engine(engine_), services(services_) {}
 
     engine::Engine& engine;
     engine::Services& services;
@@ -44,4 +46,14 @@ struct SceneContext {
 
     // A screen's top bar: back button to the home window, title, balance label (added to moneyTexts).
     engine::GameObject* MakeTopBar(engine::GameObject* window, const std::string& title);
+
+    // An area's full-screen window of kind W in `windows`: hidden, a `surface` panel over the background
+    // picture, the top bar titled `title`.
+    template <typename W>
+    W* MakeAreaWindow(const std::string& name, const std::string& title, engine::Color surface) {
+        W* window = ui::MakeWindow<W>(windows, name, {0, 0, 1080, 1920});
+        ui::MakePanel(window->gameObject(), "Surface", {0, 0, 1080, 1920}, surface);
+        MakeTopBar(window->gameObject(), title);
+        return window;
+    }
 };

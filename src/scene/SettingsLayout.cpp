@@ -63,9 +63,7 @@ engine::Button* MakeSettingRow(GameObject* card, const std::string& name, float 
 
 GameObject* MakeTile(GameObject* parent) {
     const int index = parent->ChildCount();
-    const int column = index % kTileColumns, line = index / kTileColumns;
-    const Box box{column * (kTileWidth + theme::Gap), line * (kTileHeight + theme::Gap), kTileWidth,
-                  kTileHeight};
+    const Box box = ui::GridCell(index, kTileColumns, kTileWidth, kTileHeight, theme::Gap);
     engine::Image* frame = ui::MakePanel(parent, "Tile" + std::to_string(index), box, theme::Edge, 20);
     GameObject* tile = frame->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
@@ -82,10 +80,8 @@ GameObject* MakeTile(GameObject* parent) {
 }  // namespace
 
 void BuildSettingsArea(SceneContext& ctx) {
-    auto* window = ui::MakeWindow<SettingsWindow>(ctx.windows, "SettingsWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<SettingsWindow>("SettingsWindow", "Settings", theme::Screen);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 225));
-    ctx.MakeTopBar(root, "Settings");
     auto* settings = root->AddComponent<Settings>();
     settings->_background = ctx.background;
 

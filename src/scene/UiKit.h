@@ -20,18 +20,21 @@ struct Box {
 // Sizes and places obj inside its parent by its top-left corner.
 void Place(engine::GameObject* obj, Box box);
 engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, Box box);
+// The index-th cell of a grid filled row by row from (0, 0): cells of width x height, `gap` apart.
+Box GridCell(int index, int columns, float width, float height, float gap);
 // A solid, optionally rounded, rectangle.
 engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, Box box, engine::Color color,
                          float radius = 0);
 engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, Box box, engine::Sprite sprite);
-engine::Label* MakeLabel(engine::GameObject* parent, const std::string& name, Box box, const std::string& text,
-                         float size = theme::Body, engine::Color color = theme::Text, bool bold = false,
-                         engine::HAlign align = engine::HAlign::Center);
+engine::Label* MakeLabel(engine::GameObject* parent, const std::string& name, Box box,
+                         const std::string& text, float size = theme::Body, engine::Color color = theme::Text,
+                         bool bold = false, engine::HAlign align = engine::HAlign::Center);
 
 enum class ButtonStyle { Primary, Secondary, Ghost };
 // A rounded button with a centred caption in a child "Label" (what tap-text reads).
-engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box, const std::string& caption,
-                           ButtonStyle style = ButtonStyle::Primary, float textSize = theme::Body);
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,
+                           const std::string& caption, ButtonStyle style = ButtonStyle::Primary,
+                           float textSize = theme::Body);
 // The caption label of a button made by MakeButton.
 engine::Label* CaptionOf(engine::Button* button);
 

@@ -8,7 +8,6 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/CasesLayout.h"
 #include "scene/UiKit.h"
 #include "scene/ViewportFill.h"
 #include "trade/GameHistoryCellView.h"
@@ -16,6 +15,7 @@
 #include "trade/Upgrader.h"
 #include "trade/UpgraderOdds.h"
 #include "trade/UpgraderWeaponViewer.h"
+#include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/UpgraderWindow.h"
 #include "ui/windows/WeaponSelectionWindow.h"
@@ -85,9 +85,9 @@ void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared
                                           true, engine::HAlign::Right);
     viewer->OnSkinShown = [stripe, rarityName, chance, upgrader, state](InventoryViewer& shown) {
         const WeaponRarity rarity = shown.ws->Weapon->Rarity;
-        stripe->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->SetText(CaseRarityLook().NameOf(rarity));
+        stripe->color = theme::RarityColor(rarity);
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
         const bool target = state->targets && upgrader->_baseWeapon;
         chance->SetText(
             target ? NumberText::Format(UpgraderOdds::Chance(upgrader->_baseWeapon->Price, shown.ws->Price)) +
@@ -116,8 +116,8 @@ GameObject* MakeSlotView(GameObject* parent) {
     viewer->OnShown = [glow, rarityName](const WeaponSave& shown) {
         const WeaponRarity rarity = shown.Weapon->Rarity;
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
-        rarityName->color = CaseRarityLook().ColorOf(rarity);
-        rarityName->SetText(CaseRarityLook().NameOf(rarity));
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
     };
     return view;
 }

@@ -7,9 +7,11 @@
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
+#include "data/SkinTitle.h"
 #include "data/WeaponQuality.h"
 #include "data/WeaponRarity.h"
 #include "trade/InventoryViewer.h"
+#include "ui/RarityLook.h"
 
 namespace {
 
@@ -33,14 +35,7 @@ void SetShown(engine::GameObject* obj, bool shown) {
 
 }  // namespace
 
-void Inventory::Awake() {
-    if (!Instance) Instance = this;
-}
-
-// Only when the scene is torn down: a later game in the same process must not reach a freed controller.
-void Inventory::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void Inventory::Awake() { RegisterInstance(this); }
 
 void Inventory::ShowInventory() {
     Data::EligibleCounter = static_cast<int>(std::count_if(
@@ -84,18 +79,12 @@ void Inventory::ShowInfo(const WeaponSavePtr& weapon) {
     if (!weapon) return;
     _shown = weapon;
     const Weapon& record = *weapon->Weapon;
-    if (title)
-        title->SetText(record.WeaponName + " | " + record.SkinName + "\n<size=45>" + weapon->CollectionName +
-                       "</size>");
+    if (title) title->SetText(SkinTitle(record, weapon->CollectionName));
     if (skin) {
         const auto found = Data::WeaponsSprites.find(weapon->Id);
         skin->sprite = found != Data::WeaponsSprites.end() ? found->second : engine::Sprite();
     }
-    if (rarity) {
-        const auto& icons = Data::Config.RarityIcons;
-        const auto index = static_cast<std::size_t>(record.Rarity);
-        rarity->sprite = index < icons.size() ? icons[index] : engine::Sprite();
-    }
+    if (rarity) rarity->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, record.Rarity);
     if (collection) {
         const auto found = Data::CollectionsSprites.find(weapon->CollectionName);
         collection->sprite = found != Data::CollectionsSprites.end() ? found->second : engine::Sprite();

@@ -10,11 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/SingleInstance.h"
 
-class Inventory : public engine::Component {
+class Inventory : public engine::Component, public engine::SingleInstance<Inventory> {
 public:
-    static inline Inventory* Instance = nullptr;
-
     engine::GameObject* inventoryPanel = nullptr;
     engine::GameObject* emptyWarning = nullptr;
     engine::GameObject* parent = nullptr;        // one row per owned skin, in display order
@@ -49,8 +48,6 @@ public:
     int LastSort() const { return _lastSort; }
 
     void Awake() override;
-    void OnDestroy() override;
-    static void ResetForTests() { Instance = nullptr; }
 
     // The owned skins in the order a sort shows them: stable, higher keys first.
     static std::vector<WeaponSavePtr> Sorted(const std::vector<WeaponSavePtr>& skins, int sortIndex);

@@ -4,6 +4,7 @@
 #include "data/NumberText.h"
 #include "engine/GameObject.h"
 #include "ui/AudioManager.h"
+#include "ui/RarityLook.h"
 
 void InventoryViewer::InitializeWeapon(WeaponSavePtr weaponSave, std::function<void()> action) {
     ws = std::move(weaponSave);
@@ -23,11 +24,7 @@ void InventoryViewer::ShowSkin() {
         const auto picture = Data::WeaponsSprites.find(ws->Id);
         skin->sprite = picture != Data::WeaponsSprites.end() ? picture->second : engine::Sprite();
     }
-    if (rarity) {
-        const auto& icons = Data::Config.RarityIcons;
-        const auto rank = static_cast<std::size_t>(ws->Weapon->Rarity);
-        rarity->sprite = rank < icons.size() ? icons[rank] : engine::Sprite();
-    }
+    if (rarity) rarity->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, ws->Weapon->Rarity);
     if (weaponName)
         weaponName->SetText(ws->IsStatTrack ? STAT_TRAK_PREFIX + ws->Weapon->WeaponName
                                             : ws->Weapon->WeaponName);

@@ -15,13 +15,7 @@ void ShowFromStart(engine::GameObject* panel) {
 
 }  // namespace
 
-Alert::~Alert() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void Alert::Awake() {
-    if (!Instance) Instance = this;
-}
+void Alert::Awake() { RegisterInstance(this); }
 
 void Alert::Show(const std::string& text) {
     if (!Instance) return;

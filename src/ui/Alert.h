@@ -7,11 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/SingleInstance.h"
 
-class Alert : public engine::Component {
+class Alert : public engine::Component, public engine::SingleInstance<Alert> {
 public:
-    static inline Alert* Instance = nullptr;
-
     engine::GameObject* _alertionPanel = nullptr;
     engine::Label* _alertionText = nullptr;
     engine::GameObject* _notificationPanel = nullptr;
@@ -22,9 +21,5 @@ public:
     static void Show(const std::string& text);
     static void ShowNotification(const std::string& text, engine::Sprite icon);
 
-    // A freed scene leaves no dangling Instance behind (several games may run in one process).
-    ~Alert() override;
-
     void Awake() override;
-    static void ResetForTests() { Instance = nullptr; }
 };

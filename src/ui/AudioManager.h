@@ -15,7 +15,6 @@ class AudioOutput;
 
 class AudioManager : public engine::Component, public engine::SingleInstance<AudioManager> {
 public:
-
     engine::AudioOutput* _audioSource = nullptr;      // set by the scene
     engine::GameObject* _caseOpenChecker = nullptr;   // over the case strip's marker
     engine::GameObject* _roulletteChecker = nullptr;  // over the roulette strip's marker

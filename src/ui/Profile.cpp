@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
+#include "ui/PictureChoices.h"
 #include "ui/UIManager.h"
 #include "ui/WindowBase.h"
 
@@ -90,26 +91,12 @@ void Profile::SetNickname() {
 }
 
 void Profile::AvatarsInit() {
+    ShowPictureChoices(_parent, _avatarTemplate, Data::Config.Avatars,
+                       [this](int index) { SetAvatar(index); });
     if (!_parent) return;
-    _parent->DestroyChildren();
-    if (!_avatarTemplate) return;
-    const auto& avatars = Data::Config.Avatars;
-    for (std::size_t i = 0; i < avatars.size(); ++i) {
-        engine::GameObject* choice = _avatarTemplate(_parent);
-        if (!choice) continue;
-        engine::GameObject* pictureObject = choice->Find("Picture");
-        auto* picture = (pictureObject ? pictureObject : choice)->GetComponent<engine::Image>();
-        if (picture) picture->sprite = avatars[i];
-        if (engine::GameObject* mark = choice->Find("Selected"))
-            mark->SetActive(static_cast<int>(i) == PlayerData::Save.AvatarIndex);
-        if (auto* button = choice->GetComponent<engine::Button>()) {
-            const int index = static_cast<int>(i);
-            button->onClick.AddListener([this, index] { SetAvatar(index); });
-            button->onClick.AddListener([] {
-                if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.SympleClick);
-            });
-        }
-    }
+    for (int i = 0; i < _parent->ChildCount(); ++i)
+        if (engine::GameObject* mark = _parent->GetChild(i)->Find("Selected"))
+            mark->SetActive(i == PlayerData::Save.AvatarIndex);
 }
 
 void Profile::SetAvatar(int index) {

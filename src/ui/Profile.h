@@ -20,7 +20,6 @@ public:
     engine::Label* _inventoryPrice = nullptr;
     engine::Label* _bestDropPrice = nullptr;
     engine::InputField* _setField = nullptr;
-    engine::Image* _avatar = nullptr;  // kept for the record: the page's avatar is the start-up object's
     engine::Image* _bestDrop = nullptr;
     engine::GameObject* _zeroOpenedWarning = nullptr;
     WindowBase* _mainWindow = nullptr;

@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "engine/Button.h"
 #include "ui/AudioManager.h"
+#include "ui/PictureChoices.h"
 
 namespace {
 
@@ -29,24 +30,8 @@ void Settings::SetMusic() {
 }
 
 void Settings::ShowBackgroundsList() {
-    if (!_bgParent) return;
-    _bgParent->DestroyChildren();
-    if (!_bgTemplate) return;
-    const auto& backgrounds = Data::Config.Backgrounds;
-    for (std::size_t i = 0; i < backgrounds.size(); ++i) {
-        engine::GameObject* tile = _bgTemplate(_bgParent);
-        if (!tile) continue;
-        engine::GameObject* pictureObject = tile->Find("Picture");
-        if (auto* picture = (pictureObject ? pictureObject : tile)->GetComponent<engine::Image>())
-            picture->sprite = backgrounds[i];
-        if (auto* button = tile->GetComponent<engine::Button>()) {
-            const int id = static_cast<int>(i);
-            button->onClick.AddListener([this, id] { ChangeBackground(id); });
-            button->onClick.AddListener([] {
-                if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.SympleClick);
-            });
-        }
-    }
+    ShowPictureChoices(_bgParent, _bgTemplate, Data::Config.Backgrounds,
+                       [this](int id) { ChangeBackground(id); });
     MarkChosenTile();
 }
 

@@ -11,13 +11,7 @@ namespace {
 constexpr int kLastRankLevel = 18;
 }
 
-UIManager::~UIManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void UIManager::Awake() {
-    if (!Instance) Instance = this;
-}
+void UIManager::Awake() { RegisterInstance(this); }
 
 void UIManager::Start() {
     CollectWindows();

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/SingleInstance.h"
 #include "ui/WindowBase.h"
 
-class UIManager : public engine::Component {
+class UIManager : public engine::Component, public engine::SingleInstance<UIManager> {
 public:
-    static inline UIManager* Instance = nullptr;
     static constexpr int MAIN_SUBWINDOW = 0;
 
     WindowBase* _homeWindow = nullptr;  // set by the scene
@@ -31,13 +31,8 @@ public:
     // Collects every window of the scene, shown or hidden (Start does it; tests may call it again).
     void CollectWindows();
 
-    // A freed scene leaves no dangling Instance behind (several games may run in one process).
-    ~UIManager() override;
-
     void Awake() override;
     void Start() override;
-
-    static void ResetForTests() { Instance = nullptr; }
 
 private:
     // The home tile of the battlepass, refreshed whenever the home window becomes current.

@@ -7,7 +7,8 @@ void WindowBase::Open() {
     // Chosen again while its closing clip still plays: show it afresh, or the clip would hide it
     // and leave the player on an empty screen.
     auto* animator = GetComponent<engine::Animator>();
-    if (gameObject()->activeSelf() && animator && animator->PlayingClip() == "Close") gameObject()->SetActive(false);
+    if (gameObject()->activeSelf() && animator && animator->PlayingClip() == "Close")
+        gameObject()->SetActive(false);
     gameObject()->SetActive(true);
 }
 

@@ -2,13 +2,15 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameProfile.h"
+#include "data/DateText.h"
 
 TEST(AppOptions, ReadsEveryOptionInBothSpellings) {
     std::string error;
-    const auto options = AppOptions::Parse({"--headless", "--script", "tour.script", "--data-dir=/tmp/d", "--seed",
-                                            "18446744073709551615", "--offline", "--now", "2026-12-23 12:00:00",
-                                            "--frames=3", "--profile"},
-                                           error);
+    const auto options =
+        AppOptions::Parse({"--headless", "--script", "tour.script", "--data-dir=/tmp/d", "--seed",
+                           "18446744073709551615", "--offline", "--now", "2026-12-23 12:00:00", "--frames=3",
+                           "--profile", "--assets", LOOTLINE_ASSET_DIR, "--version"},
+                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->script, "tour.script");
@@ -16,10 +18,12 @@ TEST(AppOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options->seed, 18446744073709551615ull);
     EXPECT_TRUE(options->offline);
     ASSERT_TRUE(options->now);
-    EXPECT_EQ(engine::FormatLocalTime(*options->now), "2026-12-23 12:00:00");
+    EXPECT_EQ(DateText::Format(*options->now), "2026-12-23 12:00:00");
     EXPECT_EQ(options->frames, 3);
     EXPECT_TRUE(options->profile);
     EXPECT_FALSE(options->help);
+    EXPECT_TRUE(options->version);
+    EXPECT_EQ(options->assets, LOOTLINE_ASSET_DIR);
 
     const auto none = AppOptions::Parse({}, error);
     ASSERT_TRUE(none);
@@ -48,6 +52,10 @@ TEST(AppOptions, RefusesFaultyCommandLinesWithAClearMessage) {
         {{"--script="}, "--script needs a file name"},
         {{"--data-dir", ""}, "--data-dir needs a folder name"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--version=1"}, "--version takes no value"},
+        {{"--assets"}, "--assets needs a value"},
+        {{"--assets", "/nonexistent/lootline"}, "--assets needs a folder holding the game's assets"},
+        {{"--assets", LOOTLINE_ASSET_DIR "/data"}, "--assets needs a folder holding the game's assets"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -58,8 +66,8 @@ TEST(AppOptions, RefusesFaultyCommandLinesWithAClearMessage) {
 
 TEST(AppOptions, UsageNamesEveryOption) {
     const std::string usage = AppOptions::Usage();
-    for (const char* name : {"--headless", "--script", "--data-dir", "--seed", "--offline", "--now", "--frames",
-                             "--profile", "--help"})
+    for (const char* name : {"--headless", "--script", "--data-dir", "--seed", "--offline", "--now",
+                             "--frames", "--profile", "--assets", "--version", "--help"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -33,6 +33,8 @@ TEST(DateText, WritesAndReadsBackToTheSecond) {
         EXPECT_EQ(DateText::Format(c.time), c.text);
         EXPECT_EQ(DateText::Parse(c.text), c.time) << c.text;
     }
+    // The backup file's stamp names the same second.
+    EXPECT_EQ(DateText::FileStamp(At(2026, 2, 3, 4, 5, 6)), "20260203-040506");
     // Milliseconds are dropped, not rounded.
     const local_time<milliseconds> precise = At(2026, 12, 23, 23, 59, 59) + milliseconds{999};
     EXPECT_EQ(DateText::Format(precise), "2026-12-23 23:59:59");
@@ -42,7 +44,8 @@ TEST(DateText, RejectsEveryOtherText) {
     for (const char* text :
          {"", "2026-02-30 10:00:00", "2026-13-01 00:00:00", "2026-1-01 00:00:00", "2026-12-23T12:00:00",
           "2026-12-23 24:00:00", "2026-12-23 12:60:00", "0000-01-01 00:00:00", "2026-12-23 12:00:00 ",
-          "12/23/2026 12:00:00 PM", "2026-12-23 12:00:0x"})
+          "12/23/2026 12:00:00 PM", "2026-12-23 12:00:0x", "2026-02-29 12:00:00", "2026-12-32 12:00:00",
+          "2026-12-23 12:00:60", "2026-12-23 12:00", "+026-12-23 12:00:00"})
         EXPECT_FALSE(DateText::Parse(text).has_value()) << text;
 }
 

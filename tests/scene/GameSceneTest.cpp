@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
 
+#include "cases/CaseOpen.h"
+#include "cases/CasesPanel.h"
+#include "cases/SpecialCaseController.h"
+#include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "data/SaveCodec.h"
 #include "engine/Image.h"
 #include "support/TestGame.h"
+#include "trade/Inventory.h"
 #include "ui/Alert.h"
+#include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 #include "ui/windows/HomeWindow.h"
 #include "ui/windows/InventoryWindow.h"
@@ -51,8 +58,12 @@ TEST(GameSceneTest, QuittingANewGameWritesTheNewPlayerRecordMemberForMemberInOrd
     auto w = written.begin();
     for (auto e = expected.begin(); e != expected.end(); ++e, ++w) {
         EXPECT_EQ(w.key(), e.key());
+        // The market stamps a new player's first day of offers at start-up.
+        if (e.key() == "ShopBlocks" || e.key() == "LastOffersDay") continue;
         EXPECT_EQ(w.value(), e.value()) << e.key();
     }
+    EXPECT_EQ(written["LastOffersDay"], "2026-12-23 12:00:00");
+    EXPECT_EQ(written["ShopBlocks"].size(), 3u);
 }
 
 TEST(GameSceneTest, MoneyAndOwnedSkinsSurviveARestart) {
@@ -91,4 +102,26 @@ TEST(GameSceneTest, TwoAlertsInARowBothSoundWithTheAuthoredCatalogue) {
     Alert::Show("Not enough money!");
     game.Frames(1);
     EXPECT_EQ(countAlertSounds(), 2);
+}
+
+// Several games run one after another in one test process: each controller registered by a game must be
+// unregistered once that game's scene is freed, so the next game registers its own and none dangles.
+TEST(GameSceneTest, EveryControllerOfAFreedGameIsUnregisteredAndTheNextRegistersItsOwn) {
+    const std::pair<const char*, std::function<const void*()>> controllers[] = {
+        {"UIManager", [] { return UIManager::Instance; }},
+        {"Alert", [] { return Alert::Instance; }},
+        {"AudioManager", [] { return AudioManager::Instance; }},
+        {"CaseOpen", [] { return CaseOpen::Instance; }},
+        {"CasesPanel", [] { return CasesPanel::Instance; }},
+        {"WeaponManager", [] { return WeaponManager::Instance; }},
+        {"SpecialCaseController", [] { return SpecialCaseController::Instance; }},
+        {"Inventory", [] { return Inventory::Instance; }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        {
+            TestGame game;
+            for (const auto& [name, instance] : controllers) EXPECT_NE(instance(), nullptr) << name;
+        }
+        for (const auto& [name, instance] : controllers) EXPECT_EQ(instance(), nullptr) << name;
+    }
 }

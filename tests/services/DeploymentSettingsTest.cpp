@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/Assets.h"
 #include "engine/services/DeploymentSettings.h"
@@ -18,7 +18,8 @@ TEST(DeploymentSettings, TheShippedFileHoldsBothUnitsAndAWebAddress) {
 }
 
 TEST(DeploymentSettings, AFaultyFileIsRefusedNamingTheMember) {
-    const fs::path file = fs::temp_directory_path() / ("lootline_deployment_" + std::to_string(getpid()) + ".json");
+    const fs::path file =
+        fs::temp_directory_path() / ("lootline_deployment_" + std::to_string(getpid()) + ".json");
     struct Case {
         const char* text;
         const char* named;
@@ -26,8 +27,10 @@ TEST(DeploymentSettings, AFaultyFileIsRefusedNamingTheMember) {
     const Case cases[] = {
         {R"({"InterstitialId": "i", "SponsorUrl": "https://x.example"})", "\"RewardedId\""},
         {R"({"RewardedId": 5, "InterstitialId": "i", "SponsorUrl": "https://x.example"})", "\"RewardedId\""},
-        {R"({"RewardedId": "r", "InterstitialId": "", "SponsorUrl": "https://x.example"})", "\"InterstitialId\""},
-        {R"({"RewardedId": "r", "InterstitialId": "i", "SponsorUrl": "file:///etc/passwd"})", "\"SponsorUrl\""},
+        {R"({"RewardedId": "r", "InterstitialId": "", "SponsorUrl": "https://x.example"})",
+         "\"InterstitialId\""},
+        {R"({"RewardedId": "r", "InterstitialId": "i", "SponsorUrl": "file:///etc/passwd"})",
+         "\"SponsorUrl\""},
         {R"([1, 2])", "expected an object"},
         {R"({"RewardedId": )", "malformed"},
     };

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <unistd.h>
 
+#include "data/DateText.h"
 #include "engine/services/FakeDevice.h"
 #include "engine/services/RealDevice.h"
 
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path FreshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("lootline_device_" + name + "_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("lootline_device_" + name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -80,43 +82,22 @@ TEST(FakeDevice, RecordsOpenedAddressesAndRefusesOthers) {
     EXPECT_TRUE(device.OpenUrl("https://sponsor.example/a"));
     EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
     EXPECT_TRUE(device.OpenUrl("http://sponsor.example/b"));
-    EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"https://sponsor.example/a", "http://sponsor.example/b"}));
+    EXPECT_EQ(device.OpenedUrls(),
+              (std::vector<std::string>{"https://sponsor.example/a", "http://sponsor.example/b"}));
     EXPECT_TRUE(fs::is_directory(device.DataFolder()));
 }
 
 TEST(FakeDevice, ClockAndReachabilityAreSettable) {
-    const LocalTime start = *ParseLocalTime("2026-12-31 23:59:59");
+    const LocalTime start = *DateText::Parse("2026-12-31 23:59:59");
     FakeDevice device(FreshFolder("fake_clock"), start);
     EXPECT_EQ(device.Now(), start);
     device.Advance(std::chrono::seconds(2));
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2027-01-01 00:00:01");
-    device.SetNow(*ParseLocalTime("2026-02-28 08:00:00"));
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-02-28 08:00:00");
+    EXPECT_EQ(DateText::Format(device.Now()), "2027-01-01 00:00:01");
+    device.SetNow(*DateText::Parse("2026-02-28 08:00:00"));
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-02-28 08:00:00");
     EXPECT_TRUE(device.IsInternetReachable());
     device.SetReachable(false);
     EXPECT_FALSE(device.IsInternetReachable());
-}
-
-TEST(LocalTimeText, ParsesOnlyRealDatesInTheFixedForm) {
-    struct Case {
-        const char* text;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"2026-12-23 12:00:00", true}, {"2024-02-29 23:59:59", true}, {"0001-01-01 00:00:00", true},
-        {"2026-02-29 12:00:00", false},  // not a leap year
-        {"2026-13-01 12:00:00", false}, {"2026-12-32 12:00:00", false}, {"2026-12-23 24:00:00", false},
-        {"2026-12-23 12:60:00", false}, {"2026-12-23 12:00:60", false}, {"2026-12-23T12:00:00", false},
-        {"2026-12-23 12:00", false},    {"2026-12-23 12:00:00 ", false}, {"2026-1-23 12:00:00", false},
-        {"+026-12-23 12:00:00", false}, {"", false},
-    };
-    for (const auto& c : cases) {
-        const auto parsed = ParseLocalTime(c.text);
-        EXPECT_EQ(parsed.has_value(), c.valid) << c.text;
-        if (parsed) {
-            EXPECT_EQ(FormatLocalTime(*parsed), c.text);
-        }
-    }
 }
 
 TEST(RealDeviceDataFolder, FollowsDataDirThenXdgThenHome) {
@@ -130,7 +111,8 @@ TEST(RealDeviceDataFolder, FollowsDataDirThenXdgThenHome) {
     const Case cases[] = {
         {"--data-dir wins", (base / "given").string(), (base / "xdg").string(), (base / "home").string(),
          base / "given"},
-        {"XDG data home", std::nullopt, (base / "xdg").string(), (base / "home").string(), base / "xdg" / "lootline"},
+        {"XDG data home", std::nullopt, (base / "xdg").string(), (base / "home").string(),
+         base / "xdg" / "lootline"},
         {"relative XDG ignored", std::nullopt, "relative/xdg", (base / "home").string(),
          base / "home" / ".local" / "share" / "lootline"},
         {"empty XDG ignored", std::nullopt, "", (base / "home").string(),
@@ -161,7 +143,8 @@ TEST(RealDeviceDataFolder, AFolderThatCannotBeMadeIsAClearError) {
         RealDevice device(options);
         FAIL() << "expected a DeviceError";
     } catch (const DeviceError& e) {
-        EXPECT_NE(std::string(e.what()).find((base / "file" / "data").string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find((base / "file" / "data").string()), std::string::npos)
+            << e.what();
     }
 }
 
@@ -211,11 +194,14 @@ TEST_F(RealDeviceOpener, AMissingOpenerIsAFailureNotACrash) {
 
 TEST(RealDeviceReachability, NeedsADefaultRouteOnARealInterface) {
     const fs::path dir = FreshFolder("routes");
-    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
-    const std::string v6Default = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                                  "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n";
-    const std::string v6Loopback = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                                   "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
+    const std::string header =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const std::string v6Default =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n";
+    const std::string v6Loopback =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
     struct Case {
         const char* what;
         std::string v4, v6;
@@ -223,17 +209,17 @@ TEST(RealDeviceReachability, NeedsADefaultRouteOnARealInterface) {
         bool reachable;
     };
     const Case cases[] = {
-        {"IPv4 default route", header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n", "", false,
-         true},
-        {"IPv4 local network only", header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n", "",
-         false, false},
-        {"IPv4 default route down", header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n", "",
-         false, false},
+        {"IPv4 default route", header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n", "",
+         false, true},
+        {"IPv4 local network only", header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n",
+         "", false, false},
+        {"IPv4 default route down", header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n",
+         "", false, false},
         {"IPv6 default route", header, v6Default, false, true},
         {"IPv6 loopback only", header, v6Loopback, false, false},
         {"no tables at all", "", "", false, false},
-        {"--offline overrides a route", header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n",
-         v6Default, true, false},
+        {"--offline overrides a route",
+         header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n", v6Default, true, false},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -253,10 +239,10 @@ TEST(RealDeviceClock, AFixedClockRunsOnWithTheGivenSeconds) {
     options.dataDir = FreshFolder("clock") / "data";
     RealDevice device(options);
     double seconds = 42.0;  // the engine had run a while before the clock was fixed
-    device.FixClock(*ParseLocalTime("2026-12-23 23:59:58"), [&seconds] { return seconds; });
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-12-23 23:59:58");
+    device.FixClock(*DateText::Parse("2026-12-23 23:59:58"), [&seconds] { return seconds; });
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-12-23 23:59:58");
     seconds += 1.5;
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-12-23 23:59:59");
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-12-23 23:59:59");
     seconds += 1.0;
-    EXPECT_EQ(FormatLocalTime(device.Now()), "2026-12-24 00:00:00");
+    EXPECT_EQ(DateText::Format(device.Now()), "2026-12-24 00:00:00");
 }

@@ -17,7 +17,8 @@ public:
         close = std::move(onClose);
     }
     void SetSecondsLeft(int secondsLeft) override {
-        if (calls.back() != "left " + std::to_string(secondsLeft)) calls.push_back("left " + std::to_string(secondsLeft));
+        if (calls.back() != "left " + std::to_string(secondsLeft))
+            calls.push_back("left " + std::to_string(secondsLeft));
     }
     void SetFinished() override { calls.push_back("finished"); }
     void Close() override { calls.push_back("close"); }
@@ -107,8 +108,8 @@ TEST_F(LocalAdNetworkTest, RewardIsPaidOnlyWhenTheCountdownRunsOut) {
     network.CloseAd();
     EXPECT_EQ(Events(), (std::vector<std::string>{"rewarded loaded", "rewarded opened", "rewarded reward",
                                                   "rewarded closed"}));
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"open 5", "left 5", "left 4", "left 3", "left 2", "left 1",
-                                                      "finished", "close"}));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"open 5", "left 5", "left 4", "left 3", "left 2",
+                                                      "left 1", "finished", "close"}));
 }
 
 TEST_F(LocalAdNetworkTest, ClosingEarlyPaysNothing) {
@@ -127,7 +128,8 @@ TEST_F(LocalAdNetworkTest, InterstitialsNeverPay) {
     network.ShowInterstitial();
     Run(6);
     network.CloseAd();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"interstitial loaded", "interstitial opened", "interstitial closed"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"interstitial loaded", "interstitial opened",
+                                                  "interstitial closed"}));
 }
 
 TEST_F(LocalAdNetworkTest, TestSwitchesFailTheRightStep) {
@@ -137,12 +139,15 @@ TEST_F(LocalAdNetworkTest, TestSwitchesFailTheRightStep) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"no fill", &LocalAdNetwork::SetNoFill,
+        {"no fill",
+         &LocalAdNetwork::SetNoFill,
          {"rewarded failed to load: No fill.", "rewarded failed to show: The ad is not ready."}},
-        {"offline", &LocalAdNetwork::SetOffline,
+        {"offline",
+         &LocalAdNetwork::SetOffline,
          {"rewarded failed to load: Network error: the device is offline.",
           "rewarded failed to show: The ad is not ready."}},
-        {"failure to show", &LocalAdNetwork::SetFailToShow,
+        {"failure to show",
+         &LocalAdNetwork::SetFailToShow,
          {"rewarded loaded", "rewarded failed to show: The ad failed to show."}},
     };
     for (const auto& c : cases) {
@@ -180,8 +185,9 @@ TEST_F(LocalAdNetworkTest, LoadsFailBeforeInitialisationAndWithoutAUnit) {
     fresh.Initialize(nullptr);
     fresh.LoadRewarded("");
     fresh.Flush();
-    EXPECT_EQ(events.Events(), (std::vector<std::string>{"rewarded failed to load: Ads are not initialized.",
-                                                         "rewarded failed to load: Invalid ad unit id: empty."}));
+    EXPECT_EQ(events.Events(),
+              (std::vector<std::string>{"rewarded failed to load: Ads are not initialized.",
+                                        "rewarded failed to load: Invalid ad unit id: empty."}));
 }
 
 TEST_F(LocalAdNetworkTest, DestroyForgetsTheAdvertAndAnyLoad) {

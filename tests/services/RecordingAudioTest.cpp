@@ -6,8 +6,8 @@ using namespace engine;
 
 TEST(RecordingAudio, RecordsCallsInOrderAndTracksTheTrack) {
     RecordingAudio audio;
-    const SoundClip loop = SoundClip::FromPath("sounds/demo/loop.wav");
-    const SoundClip tone = SoundClip::FromPath("sounds/demo/tone.wav");
+    const SoundClip loop = SoundClip::FromPath("sounds/music_night_shift.wav");
+    const SoundClip tone = SoundClip::FromPath("sounds/click.wav");
     EXPECT_FALSE(audio.IsMusicPlaying());
     audio.PauseMusic();  // nothing to pause
     EXPECT_FALSE(audio.IsMusicPaused());
@@ -22,6 +22,7 @@ TEST(RecordingAudio, RecordsCallsInOrderAndTracksTheTrack) {
     audio.ResumeMusic();  // a stopped track stays stopped
     EXPECT_FALSE(audio.IsMusicPlaying());
     EXPECT_EQ(audio.CallTexts(),
-              (std::vector<std::string>{"PauseMusic", "PlayMusic sounds/demo/loop.wav loop", "PlaySound sounds/demo/tone.wav",
-                                        "PauseMusic", "ResumeMusic", "StopMusic", "ResumeMusic"}));
+              (std::vector<std::string>{"PauseMusic", "PlayMusic sounds/music_night_shift.wav loop",
+                                        "PlaySound sounds/click.wav", "PauseMusic", "ResumeMusic",
+                                        "StopMusic", "ResumeMusic"}));
 }

@@ -1,16 +1,13 @@
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
 #include <unistd.h>
 
+#include <atomic>
+
+#include "data/DateText.h"
 #include "engine/Label.h"
-#include "engine/Random.h"
 #include "engine/ScriptDriver.h"
-#include "engine/services/DeploymentSettings.h"
-#include "engine/services/LocalTime.h"
-#include "scene/GameScene.h"
 
 namespace {
 std::filesystem::path FreshFolder() {
@@ -35,7 +32,7 @@ TestGame::TestGame(Options options) : _options(std::move(options)) {
 }
 
 TestGame::~TestGame() {
-    Shutdown();
+    _boot.reset();
     if (_ownsDir) {
         std::error_code ec;
         std::filesystem::remove_all(_dataDir, ec);
@@ -43,44 +40,28 @@ TestGame::~TestGame() {
 }
 
 void TestGame::Boot() {
-    ResetGameForTests();
-    engine::Random::Shared().Seed(_options.seed);
-    auto now = engine::ParseLocalTime(_options.now);
-    _device = std::make_unique<engine::FakeDevice>(_dataDir, now.value_or(engine::LocalTime{}));
-    _device->SetReachable(_options.online);
-    _audio = std::make_unique<engine::RecordingAudio>();
-    _ads = std::make_unique<engine::LocalAdNetwork>(nullptr);
-    _ads->SetOffline(!_options.online);
-    _engine = std::make_unique<engine::Engine>();
-    _services = std::make_unique<engine::Services>(
-        engine::Services{*_audio, *_device, *_ads, _ads.get(), engine::DeploymentSettings::Load()});
-    BuildGameScene(*_engine, *_services);
+    GameBoot::Options boot;
+    boot.dataDir = _dataDir;
+    boot.seed = _options.seed;
+    boot.online = _options.online;
+    boot.now = DateText::Parse(_options.now).value_or(DateText::LocalSeconds{});
+    _boot = std::make_unique<GameBoot>(boot);
     Frames(1);  // every Start has run: the game stands on its home window
 }
 
-void TestGame::Shutdown() {
-    if (_ads) _ads->Shutdown();
-    _engine.reset();
-    _services.reset();
-    _ads.reset();
-    _audio.reset();
-    _device.reset();
-    ResetGameForTests();
-}
+void TestGame::Frames(int count) { _boot->Engine().RunFrames(count); }
 
-void TestGame::Frames(int count) { _engine->RunFrames(count); }
-
-void TestGame::Advance(double seconds) { _engine->Advance(seconds); }
+void TestGame::Advance(double seconds) { _boot->Engine().Advance(seconds); }
 
 bool TestGame::Run(const std::string& script) {
-    engine::ScriptDriver driver(*_engine);
+    engine::ScriptDriver driver(_boot->Engine());
     std::string error;
     const bool ok = driver.Run(script, error);
     if (!ok) ADD_FAILURE() << "script step failed: " << error;
     return ok;
 }
 
-engine::GameObject* TestGame::Find(const std::string& path) const { return _engine->Find(path); }
+engine::GameObject* TestGame::Find(const std::string& path) const { return _boot->Engine().Find(path); }
 
 std::string TestGame::Text(const std::string& path) const {
     engine::GameObject* obj = Find(path);
@@ -95,17 +76,17 @@ bool TestGame::Shown(const std::string& path) const {
 }
 
 void TestGame::Pause() {
-    _engine->QueueInput({engine::InputEvent::Type::Pause});
+    _boot->Engine().QueueInput({engine::InputEvent::Type::Pause});
     Frames(1);
 }
 
 void TestGame::Quit() {
-    _engine->QueueInput({engine::InputEvent::Type::Quit});
+    _boot->Engine().QueueInput({engine::InputEvent::Type::Quit});
     Frames(1);
 }
 
 void TestGame::Restart() {
     Quit();
-    Shutdown();
+    _boot.reset();
     Boot();
 }

@@ -7,12 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/services/FakeDevice.h"
-#include "engine/services/LocalAdNetwork.h"
-#include "engine/services/RecordingAudio.h"
-#include "engine/services/Services.h"
+#include "support/GameBoot.h"
 
 class TestGame {
 public:
@@ -29,11 +25,11 @@ public:
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
-    engine::Engine& Engine() { return *_engine; }
-    engine::FakeDevice& Device() { return *_device; }
-    engine::RecordingAudio& Audio() { return *_audio; }
-    engine::LocalAdNetwork& Ads() { return *_ads; }
-    engine::Services& Services() { return *_services; }
+    engine::Engine& Engine() { return _boot->Engine(); }
+    engine::FakeDevice& Device() { return _boot->Device(); }
+    engine::RecordingAudio& Audio() { return _boot->Audio(); }
+    engine::LocalAdNetwork& Ads() { return _boot->Ads(); }
+    engine::Services& Services() { return _boot->Services(); }
     const std::filesystem::path& DataDir() const { return _dataDir; }
     std::filesystem::path SavePath() const { return _dataDir / "save.json"; }
 
@@ -59,14 +55,9 @@ public:
 
 private:
     void Boot();
-    void Shutdown();
 
     Options _options;
     std::filesystem::path _dataDir;
     bool _ownsDir = false;
-    std::unique_ptr<engine::FakeDevice> _device;
-    std::unique_ptr<engine::RecordingAudio> _audio;
-    std::unique_ptr<engine::LocalAdNetwork> _ads;
-    std::unique_ptr<engine::Services> _services;
-    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<GameBoot> _boot;
 };

@@ -72,7 +72,6 @@ protected:
     void TearDown() override { Reset(); }
     static void Reset() {
         Contract::OnSkinSelected.Clear();
-        Inventory::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }

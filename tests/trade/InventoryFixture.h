@@ -65,7 +65,6 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        Inventory::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }

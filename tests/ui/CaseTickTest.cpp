@@ -47,7 +47,6 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        CaseOpen::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }

@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        Alert::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }
@@ -181,8 +180,6 @@ namespace {
 // Several games may run one after another in one process (the app's own tests do): the controllers
 // of a freed scene must not stay registered, or the next game would talk to freed objects.
 TEST(ShellInstances, AFreedSceneLeavesNoControllerRegistered) {
-    UIManager::ResetForTests();
-    Alert::ResetForTests();
     {
         engine::Engine first;
         GameObject* managers = GameObject::Create("Managers", first.Root());
@@ -207,7 +204,6 @@ TEST(ShellInstances, AFreedSceneLeavesNoControllerRegistered) {
     Data::Config.AlertSound = SoundClip::FromPath("sounds/alert.wav");
     Alert::Show("SMT WRONG!");
     EXPECT_EQ(audio.CallTexts(), std::vector<std::string>{"PlaySound sounds/alert.wav"});
-    Alert::ResetForTests();
     Data::Reset();
 }
 

@@ -78,8 +78,6 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        UIManager::ResetForTests();
-        Alert::ResetForTests();
         PlayerData::Reset();
         Data::Reset();
     }

@@ -52,7 +52,6 @@ private:
 class UIManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UIManager::ResetForTests();
         PlayerData::Reset();
         GameObject* windows = GameObject::Create("Windows", engine.Root());
         home = GameObject::Create("Home", windows)->AddComponent<ProbeHome>(&log);
@@ -72,10 +71,7 @@ protected:
         expEvents = 0;
         PlayerData::OnExpChanged.Subscribe([this] { ++expEvents; });
     }
-    void TearDown() override {
-        UIManager::ResetForTests();
-        PlayerData::Reset();
-    }
+    void TearDown() override { PlayerData::Reset(); }
     ProbeWindow* Make(GameObject* parent, const std::string& name, bool shown) {
         GameObject* obj = GameObject::Create(name, parent);
         auto* window = obj->AddComponent<ProbeWindow>(&log);

@@ -1,6 +1,7 @@
 #pragma once
 // MixerAudio: the AudioOutput of play through SDL_mixer; without an audio device it stays silent.
 #include <SDL2/SDL_mixer.h>
+
 #include <unordered_map>
 #include <unordered_set>
 

@@ -1,6 +1,7 @@
 #pragma once
 // SdlDisplay: SDL itself, and the canvas the game is drawn on: a resizable window, or an offscreen surface.
 #include <SDL2/SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // SdlInput: turns SDL events into the engine's input events in logical canvas units.
 #include <SDL2/SDL.h>
+
 #include <vector>
 
 #include "engine/InputEvent.h"

@@ -1,6 +1,7 @@
 #pragma once
 // SdlRenderer: rasterises the engine's draw list with an SDL renderer (a window or an offscreen surface).
 #include <SDL2/SDL.h>
+
 #include <filesystem>
 #include <map>
 #include <vector>

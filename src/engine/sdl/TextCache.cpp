@@ -32,7 +32,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
             std::ifstream in(file, std::ios::binary);
             bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
-        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_RWops* rw =
+            bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         it->second = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
         if (!it->second && !_fontMissingLogged) {
             _fontMissingLogged = true;

@@ -2,6 +2,7 @@
 // TextCache: DejaVu fonts by pixel size and weight, and white text textures that draws tint.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+
 #include <filesystem>
 #include <map>
 #include <string>

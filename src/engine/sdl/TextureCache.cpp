@@ -1,9 +1,10 @@
 #include "engine/sdl/TextureCache.h"
 
 #include <SDL2/SDL_image.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -26,7 +27,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 namespace {
 // Width over height from the root element's viewBox; 0 when it has none that reads.
 float ViewBoxAspect(const std::vector<char>& bytes) {
-    const std::string head(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 512)));
+    const std::string head(
+        bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 512)));
     const auto at = head.find("viewBox=\"");
     if (at == std::string::npos) return 0;
     float x = 0, y = 0, w = 0, h = 0;
@@ -75,7 +77,8 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
     } else {
         SDL_Surface* surface = IMG_Load(path.c_str());
         if (surface) {
-            source.aspect = surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
+            source.aspect =
+                surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
             source.png = SDL_CreateTextureFromSurface(_renderer, surface);
             SDL_FreeSurface(surface);
         }
@@ -104,7 +107,8 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
         if (surface) SDL_FreeSurface(surface);
         if (!texture) {
-            SDL_Log("lootline: cannot rasterise %s at %d px: %s", sprite.Path().c_str(), bucket, SDL_GetError());
+            SDL_Log("lootline: cannot rasterise %s at %d px: %s", sprite.Path().c_str(), bucket,
+                    SDL_GetError());
             source.failed = true;
             return nullptr;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // TextureCache: sprite textures, SVGs rasterised at the size they are drawn (by size bucket), PNGs once.
 #include <SDL2/SDL.h>
+
 #include <string>
 #include <unordered_map>
 #include <vector>

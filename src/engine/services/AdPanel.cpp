@@ -10,14 +10,8 @@
 namespace engine {
 
 namespace {
-const Color kVeil{8, 10, 18, 245};
-const Color kSurface{30, 38, 56, 255};
-const Color kEdge{44, 54, 80, 255};
-const Color kAccent{245, 184, 46, 255};
-const Color kText{242, 244, 248, 255};
-const Color kSecondary{154, 165, 189, 255};
-
-Label* AddLabel(GameObject* parent, const char* name, Vec2 at, Vec2 size, float fontSize, Color color, bool bold) {
+Label* AddLabel(GameObject* parent, const char* name, Vec2 at, Vec2 size, float fontSize, Color color,
+                bool bold) {
     GameObject* obj = parent->CreateChild(name);
     obj->SetLocalPosition(at);
     obj->SetSize(size);
@@ -34,10 +28,10 @@ AdPanel::~AdPanel() {
     if (_network) _network->SetScreen(nullptr);
 }
 
-AdPanel* AdPanel::Attach(Engine& engine, LocalAdNetwork& network) {
+AdPanel* AdPanel::Attach(Engine& engine, LocalAdNetwork& network, const Look& look) {
     GameObject* layer = engine.Root()->CreateChild("AdLayer");
     layer->SetSize(Engine::kCanvasWidth, Engine::kCanvasHeight);
-    auto* panel = layer->AddComponent<AdPanel>(network);
+    auto* panel = layer->AddComponent<AdPanel>(network, look);
     network.SetScreen(panel);
     return panel;
 }
@@ -46,35 +40,36 @@ void AdPanel::Awake() {
     _panel = gameObject()->CreateChild("AdPanel");
     _panel->SetSize(Engine::kCanvasWidth, Engine::kCanvasHeight);
     _panel->blocksInput = true;
-    _panel->AddComponent<Image>(kVeil);
+    _panel->AddComponent<Image>(_look.cover);
 
     GameObject* edge = _panel->CreateChild("Edge");
     edge->SetSize(904, 1104);
-    edge->AddComponent<Image>(kEdge)->cornerRadius = 34;
+    edge->AddComponent<Image>(_look.edge)->cornerRadius = 34;
     GameObject* card = _panel->CreateChild("Card");
     card->SetSize(900, 1100);
-    card->AddComponent<Image>(kSurface)->cornerRadius = 32;
+    card->AddComponent<Image>(_look.surface)->cornerRadius = 32;
 
-    AddLabel(card, "Sponsor", {0, -470}, {800, 60}, 30, kSecondary, false)->SetText("Advertisement");
+    AddLabel(card, "Sponsor", {0, -470}, {800, 60}, _look.small, _look.textSecondary, false)
+        ->SetText("Demo advert by Lootline");
     GameObject* band = card->CreateChild("Band");
     band->SetLocalPosition(0, -250);
     band->SetSize(780, 300);
-    band->AddComponent<Image>(Color{61, 123, 242, 255})->cornerRadius = 24;
-    _title = AddLabel(band, "Title", {0, 0}, {720, 260}, 64, kText, true);
-    _countdown = AddLabel(card, "Countdown", {0, 80}, {800, 220}, 160, kAccent, true);
-    _status = AddLabel(card, "Status", {0, 300}, {800, 120}, 40, kText, false);
+    band->AddComponent<Image>(_look.band)->cornerRadius = 24;
+    _title = AddLabel(band, "Title", {0, 0}, {720, 260}, _look.title, _look.text, true);
+    _countdown = AddLabel(card, "Countdown", {0, 80}, {800, 220}, _look.display, _look.accent, true);
+    _status = AddLabel(card, "Status", {0, 300}, {800, 120}, _look.body, _look.text, false);
 
     GameObject* close = _panel->CreateChild("CloseButton");
     close->SetLocalPosition(Engine::kCanvasWidth / 2 - 48 - 130, -Engine::kCanvasHeight / 2 + 48 + 72);
     close->SetSize(260, 144);
-    close->AddComponent<Image>(kEdge)->cornerRadius = 24;
+    close->AddComponent<Image>(_look.edge)->cornerRadius = 24;
     auto* button = close->AddComponent<Button>();
     button->onClick.AddListener([this] {
         // The handler may hide this very panel; work from a copy.
         auto onClose = _onClose;
         if (onClose) onClose();
     });
-    _closeLabel = AddLabel(close, "Label", {0, 0}, {260, 144}, 40, kText, true);
+    _closeLabel = AddLabel(close, "Label", {0, 0}, {260, 144}, _look.body, _look.text, true);
     _closeLabel->SetText("Close");
     _panel->SetActive(false);
 }
@@ -86,8 +81,12 @@ void AdPanel::Update(float dt) {
 void AdPanel::Open(AdKind kind, int secondsLeft, std::function<void()> onClose) {
     _kind = kind;
     _onClose = std::move(onClose);
-    _title->SetText(kind == AdKind::Rewarded ? "Gold Crate Week\n<size=40>Watch to the end for your reward</size>"
-                                             : "Gold Crate Week\n<size=40>A short break from our sponsor</size>");
+    // Our own adverts, and they say so: no sponsor stands behind them.
+    _title->SetText(
+        kind == AdKind::Rewarded
+            ? "Lootline's own demo advert\n<size=40>Not a real sponsor. Watch to the end for your "
+              "reward</size>"
+            : "Lootline's own demo advert\n<size=40>Not a real sponsor. A short break, then play on</size>");
     gameObject()->SetAsLastSibling();  // over everything made since
     _panel->SetActive(true);
     SetSecondsLeft(secondsLeft);

@@ -1,5 +1,6 @@
 #pragma once
-// AdsSdk: an advertising SDK with one rewarded and one interstitial advert; callbacks may come from any thread.
+// AdsSdk: an advertising SDK with one rewarded and one interstitial advert; callbacks may come from any
+// thread.
 #include <functional>
 #include <string>
 
@@ -19,7 +20,7 @@ struct AdListener {
     std::function<void(const std::string& error)> onFailedToLoad;
     std::function<void()> onOpened;
     std::function<void(const std::string& error)> onFailedToShow;
-    std::function<void()> onClosed;  // follows every successful opening
+    std::function<void()> onClosed;                                  // follows every successful opening
     std::function<void(const AdRewardInfo& reward)> onRewardEarned;  // rewarded only, at most once a showing
 };
 

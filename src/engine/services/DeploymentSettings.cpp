@@ -9,7 +9,9 @@
 
 namespace engine {
 
-DeploymentSettings DeploymentSettings::Load() { return LoadFrom(Assets::Resolve("settings/Deployment.json")); }
+DeploymentSettings DeploymentSettings::Load() {
+    return LoadFrom(Assets::Resolve("settings/Deployment.json"));
+}
 
 DeploymentSettings DeploymentSettings::LoadFrom(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -8,7 +8,8 @@ namespace engine {
 bool Device::IsWebAddress(const std::string& url) {
     if (url.size() > 4096) return false;
     std::string lower(url.substr(0, 8));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     std::size_t hostStart = 0;
     if (lower.starts_with("https://"))
         hostStart = 8;

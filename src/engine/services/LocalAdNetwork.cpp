@@ -99,12 +99,14 @@ void LocalAdNetwork::Tick(double seconds) {
             if (_offline || _noFill) {
                 slot->state = State::None;
                 const std::string error = _offline ? "Network error: the device is offline." : "No fill.";
-                if (auto callback = slot->listener.onFailedToLoad) Post([callback, error] { callback(error); });
+                if (auto callback = slot->listener.onFailedToLoad)
+                    Post([callback, error] { callback(error); });
                 continue;
             }
             slot->state = State::Ready;
             ++slot->serial;
-            const std::string info = "LocalAdNetwork unit " + slot->unitId + ", advert " + std::to_string(slot->serial);
+            const std::string info =
+                "LocalAdNetwork unit " + slot->unitId + ", advert " + std::to_string(slot->serial);
             if (auto callback = slot->listener.onLoaded) Post([callback, info] { callback(info); });
         }
         if (_showing && !_countdownDone) {
@@ -153,7 +155,8 @@ void LocalAdNetwork::Show(AdKind kind) {
         seconds = _countdownSeconds;
         if (auto callback = slot.listener.onOpened) Post(callback);
         if (_countdownDone && kind == AdKind::Rewarded)
-            if (auto callback = slot.listener.onRewardEarned) Post([callback] { callback(AdRewardInfo{1, "Reward"}); });
+            if (auto callback = slot.listener.onRewardEarned)
+                Post([callback] { callback(AdRewardInfo{1, "Reward"}); });
     }
     if (_screen) {
         _screen->Open(kind, seconds, [this] { CloseAd(); });

@@ -1,5 +1,6 @@
 #pragma once
-// LocalAdNetwork: the built-in AdsSdk; it serves its own adverts on an AdScreen and calls back from a worker thread.
+// LocalAdNetwork: the built-in AdsSdk; it serves its own adverts on an AdScreen and calls back from a worker
+// thread.
 #include <condition_variable>
 #include <deque>
 #include <mutex>

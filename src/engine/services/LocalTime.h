@@ -1,16 +1,10 @@
 #pragma once
-// LocalTime: a local wall-clock date and time, with the "YYYY-MM-DD HH:MM:SS" text form of --now.
+// LocalTime: a local wall-clock date and time as the device reports it; its text form is the game's
+// (data/DateText), not the platform layer's.
 #include <chrono>
-#include <optional>
-#include <string>
 
 namespace engine {
 
 using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
-
-// Reads "YYYY-MM-DD HH:MM:SS" (a real calendar date, 24-hour clock); nothing for any other text.
-std::optional<LocalTime> ParseLocalTime(const std::string& text);
-// Writes "YYYY-MM-DD HH:MM:SS", dropping the milliseconds.
-std::string FormatLocalTime(LocalTime time);
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // RealDevice: the Device of this machine (XDG data folder, routing table, xdg-open, the local clock).
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
-#include <sys/types.h>
 #include <vector>
 
 #include "engine/services/Device.h"
@@ -20,8 +21,8 @@ class RealDevice : public Device {
 public:
     struct Options {
         std::optional<std::filesystem::path> dataDir;  // --data-dir; else XDG data home
-        bool offline = false;                           // --offline
-        std::string opener = "xdg-open";                // looked up on PATH
+        bool offline = false;                          // --offline
+        std::string opener = "xdg-open";               // looked up on PATH
         std::filesystem::path ipv4Routes = "/proc/net/route";
         std::filesystem::path ipv6Routes = "/proc/net/ipv6_route";
     };

@@ -25,7 +25,7 @@ public:
     void PlaySound(const SoundClip& clip) override;
 
     const std::vector<Call>& Calls() const { return _calls; }
-    // One line per call, e.g. "PlayMusic sounds/demo/tone.wav loop", "PlaySound sounds/demo/tone.wav".
+    // One line per call, e.g. "PlayMusic sounds/click.wav loop", "PlaySound sounds/click.wav".
     std::vector<std::string> CallTexts() const;
     const SoundClip& Music() const { return _music; }
     bool IsMusicPaused() const { return _paused; }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/SdlRenderer.h"
 
@@ -38,7 +37,8 @@ protected:
     }
     void Render() { _renderer->Render(_list); }
     Color At(int x, int y) const {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) +
+                                                          y * _surface->pitch);
         Uint8 r, g, b, a;
         SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
         return {r, g, b, 255};
@@ -173,7 +173,9 @@ TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     unsigned char header[24];
     ASSERT_EQ(std::fread(header, 1, 24, file), 24u);
     std::fclose(file);
-    const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     EXPECT_EQ(be32(16), 1080);
     EXPECT_EQ(be32(20), 1920);
     EXPECT_FALSE(_renderer->SaveScreenshot("/proc/no/such/folder/shot.png", error));

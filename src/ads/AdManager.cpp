@@ -1,0 +1,336 @@
+#include "ads/AdManager.h"
+
+#include <iostream>
+#include <mutex>
+
+#include "cases/CaseOpen.h"
+#include "cases/WeaponManager.h"
+#include "data/Data.h"
+#include "data/NumberText.h"
+#include "data/PlayerData.h"
+#include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/services/AdsSdk.h"
+#include "engine/services/Device.h"
+#include "ui/AudioManager.h"
+
+// Carries the SDK's callbacks from its own thread to the main thread; outlives the controller so
+// that a late callback finds nobody instead of a freed object.
+struct AdManager::Bridge {
+    std::mutex mutex;
+    engine::MainThreadQueue* queue = nullptr;  // guarded by mutex
+    AdManager* owner = nullptr;                // main thread only
+
+    static void Post(const std::shared_ptr<Bridge>& bridge, std::function<void(AdManager&)> work) {
+        std::lock_guard lock(bridge->mutex);
+        if (!bridge->queue) return;
+        bridge->queue->Post([bridge, work = std::move(work)] {
+            if (bridge->owner) work(*bridge->owner);
+        });
+    }
+};
+
+void AdManager::Awake() { RegisterInstance(this); }
+
+AdManager::~AdManager() {
+    if (!_bridge) return;
+    std::lock_guard lock(_bridge->mutex);
+    _bridge->queue = nullptr;
+    _bridge->owner = nullptr;
+}
+
+void AdManager::Start() {
+    if (!_sdk) return;
+    _bridge = std::make_shared<Bridge>();
+    _bridge->queue = &GetEngine().MainThread();
+    _bridge->owner = this;
+    ListenToSdk();
+    _sdk->Initialize([bridge = _bridge] {
+        Bridge::Post(bridge, [](AdManager& self) {
+            self.LoadInterstitial();
+            self.LoadRewarded();
+        });
+    });
+}
+
+void AdManager::ListenToSdk() {
+    const std::shared_ptr<Bridge> bridge = _bridge;
+    engine::AdListener rewarded;
+    rewarded.onLoaded = [bridge](const std::string& info) {
+        Bridge::Post(bridge, [info](AdManager& self) { self.OnRewardedLoaded(info); });
+    };
+    rewarded.onFailedToLoad = [bridge](const std::string& error) {
+        Bridge::Post(bridge, [error](AdManager& self) {
+            self.LogError("Rewarded ad failed to load an ad with error : " + error);
+        });
+    };
+    rewarded.onOpened = [bridge] {
+        Bridge::Post(bridge, [](AdManager& self) { RunHandlers(self._shownRewarded, &LoadedAd::opened); });
+    };
+    rewarded.onClosed = [bridge] {
+        Bridge::Post(bridge, [](AdManager& self) {
+            const AdHandle shown = std::exchange(self._shownRewarded, nullptr);
+            RunHandlers(shown, &LoadedAd::closed);
+        });
+    };
+    rewarded.onFailedToShow = [bridge](const std::string& error) {
+        Bridge::Post(bridge, [error](AdManager& self) {
+            const AdHandle shown = std::exchange(self._shownRewarded, nullptr);
+            RunHandlers(shown, error);
+        });
+    };
+    rewarded.onRewardEarned = [bridge](const engine::AdRewardInfo&) {
+        Bridge::Post(bridge, [](AdManager& self) { self.HandleUserEarnedReward(); });
+    };
+    _sdk->SetListener(engine::AdKind::Rewarded, std::move(rewarded));
+
+    engine::AdListener interstitial;
+    interstitial.onLoaded = [bridge](const std::string& info) {
+        Bridge::Post(bridge, [info](AdManager& self) { self.OnInterstitialLoaded(info); });
+    };
+    interstitial.onFailedToLoad = [bridge](const std::string& error) {
+        Bridge::Post(bridge, [error](AdManager& self) {
+            self.LogError("interstitial ad failed to load an ad with error : " + error);
+        });
+    };
+    interstitial.onOpened = [bridge] {
+        Bridge::Post(bridge,
+                     [](AdManager& self) { RunHandlers(self._shownInterstitial, &LoadedAd::opened); });
+    };
+    interstitial.onClosed = [bridge] {
+        Bridge::Post(bridge, [](AdManager& self) {
+            const AdHandle shown = std::exchange(self._shownInterstitial, nullptr);
+            RunHandlers(shown, &LoadedAd::closed);
+        });
+    };
+    interstitial.onFailedToShow = [bridge](const std::string& error) {
+        Bridge::Post(bridge, [error](AdManager& self) {
+            const AdHandle shown = std::exchange(self._shownInterstitial, nullptr);
+            RunHandlers(shown, error);
+        });
+    };
+    _sdk->SetListener(engine::AdKind::Interstitial, std::move(interstitial));
+}
+
+void AdManager::RunHandlers(const AdHandle& ad, std::vector<std::function<void()>> LoadedAd::*event) {
+    if (!ad) return;
+    const auto handlers = (*ad).*event;  // a handler may reload and replace the advert
+    for (const auto& handler : handlers) handler();
+}
+
+void AdManager::RunHandlers(const AdHandle& ad, const std::string& error) {
+    if (!ad) return;
+    const auto handlers = ad->failedToOpen;
+    for (const auto& handler : handlers) handler(error);
+}
+
+// --- Rewarded ---
+
+void AdManager::LoadRewarded() {
+    if (_rewardedAd) {
+        _sdk->DestroyRewarded();
+        _rewardedAd.reset();
+    }
+    Log("Loading the rewarded ad.");
+    _sdk->LoadRewarded(REWARDED_ID);
+}
+
+void AdManager::OnRewardedLoaded(const std::string& responseInfo) {
+    Log("Rewarded ad loaded with response : " + responseInfo);
+    _rewardedAd = std::make_shared<LoadedAd>();
+    _rewardedAd->responseInfo = responseInfo;
+    RegisterEventHandlers(_rewardedAd);
+    RegisterReloadHandler(_rewardedAd);
+}
+
+void AdManager::RegisterEventHandlers(const AdHandle& ad) {
+    ad->opened.push_back([this] { Log("Rewarded ad full screen content opened."); });
+    const LoadedAd* self = ad.get();
+    ad->closed.push_back([this, self] { HandleRewardedAdClosed(self); });
+    ad->failedToOpen.push_back([this](const std::string& error) {
+        LogError("Rewarded ad failed to open full screen content with error : " + error);
+    });
+}
+
+void AdManager::RegisterReloadHandler(const AdHandle& ad) {
+    ad->closed.push_back([this] {
+        Log("Rewarded Ad full screen content closed.");
+        LoadRewarded();
+    });
+    const LoadedAd* self = ad.get();
+    ad->failedToOpen.push_back([this, self](const std::string& error) {
+        LogError("Rewarded ad failed to open full screen content with error : " + error);
+        HandleRewardedAdFailedToShow(self);
+        LoadRewarded();
+    });
+}
+
+void AdManager::ForgetRewarded(const LoadedAd* shown) {
+    // A reload asked for while it was on screen has replaced it already: the newer one stays.
+    if (_rewardedAd.get() != shown) return;
+    _sdk->DestroyRewarded();
+    _rewardedAd.reset();
+}
+
+void AdManager::HandleRewardedAdClosed(const LoadedAd* shown) {
+    ForgetRewarded(shown);
+    Log("Rewarded ad full screen content closed.");
+    PlayMusic();
+    // Paid once the advert is off the screen, so a case opening is seen from its start.
+    if (_rewardEarned) PayReward();
+    _reward.reset();
+    _onRewardPaid = nullptr;
+    _rewardEarned = false;
+}
+
+void AdManager::HandleRewardedAdFailedToShow(const LoadedAd* shown) {
+    ForgetRewarded(shown);
+    _reward.reset();
+    _onRewardPaid = nullptr;
+    _rewardEarned = false;
+    PlayMusic();
+}
+
+bool AdManager::LoadAndShowRewarded(Payload reward, AdReward adReward, std::function<void()> onRewardPaid) {
+    if (!_sdk || !IsOnline()) return false;
+    if (!_rewardedAd || !_sdk->IsRewardedReady()) {
+        LoadRewarded();
+        return false;
+    }
+    _reward = std::move(reward);
+    _onRewardPaid = std::move(onRewardPaid);
+    _rewardEarned = false;
+    ShowRewarded(adReward);
+    return true;
+}
+
+void AdManager::ShowRewarded(AdReward adReward) {
+    PauseMusic();
+    _rewardType = adReward;
+    _shownRewarded = _rewardedAd;
+    _sdk->ShowRewarded();
+}
+
+void AdManager::HandleUserEarnedReward() {
+    if (_reward) _rewardEarned = true;
+}
+
+void AdManager::PayReward() {
+    if (!_reward) return;  // at most one payment a showing
+    const Payload reward = std::move(*_reward);
+    _reward.reset();
+    const auto* text = std::get_if<std::string>(&reward);
+    const auto* weapon = std::get_if<WeaponSavePtr>(&reward);
+    switch (_rewardType) {
+        case AdReward::Case:
+            if (text && CaseOpen::Instance) {
+                const auto found = Data::CasesDictionary.find(*text);
+                if (found != Data::CasesDictionary.end()) CaseOpen::Instance->OpenCase(found->second, true);
+            }
+            break;
+        case AdReward::MarketMoney: {
+            float amount = 0;
+            if (text && NumberText::TryParseNumber(*text, amount)) {
+                PlayerData::SetMoney(PlayerData::Money() + amount);
+                PlayerData::InvokeAll();
+            }
+            break;
+        }
+        case AdReward::MarketWeapon:
+            if (weapon && *weapon && WeaponManager::Instance)
+                WeaponManager::Instance->ShowWeaponOnTop(*weapon);
+            break;
+    }
+    if (auto paid = std::exchange(_onRewardPaid, nullptr)) paid();
+}
+
+// --- Interstitial ---
+
+void AdManager::LoadInterstitial() {
+    if (_interstitialAd) {
+        _sdk->DestroyInterstitial();
+        _interstitialAd.reset();
+    }
+    Log("Loading the interstitial ad.");
+    _sdk->LoadInterstitial(INTERSTITIAL_ID);
+}
+
+void AdManager::OnInterstitialLoaded(const std::string& responseInfo) {
+    Log("Interstitial ad loaded with response : " + responseInfo);
+    _interstitialAd = std::make_shared<LoadedAd>();
+    _interstitialAd->responseInfo = responseInfo;
+    RegisterInterstitialEventHandlers(_interstitialAd);
+    RegisterInterstitialReloadHandler(_interstitialAd);
+}
+
+void AdManager::RegisterInterstitialEventHandlers(const AdHandle& interstitialAd) {
+    interstitialAd->opened.push_back([this] { HandleOnAdOpened(); });
+    interstitialAd->closed.push_back([this] { HandleOnAdClosed(); });
+}
+
+void AdManager::RegisterInterstitialReloadHandler(const AdHandle& interstitialAd) {
+    interstitialAd->closed.push_back([this] {
+        Log("Interstitial Ad full screen content closed.");
+        LoadInterstitial();
+    });
+    interstitialAd->failedToOpen.push_back([this](const std::string& error) {
+        LogError("Interstitial ad failed to open full screen content with error : " + error);
+        // Or no interstitial would ever show again this run.
+        _isNowShowing = false;
+        LoadInterstitial();
+    });
+}
+
+void AdManager::HandleOnAdOpened() { PauseMusic(); }
+
+void AdManager::HandleOnAdClosed() {
+    _sdk->DestroyInterstitial();
+    _interstitialAd.reset();
+    _isNowShowing = false;
+    PlayMusic();
+}
+
+void AdManager::CheckForInterstitial(float actionValue) {
+    if (!_sdk || !IsOnline()) return;
+    if (!_interstitialAd || !_sdk->IsInterstitialReady()) {
+        LoadInterstitial();
+        return;
+    }
+    _totalActionsValue += actionValue;
+    if (_showTarget <= _totalActionsValue) StartRoutine(ShowInterstitial());
+}
+
+engine::Routine AdManager::ShowInterstitial() {
+    if (!_interstitialAd || !_sdk->IsInterstitialReady() || _isNowShowing) co_return;
+    _isNowShowing = true;
+    int countdown = _startDelay;
+    while (countdown > 0) {
+        if (_breakPanel) {
+            _breakPanel->SetActive(true);
+            _breakPanel->SetAsLastSibling();
+        }
+        if (_breakStartTimer) _breakStartTimer->SetText(std::to_string(countdown));
+        co_await engine::Wait(1);
+        countdown -= 1;
+    }
+    _totalActionsValue = 0;
+    if (_breakPanel) _breakPanel->SetActive(false);
+    _shownInterstitial = _interstitialAd;
+    _sdk->ShowInterstitial();
+}
+
+// --- Services ---
+
+bool AdManager::IsOnline() const { return _device && _device->IsInternetReachable(); }
+
+void AdManager::Log(const std::string& line) { (_infoLog ? *_infoLog : std::clog) << line << '\n'; }
+
+void AdManager::LogError(const std::string& line) { (_errorLog ? *_errorLog : std::cerr) << line << '\n'; }
+
+void AdManager::PlayMusic() {
+    if (AudioManager::Instance) AudioManager::Instance->PlayMusic();
+}
+
+void AdManager::PauseMusic() {
+    if (AudioManager::Instance) AudioManager::Instance->PauseMusic();
+}

@@ -1,0 +1,42 @@
+#include "scene/AdsLayout.h"
+
+#include "ads/AdManager.h"
+#include "scene/UiKit.h"
+
+using engine::GameObject;
+
+namespace {
+// An interstitial after three case openings (or six contracts), announced for three seconds.
+constexpr float kShowTarget = 3;
+constexpr int kStartDelay = 3;
+}  // namespace
+
+void BuildAdsArea(SceneContext& ctx) {
+    GameObject* controllers = GameObject::Create("AdControllers", ctx.canvas);
+    auto* ads = controllers->AddComponent<AdManager>();
+    ads->_sdk = &ctx.services.ads;
+    ads->_device = &ctx.services.device;
+    ads->REWARDED_ID = ctx.services.deployment.RewardedId;
+    ads->INTERSTITIAL_ID = ctx.services.deployment.InterstitialId;
+    ads->_showTarget = kShowTarget;
+    ads->_startDelay = kStartDelay;
+
+    // Covers the game while it counts down, so nothing is started under the coming advert.
+    engine::Image* veil = ui::MakePanel(ctx.messages, "AdBreakPanel", {0, 0, 1080, 1920},
+                                        theme::WithAlpha(theme::Background, 235));
+    GameObject* panel = veil->gameObject();
+    panel->blocksInput = true;
+    GameObject* card =
+        ui::MakePanel(panel, "Card", {theme::Margin, 560, 1080 - 2 * theme::Margin, 720}, theme::Surface, 32)
+            ->gameObject();
+    const float width = 1080 - 2 * theme::Margin;
+    ui::MakeLabel(card, "Title", {48, 56, width - 96, 80}, "Advert break", theme::Title, theme::Text, true);
+    engine::Label* hint = ui::MakeLabel(card, "Hint", {48, 150, width - 96, 120},
+                                        "A short demo advert for Lootline itself follows in", theme::Body,
+                                        theme::TextSecondary);
+    hint->wrap = true;
+    ads->_breakStartTimer =
+        ui::MakeLabel(card, "Countdown", {48, 300, width - 96, 300}, "", 240, theme::Accent, true);
+    ads->_breakPanel = panel;
+    panel->SetActive(false);
+}

@@ -1,0 +1,58 @@
+#include "shop/EarnOfferView.h"
+
+#include "data/PlayerData.h"
+#include "engine/services/Device.h"
+#include "shop/MarketData.h"
+#include "ui/Alert.h"
+
+namespace {
+void Show(engine::Component* widget, bool shown) {
+    if (widget) widget->gameObject()->SetActive(shown);
+}
+Link* LinkAt(std::int32_t id) {
+    auto& links = MarketData::Links.Links;
+    return id >= 0 && id < static_cast<std::int32_t>(links.size()) ? &links[static_cast<std::size_t>(id)]
+                                                                   : nullptr;
+}
+}  // namespace
+
+void EarnOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopBlock) {
+    const std::shared_ptr<OfferSave> offer = FindOffer(shopOffer, shopBlock);
+    const Link* link = LinkAt(offer->Id);
+    if (!link) {
+        // A slot beyond the link list has nothing to show or pay.
+        Show(_linkIcon, false);
+        Show(_description, false);
+        Show(_rewardAmount, false);
+        Show(_claimed, false);
+        if (_button) _button->gameObject()->SetActive(false);
+        return;
+    }
+    if (_linkIcon) _linkIcon->sprite = link->Icon;
+    if (_description) _description->SetText(link->Description);
+    // The claimed look follows the link's reward in memory, which a claim sets to 0 for the run.
+    const bool claimed = link->Reward <= 0;
+    Show(_description, !claimed);
+    Show(_rewardAmount, !claimed);
+    Show(_claimed, claimed);
+    if (!claimed && _rewardAmount) _rewardAmount->SetText(offer->Value + "$");
+    const ShopBlock* block = &shopBlock;
+    const int id = shopOffer.Id;
+    engine::Device* device = _device;
+    WireButton([offer, block, id, device] { ClaimReward(offer, *block, id, device); });
+}
+
+void EarnOfferView::ClaimReward(const std::shared_ptr<OfferSave>& offer, const ShopBlock&, int,
+                                engine::Device* device) {
+    if (!device || !device->IsInternetReachable()) {
+        Alert::Show("Please check the internet connection!");
+        return;
+    }
+    Link* link = LinkAt(offer->Id);
+    if (!link) return;
+    PlayerData::SetMoney(PlayerData::Money() + link->Reward);
+    device->OpenUrl(link->URL);
+    offer->IsClaimed = true;
+    link->Reward = 0;
+    RedrawMarket();
+}

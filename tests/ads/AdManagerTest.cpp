@@ -1,0 +1,264 @@
+// The advert controller over the local ad network: rewarded payments, interstitial pacing and the
+// countdown, music around adverts, and the joins with the case browser, the opening and the daily offers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "ads/AdManager.h"
+#include "cases/CaseTestKit.h"
+#include "engine/services/AdPanel.h"
+#include "scene/GameScene.h"
+#include "shop/ShopTestKit.h"
+
+namespace {
+
+const std::string kBreak = "Game/Messages/AdBreakPanel";
+const std::string kAdClose = "AdLayer/AdPanel/CloseButton";
+
+class AdFixture : public ::testing::Test {
+protected:
+    AdFixture() {
+        AttachAdPanel(game.Engine(), game.Ads());
+        Ads()._infoLog = &info;
+        Ads()._errorLog = &errors;
+        Settle(1);  // both adverts loaded
+    }
+    AdManager& Ads() { return *AdManager::Instance; }
+    // Runs the game for `seconds`, letting the network's thread deliver after every frame.
+    void Settle(double seconds) {
+        const int frames = static_cast<int>(std::ceil(seconds * 60)) + 1;
+        for (int i = 0; i < frames; ++i) {
+            game.Frames(1);
+            game.Ads().Flush();
+        }
+        game.Frames(1);
+    }
+    void CloseAdvert() {
+        game.Tap(kAdClose);
+        Settle(0.1);
+    }
+    bool Logged(const std::ostringstream& log, const std::string& line) const {
+        return log.str().find(line + "\n") != std::string::npos;
+    }
+    void Due() {
+        for (int i = 0; i < 3; ++i) Ads().CheckForInterstitial(1);
+    }
+
+    TestGame game;
+    std::ostringstream info, errors;
+};
+
+struct Actions {
+    const char* name;
+    int openings, contracts;
+    bool due;
+};
+
+class InterstitialPacing : public AdFixture, public ::testing::WithParamInterface<Actions> {};
+
+TEST_P(InterstitialPacing, DueOnceTheActionsReachTheTarget) {
+    const Actions& a = GetParam();
+    for (int i = 0; i < a.openings; ++i) Ads().CheckForInterstitial(CaseOpen::ACTION_VALUE);
+    for (int i = 0; i < a.contracts; ++i) Ads().CheckForInterstitial(0.5f);
+    EXPECT_EQ(Ads().IsNowShowing(), a.due);
+    EXPECT_EQ(game.Shown(kBreak), a.due);
+    if (a.due) EXPECT_EQ(game.Text(kBreak + "/Card/Countdown"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(AdManager, InterstitialPacing,
+                         ::testing::Values(Actions{"ThreeOpenings", 3, 0, true},
+                                           Actions{"SixContracts", 0, 6, true},
+                                           Actions{"TwoOfEach", 2, 2, true},
+                                           Actions{"TwoOpeningsOneContract", 2, 1, false},
+                                           Actions{"FiveContracts", 0, 5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdFixture, CountdownThenTheAdvertAndTheTotalClearsWhenItShows) {
+    Due();
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 3);
+    Settle(1);
+    EXPECT_EQ(game.Text(kBreak + "/Card/Countdown"), "2");
+    Ads().CheckForInterstitial(1);  // counted during the countdown, no second break
+    Settle(1);
+    EXPECT_EQ(game.Text(kBreak + "/Card/Countdown"), "1");
+    EXPECT_FALSE(game.Ads().IsShowing());
+    Settle(1);
+    EXPECT_TRUE(game.Ads().IsShowing());
+    EXPECT_FALSE(game.Shown(kBreak));
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 0);
+    EXPECT_TRUE(Ads().IsNowShowing());
+    EXPECT_TRUE(game.Audio().IsMusicPaused());
+    CloseAdvert();
+    EXPECT_FALSE(Ads().IsNowShowing());
+    EXPECT_FALSE(game.Audio().IsMusicPaused());
+    EXPECT_TRUE(Logged(info, "Interstitial Ad full screen content closed."));
+    EXPECT_TRUE(Logged(info, "Loading the interstitial ad."));
+}
+
+TEST_F(AdFixture, ActionsOfflineOrWithoutAReadyInterstitialAreNotCounted) {
+    game.Device().SetReachable(false);
+    Ads().CheckForInterstitial(1);
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 0);
+    game.Device().SetReachable(true);
+
+    // One shown and closed; its reload finds no advert.
+    game.Ads().SetNoFill(true);
+    Due();
+    Settle(3.1);
+    CloseAdvert();
+    Settle(1);
+    EXPECT_TRUE(Logged(errors, "interstitial ad failed to load an ad with error : No fill."));
+    info.str("");
+    Ads().CheckForInterstitial(1);
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 0);
+    EXPECT_TRUE(Logged(info, "Loading the interstitial ad."));
+}
+
+TEST_F(AdFixture, InterstitialThatFailsToOpenLetsLaterOnesShow) {
+    game.Ads().SetFailToShow(true);
+    Due();
+    Settle(3.1);
+    EXPECT_TRUE(Logged(
+        errors, "Interstitial ad failed to open full screen content with error : The ad failed to show."));
+    EXPECT_FALSE(Ads().IsNowShowing());
+    game.Ads().SetFailToShow(false);
+    Settle(1);  // reloaded
+    Due();
+    Settle(3.1);
+    EXPECT_TRUE(game.Ads().IsShowing());
+}
+
+TEST_F(AdFixture, MoneyRewardPaysOnceWhenWatchedToTheEnd) {
+    ASSERT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
+    EXPECT_TRUE(game.Audio().IsMusicPaused());
+    Settle(5.2);
+    CloseAdvert();
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 250);
+    EXPECT_FALSE(game.Audio().IsMusicPaused());
+    Settle(1);
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 250);
+    EXPECT_TRUE(Logged(info, "Rewarded ad full screen content opened."));
+    EXPECT_TRUE(Logged(info, "Rewarded ad full screen content closed."));
+    EXPECT_TRUE(Logged(info, "Rewarded Ad full screen content closed."));
+    EXPECT_TRUE(Logged(info, "Loading the rewarded ad."));
+    // The next advert is loaded and shown as the first.
+    EXPECT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
+}
+
+TEST_F(AdFixture, RewardedAdvertClosedEarlyPaysNothing) {
+    ASSERT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
+    Settle(2);
+    CloseAdvert();
+    Settle(4);
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
+    EXPECT_FALSE(game.Audio().IsMusicPaused());
+}
+
+TEST_F(AdFixture, RewardedRequestWithoutAReadyAdvertStartsALoadAndPaysNothing) {
+    game.Ads().SetNoFill(true);
+    ASSERT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
+    Settle(2);
+    CloseAdvert();  // its reload finds no advert
+    Settle(1);
+    info.str("");
+    EXPECT_FALSE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
+    EXPECT_TRUE(Logged(info, "Loading the rewarded ad."));
+    EXPECT_FALSE(game.Ads().IsShowing());
+    Settle(6);
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
+}
+
+TEST_F(AdFixture, RewardedRequestOfflineDoesNothing) {
+    game.Device().SetReachable(false);
+    info.str("");
+    EXPECT_FALSE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
+    EXPECT_FALSE(game.Ads().IsShowing());
+    EXPECT_FALSE(Logged(info, "Loading the rewarded ad."));
+}
+
+TEST_F(AdFixture, CaseRewardOpensTheCaseFreeAndNoInterstitialFollows) {
+    Case* paid = nullptr;
+    for (Case* listed : CasesPanel::ListedCases())
+        if (listed->CasePrice > 0) paid = listed;
+    ASSERT_NE(paid, nullptr);
+    PlayerData::SetMoney(0);
+    Ads().CheckForInterstitial(2);  // one more opening would make one due
+    casekit::ShowCase(game, paid->CaseName);
+    game.Tap(casekit::kInfo + "/AdButton");
+    ASSERT_TRUE(game.Ads().IsShowing());
+    Settle(5.2);
+    EXPECT_FALSE(CaseOpen::Instance->IsScrolling);  // not under the advert
+    CloseAdvert();
+    EXPECT_TRUE(CaseOpen::Instance->IsScrolling);
+    casekit::RunUntilStopped(game);
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 0);
+    EXPECT_EQ(PlayerData::Save.TotalOpened, 1);
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 2);
+    EXPECT_FALSE(Ads().IsNowShowing());
+}
+
+TEST_F(AdFixture, EveryCompletedOpeningCountsOne) {
+    Case* free = nullptr;
+    for (Case* listed : CasesPanel::ListedCases())
+        if (listed->CasePrice <= 0) free = listed;
+    ASSERT_NE(free, nullptr);
+    CaseOpen::Instance->OpenCase(free, false);
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 0);  // counted when the strip stops
+    casekit::RunUntilStopped(game);
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 1);
+}
+
+// The daily offers paid by an advert are claimed only when the advert pays.
+class AdvertOffer : public AdFixture {
+protected:
+    AdvertOffer() {
+        shopkit::OpenMarket(game);
+        shopkit::Record(shopkit::kDailyBlock, shopkit::kAdMoney)->Value = "60";
+        MarketManager::Instance->Market->Initialize();
+    }
+    void Claim(int slot) { game.Tap(shopkit::OfferPath(shopkit::kDailyBlock, slot) + "/ClaimButton"); }
+};
+
+TEST_F(AdvertOffer, WatchedToTheEndPaysAndClaims) {
+    Claim(shopkit::kAdMoney);
+    ASSERT_TRUE(game.Ads().IsShowing());
+    EXPECT_FALSE(shopkit::Record(shopkit::kDailyBlock, shopkit::kAdMoney)->IsClaimed);
+    Settle(5.2);
+    CloseAdvert();
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 160);
+    EXPECT_TRUE(shopkit::Record(shopkit::kDailyBlock, shopkit::kAdMoney)->IsClaimed);
+    EXPECT_TRUE(game.Shown(shopkit::OfferPath(shopkit::kDailyBlock, shopkit::kAdMoney) + "/Claimed"));
+}
+
+TEST_F(AdvertOffer, SkinWatchedToTheEndOpensTheDropView) {
+    const WeaponSavePtr skin = shopkit::Record(shopkit::kDailyBlock, shopkit::kAdSkin)->Weapon;
+    Claim(shopkit::kAdSkin);
+    Settle(5.2);
+    CloseAdvert();
+    EXPECT_TRUE(game.Shown(shopkit::kDrop));
+    game.Tap(shopkit::kDrop + "/KeepButton");
+    ASSERT_EQ(PlayerData::WeaponsList.size(), 1u);
+    EXPECT_EQ(PlayerData::WeaponsList[0], skin);
+    EXPECT_TRUE(shopkit::Record(shopkit::kDailyBlock, shopkit::kAdSkin)->IsClaimed);
+}
+
+TEST_F(AdvertOffer, ClosedEarlyKeepsTheOffer) {
+    Claim(shopkit::kAdMoney);
+    Settle(1);
+    CloseAdvert();
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
+    EXPECT_FALSE(shopkit::Record(shopkit::kDailyBlock, shopkit::kAdMoney)->IsClaimed);
+    EXPECT_TRUE(game.Shown(shopkit::OfferPath(shopkit::kDailyBlock, shopkit::kAdMoney) + "/ClaimButton"));
+}
+
+TEST_F(AdvertOffer, WithoutAnAdvertThePlayerIsToldAndKeepsTheOffer) {
+    game.Device().SetReachable(false);
+    Claim(shopkit::kAdMoney);
+    EXPECT_EQ(game.Text(shopkit::kAlertText), "Please try again later!");
+    EXPECT_FALSE(game.Ads().IsShowing());
+    EXPECT_FALSE(shopkit::Record(shopkit::kDailyBlock, shopkit::kAdMoney)->IsClaimed);
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
+}
+
+}  // namespace
