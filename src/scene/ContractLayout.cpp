@@ -130,18 +130,17 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
                                           theme::Small, theme::Accent, true, engine::HAlign::Left);
     // The ten places of the contract, under the tiles that fill them.
     for (int i = 0; i < Contract::CONTRACT_SIZE; ++i) {
-        const float x = 24 + static_cast<float>(i % kTileColumns) * (kTileWidth + kTileGap);
-        const float y = kPicksHeader + static_cast<float>(i / kTileColumns) * (kTileHeight + kTileGap);
-        GameObject* slot = ui::MakePanel(card, "Slot" + std::to_string(i), {x, y, kTileWidth, kTileHeight},
-                                         theme::BackgroundDeep, 16)
-                               ->gameObject();
+        ui::Box box = ui::GridCell(i, kTileColumns, kTileWidth, kTileHeight, kTileGap);
+        box.x += 24;
+        box.y += kPicksHeader;
+        GameObject* slot =
+            ui::MakePanel(card, "Slot" + std::to_string(i), box, theme::BackgroundDeep, 16)->gameObject();
         ui::MakeLabel(slot, "Number", {0, 0, kTileWidth, kTileHeight}, std::to_string(i + 1), theme::Heading,
                       theme::Edge, true);
     }
     GameObject* tiles =
         ui::MakeObject(card, "Tiles", {24, kPicksHeader, kWidth - 48, 2 * kTileHeight + kTileGap});
-    tiles->AddComponent<RowStack>(kTileColumns, engine::Vec2{kTileWidth, kTileHeight},
-                                  engine::Vec2{kTileWidth + kTileGap, kTileHeight + kTileGap});
+    tiles->AddComponent<RowStack>(kTileColumns, engine::Vec2{kTileWidth, kTileHeight}, kTileGap);
     contract.selectedScroll = tiles;
     gameManager._notSelected = MakeHint(
         card, "NotSelected", {72, kPicksHeader + 130, kWidth - 144, 220},
@@ -167,8 +166,7 @@ void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
                       theme::TextSecondary, true, engine::HAlign::Left);
     auto* viewport = ui::MakeObject(root, "EligibleRows", {theme::Margin, kListTop, kWidth, kListHeight})
                          ->AddComponent<engine::ScrollView>();
-    viewport->content()->AddComponent<RowStack>(1, engine::Vec2{kWidth, kRowHeight},
-                                                engine::Vec2{kWidth, kRowPitch});
+    viewport->content()->AddComponent<RowStack>(1, engine::Vec2{kWidth, kRowHeight}, kRowPitch - kRowHeight);
     contract.eligibleScroll = viewport->content();
     viewport->gameObject()->AddComponent<ViewportFill>(viewport, MakeRowWidgets);
     contract.rowTemplate = [tiles = contract.selectedScroll](GameObject* parent) {
@@ -232,10 +230,8 @@ void BuildResult(Contract& contract, GameObject* root) {
 }  // namespace
 
 void BuildContractArea(SceneContext& ctx, GameManager& gameManager) {
-    auto* window = ui::MakeWindow<ContractWindow>(ctx.windows, "ContractWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<ContractWindow>("ContractWindow", "Contract", theme::Background);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::Background);
-    ctx.MakeTopBar(root, "Contract");
 
     auto* contract = root->AddComponent<Contract>();
     BuildPicks(*contract, gameManager, root);

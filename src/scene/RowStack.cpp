@@ -1,5 +1,7 @@
 #include "scene/RowStack.h"
 
+#include "scene/UiKit.h"
+
 void RowStack::Arrange() {
     engine::GameObject* area = gameObject();
     const engine::Vec2 size = area->Size();
@@ -8,9 +10,8 @@ void RowStack::Arrange() {
     for (int i = 0; i < count; ++i) {
         engine::GameObject* row = area->GetChild(i);
         _placed[static_cast<std::size_t>(i)] = row->GetInstanceID();
-        const float x = -size.x * 0.5f + static_cast<float>(i % _columns) * _pitch.x + _cell.x * 0.5f;
-        const float y = -size.y * 0.5f + static_cast<float>(i / _columns) * _pitch.y + _cell.y * 0.5f;
-        row->SetLocalPosition(x, y);
+        const ui::Box box = ui::GridCell(i, _columns, _cell.x, _cell.y, _gap);
+        row->SetLocalPosition(-size.x * 0.5f + box.x + box.w * 0.5f, -size.y * 0.5f + box.y + box.h * 0.5f);
         row->name = "Row" + std::to_string(i);
     }
 }

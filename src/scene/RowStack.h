@@ -10,8 +10,8 @@
 
 class RowStack : public engine::Component {
 public:
-    RowStack(int columns, engine::Vec2 cell, engine::Vec2 pitch)
-        : _columns(columns), _cell(cell), _pitch(pitch) {}
+    // Cells of `cell` size, `gap` apart, as ui::GridCell places them.
+    RowStack(int columns, engine::Vec2 cell, float gap) : _columns(columns), _cell(cell), _gap(gap) {}
 
     // Places the children now (the layout calls it after filling; Update calls it when they change).
     void Arrange();
@@ -19,6 +19,7 @@ public:
 
 private:
     int _columns;
-    engine::Vec2 _cell, _pitch;
+    engine::Vec2 _cell;
+    float _gap;
     std::vector<int> _placed;  // instance ids, never reused, of the children as last placed
 };

@@ -272,10 +272,8 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
 }  // namespace
 
 void BuildUpgraderArea(SceneContext& ctx) {
-    auto* window = ui::MakeWindow<UpgraderWindow>(ctx.windows, "UpgraderWindow", {0, 0, 1080, 1920});
+    auto* window = ctx.MakeAreaWindow<UpgraderWindow>("UpgraderWindow", "Upgrader", theme::Background);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::Background);
-    GameObject* bar = ctx.MakeTopBar(root, "Upgrader");
 
     // On an object that is always shown: the spin and its ending run to their end wherever the player is.
     auto* upgrader = GameObject::Create("UpgraderController", ctx.canvas)->AddComponent<Upgrader>();
@@ -319,7 +317,7 @@ void BuildUpgraderArea(SceneContext& ctx) {
 
     // Locked while a game runs: the pickers, the clear buttons and the way out.
     upgrader->_anyButtons = {base.open, target.open, base.clear, target.clear};
-    if (GameObject* back = bar->Find("BackButton"))
+    if (GameObject* back = root->Find("TopBar/BackButton"))
         upgrader->_anyButtons.push_back(back->GetComponent<engine::Button>());
 
     ui::OnOpen(root, [upgrader] { upgrader->InitGame(); });

@@ -6,6 +6,7 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
+#include "data/SkinTitle.h"
 #include "data/WeaponQuality.h"
 #include "engine/Random.h"
 #include "trade/ContractViewers.h"
@@ -203,9 +204,7 @@ void Contract::ConfirmContract() {
 
 void Contract::ShowResult(const WeaponSavePtr& received, int resultRarity) {
     const Weapon& record = *received->Weapon;
-    if (title)
-        title->SetText(record.WeaponName + " | " + record.SkinName + "\n<size=45>" +
-                       received->CollectionName + "</size>");
+    if (title) title->SetText(SkinTitle(record, received->CollectionName));
     if (weapon) weapon->sprite = record.SkinSprite;
     if (rarity) rarity->sprite = At(Data::Config.RarityIcons, resultRarity);
     if (collection) {
