@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
@@ -227,5 +228,6 @@ void Contract::CloseResult() {
 // battlepass area exists.
 void Contract::BattlepassOnContract(const WeaponPtr& /*received*/) {}
 
-// AdManager.CheckForInterstitial(ACTION_VALUE) once the advert controller exists.
-void Contract::CountInterstitial() {}
+void Contract::CountInterstitial() {
+    if (AdManager::Instance) AdManager::Instance->CheckForInterstitial(ACTION_VALUE);
+}

@@ -71,7 +71,7 @@ private:
     void ShowEligible(const std::vector<WeaponSavePtr>& skins);
     void ShowResult(const WeaponSavePtr& received, int resultRarity);
 
-    // Calls into areas still to come, each at its place in the order of a trade.
+    // Calls into other areas, each at its place in the order of a trade (the battlepass is still to come).
     void BattlepassOnContract(const WeaponPtr& received);
     void CountInterstitial();
 };

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
 #include "engine/Button.h"
 #include "engine/ScrollView.h"
+#include "scene/GameScene.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -112,6 +114,23 @@ TEST(ContractInTheGame, ATradeKeptOrSoldSurvivesARestartAndTheScreenStartsAfresh
     ASSERT_EQ(PlayerData::WeaponsList.size(), 1u);
     EXPECT_EQ(PlayerData::WeaponsList.front()->Id, received->Id);
     EXPECT_FLOAT_EQ(PlayerData::WeaponsList.front()->Price, received->Price);
+}
+
+TEST(ContractInTheGame, ATradeCountsHalfAnActionTowardsAnInterstitial) {
+    TestGame game;
+    Own(WeaponRarity::Common, 10);
+    AttachAdPanel(game.Engine(), game.Ads());
+    // The interstitial advert loads, its network delivering after every frame.
+    for (int i = 0; i < 61; ++i) {
+        game.Frames(1);
+        game.Ads().Flush();
+    }
+    game.Frames(1);
+    const float before = AdManager::Instance->TotalActionsValue();
+    OpenContract(game);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Tap(kEligible + "Row0"));
+    ASSERT_TRUE(game.Tap(kWindow + "ConfirmButton"));
+    EXPECT_FLOAT_EQ(AdManager::Instance->TotalActionsValue(), before + 0.5f);
 }
 
 TEST(ContractInTheGame, SellingTheResultPaysItsPriceOnce) {
