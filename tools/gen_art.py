@@ -537,6 +537,21 @@ def link_videos(s):
     s.polygon([(52, 44), (52, 84), (88, 64)], fill=TEXT)
 
 
+# The upgrader's chance ring (tinted: the track, and the filled winning arc) and its arrow, drawn to
+# share one square box so that the arrow turns about the ring's centre.
+def upgrader_ring(s):
+    s.circle(256, 256, 200, fill="none", stroke=TEXT, width=40)
+
+
+def upgrader_arrow(s):
+    s.polygon([(256, 92), (222, 8), (290, 8)], fill=TEXT, stroke=INK, width=4, join="round")
+
+
+def plus(s):
+    s.rect(54, 20, 20, 88, rx=8, fill=TEXT)
+    s.rect(20, 54, 88, 20, rx=8, fill=TEXT)
+
+
 ICONS = {
     "nav_cases": nav_cases, "nav_inventory": nav_inventory, "nav_contract": nav_contract,
     "nav_upgrader": nav_upgrader, "nav_casino": nav_casino, "nav_battlepass": nav_battlepass,
@@ -546,6 +561,7 @@ ICONS = {
     "sort_down": sort_down, "notify_achievement": notify_achievement, "notify_battlepass": notify_battlepass,
     "advert": advert, "sale": sale, "link_community": link_community, "link_news": link_news,
     "link_rate": link_rate, "link_videos": link_videos,
+    "upgrader_ring": (upgrader_ring, 512), "upgrader_arrow": (upgrader_arrow, 512), "plus": plus,
 }
 
 
@@ -564,7 +580,7 @@ def main():
     for i in range(1, 6):
         draw_background(i)
     for name, draw in ICONS.items():
-        icon(name, draw)
+        icon(name, *draw) if isinstance(draw, tuple) else icon(name, draw)
     print("art written to", SPRITES)
 
 

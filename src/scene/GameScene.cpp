@@ -11,7 +11,7 @@
 #include "scene/AdsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/CasinoLayout.h"
-#include "scene/ComingAreasLayout.h"
+#include "scene/ContractLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
 #include "scene/MarketLayout.h"
@@ -21,7 +21,9 @@
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
+#include "scene/UpgraderLayout.h"
 #include "shop/MarketData.h"
+#include "trade/Contract.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
@@ -38,6 +40,7 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
+    hooks.skinSelected = &Contract::OnSkinSelected;
     hooks.marketDataInitialize = [] { MarketData::Initialize(); };
     hooks.battlepassHomeInit = [] {
         if (Battlepass::Instance) Battlepass::Instance->HomeInit();
@@ -100,11 +103,12 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildMessagePanels(ctx);
     BuildCaseAreas(ctx);
     BuildInventoryArea(ctx);
+    BuildContractArea(ctx, *gameManager);
+    BuildUpgraderArea(ctx);
     BuildSettingsArea(ctx);
     BuildProfileArea(ctx);
     BuildCasinoArea(ctx);
     BuildProgressionAreas(ctx);
-    BuildComingAreas(ctx);
     BuildMarketArea(ctx);
     BuildAdsArea(ctx);
     WireGameManager(*gameManager, ctx);

@@ -1,6 +1,5 @@
 #include "scene/InventoryLayout.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/Data.h"
@@ -8,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
 #include "scene/UiKit.h"
+#include "scene/ViewportFill.h"
 #include "trade/Inventory.h"
 #include "trade/InventoryViewer.h"
 #include "ui/UIManager.h"
@@ -34,7 +34,7 @@ const char* WearName(WeaponQuality quality) {
 }
 
 // One row: the view bound to its skin, on a single object. Ten thousand of them are built on every sort,
-// so the widgets inside a row are only made when it first comes near the viewport (RowWidgets below).
+// so the widgets inside a row are only made when it first comes near the viewport (ViewportFill).
 GameObject* MakeRow(GameObject* parent) {
     const int index = parent->ChildCount();
     engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(index),
@@ -71,29 +71,6 @@ void MakeRowWidgets(InventoryViewer& viewer) {
     viewer.ShowSkin();
 }
 
-// Gives the rows near the viewport their widgets, a few each side so a scroll never shows an empty row.
-class RowWidgets : public engine::Component {
-public:
-    explicit RowWidgets(engine::ScrollView* scroll) : _scroll(scroll) {}
-
-    void Update(float) override {
-        GameObject* content = _scroll->content();
-        std::size_t first = 0, last = 0;
-        _scroll->VisibleRange(content->WorldPlacement(), gameObject()->WorldRect(), first, last);
-        const std::size_t count = static_cast<std::size_t>(content->ChildCount());
-        first = first > kSpare ? first - kSpare : 0;
-        last = std::min(count, last + kSpare);
-        for (std::size_t i = first; i < last; ++i) {
-            auto* viewer = content->GetChild(static_cast<int>(i))->GetComponent<InventoryViewer>();
-            if (viewer && !viewer->skin) MakeRowWidgets(*viewer);
-        }
-    }
-
-private:
-    static constexpr std::size_t kSpare = 3;
-    engine::ScrollView* _scroll;
-};
-
 struct ListParts {
     engine::ScrollView* scroll = nullptr;
 };
@@ -107,7 +84,10 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
             ->AddComponent<engine::ScrollView>();
     inventory.parent = viewport->content();
     inventory.rowTemplate = MakeRow;
-    viewport->gameObject()->AddComponent<RowWidgets>(viewport);
+    viewport->gameObject()->AddComponent<ViewportFill>(viewport, [](GameObject* row) {
+        auto* viewer = row->GetComponent<InventoryViewer>();
+        if (viewer && !viewer->skin) MakeRowWidgets(*viewer);
+    });
 
     const char* const captions[3] = {"Rarity", "Wear", "Price"};
     void (Inventory::*const sorts[3])() = {&Inventory::SortByRarity, &Inventory::SortByQuality,

@@ -1,0 +1,248 @@
+#include "scene/ContractLayout.h"
+
+#include <string>
+
+#include "data/Data.h"
+#include "data/GameManager.h"
+#include "data/NumberText.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/ScrollView.h"
+#include "scene/RowStack.h"
+#include "scene/UiKit.h"
+#include "scene/ViewportFill.h"
+#include "trade/Contract.h"
+#include "trade/ContractViewers.h"
+#include "ui/RarityLook.h"
+#include "ui/UIManager.h"
+#include "ui/windows/ContractWindow.h"
+
+using engine::AnimationClip;
+using engine::AnimationTrack;
+using engine::GameObject;
+using ui::Box;
+
+namespace {
+
+constexpr float kTop = theme::HeaderHeight;
+constexpr float kWidth = 1080 - 2 * theme::Margin;
+
+// The selected area: its counter over two rows of five tiles.
+constexpr float kPicksTop = kTop + theme::Gap, kPicksHeader = 72;
+constexpr int kTileColumns = 5;
+constexpr float kTileGap = 16;
+constexpr float kTileWidth = 174;  // whole units: five and their gaps fill the card's inside
+constexpr float kTileHeight = 248;
+constexpr float kPicksHeight = kPicksHeader + 2 * kTileHeight + kTileGap + 24;
+
+constexpr float kButtonsTop = kPicksTop + kPicksHeight + theme::Gap;
+// The eligible area: its counter over a scrolling list of rows.
+constexpr float kEligibleTop = kButtonsTop + theme::TouchMin + theme::Gap;
+constexpr float kListTop = kEligibleTop + 64;
+constexpr float kListHeight = 1920 - theme::Margin - kListTop;
+constexpr float kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
+
+// Plays `clip` from its start every time obj is shown.
+void PlayOnShow(GameObject* obj, AnimationClip clip) {
+    auto* animator = obj->AddComponent<engine::Animator>();
+    animator->entryClip = clip.name;
+    animator->AddClip(std::move(clip));
+}
+
+void Tint(engine::Image* image, WeaponRarity rarity) { image->color = theme::RarityColor(rarity); }
+
+// A selected skin: picture, names and the rarity's colour bar, small enough for ten in view.
+GameObject* MakeTile(GameObject* parent) {
+    engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(parent->ChildCount()),
+                                              {0, 0, kTileWidth, kTileHeight}, theme::SurfaceRaised, 16);
+    GameObject* tile = background->gameObject();
+    auto* button = tile->AddComponent<engine::Button>();
+    button->SetTargetGraphic(background);
+    auto* viewer = tile->AddComponent<ContractViewers>();
+    viewer->button = button;
+    engine::Image* bar = ui::MakePanel(tile, "Rarity", {12, 0, kTileWidth - 24, 8}, theme::Edge, 4);
+    viewer->skin = ui::MakeImage(tile, "Skin", {8, 20, kTileWidth - 16, 96}, {});
+    viewer->rarityIcon = ui::MakeImage(tile, "RarityIcon", {8, 16, 36, 36}, {});
+    viewer->weaponName =
+        ui::MakeLabel(tile, "WeaponName", {6, 114, kTileWidth - 12, 68}, "", 28, theme::Text, true);
+    viewer->weaponName->wrap = true;
+    viewer->skinName =
+        ui::MakeLabel(tile, "SkinName", {6, 178, kTileWidth - 12, 64}, "", 28, theme::TextSecondary);
+    viewer->skinName->wrap = true;
+    viewer->OnBound = [bar](ContractViewers& bound) { Tint(bar, bound.ws->Weapon->Rarity); };
+    return tile;
+}
+
+// An eligible skin: as an inventory row, with the rarity named and the price the skin is worth. Thousands
+// of them may be built at once, so the widgets inside a row are only made when it first comes near the
+// viewport (MakeRowWidgets).
+GameObject* MakeRow(GameObject* parent) {
+    const int index = parent->ChildCount();
+    engine::Image* background =
+        ui::MakePanel(parent, "Row" + std::to_string(index), {0, 0, kWidth, kRowHeight}, theme::Surface, 20);
+    GameObject* row = background->gameObject();
+    row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
+    auto* button = row->AddComponent<engine::Button>();
+    button->SetTargetGraphic(background);
+    row->AddComponent<ContractViewers>()->button = button;
+    return row;
+}
+
+void MakeRowWidgets(GameObject* row) {
+    auto* viewer = row->GetComponent<ContractViewers>();
+    if (!viewer || viewer->skin) return;
+    engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
+    viewer->skin = ui::MakeImage(row, "Skin", {30, 8, 192, 144}, {});
+    viewer->weaponName = ui::MakeLabel(row, "WeaponName", {244, 8, 500, 56}, "", theme::Body, theme::Text,
+                                       true, engine::HAlign::Left);
+    viewer->skinName = ui::MakeLabel(row, "SkinName", {244, 62, 500, 46}, "", theme::Small,
+                                     theme::TextSecondary, false, engine::HAlign::Left);
+    viewer->rarityIcon = ui::MakeImage(row, "RarityIcon", {244, 110, 40, 40}, {});
+    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", 28, theme::Text,
+                                              true, engine::HAlign::Left);
+    engine::Label* price = ui::MakeLabel(row, "Price", {744, 0, 216, kRowHeight}, "", theme::Body,
+                                         theme::Accent, true, engine::HAlign::Right);
+    viewer->OnBound = [stripe, rarityName, price](ContractViewers& bound) {
+        const WeaponRarity rarity = bound.ws->Weapon->Rarity;
+        Tint(stripe, rarity);
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
+        price->SetText(NumberText::Format(bound.ws->Price) + " $");
+    };
+    viewer->ShowSkin();
+}
+
+// A hint on its own rounded card, so it reads clearly over what lies behind it.
+engine::Label* MakeHint(GameObject* parent, const std::string& name, Box box, const std::string& text) {
+    GameObject* card = ui::MakePanel(parent, name, box, theme::SurfaceRaised, 24)->gameObject();
+    auto* hint = card->AddComponent<engine::Label>(text);
+    hint->fontSize = theme::Small;
+    hint->color = theme::Text;
+    hint->wrap = true;
+    return hint;
+}
+
+void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) {
+    GameObject* card =
+        ui::MakePanel(root, "Picks", {theme::Margin, kPicksTop, kWidth, kPicksHeight}, theme::Surface, 32)
+            ->gameObject();
+    gameManager._selected = ui::MakeLabel(card, "Selected", {32, 8, kWidth - 64, kPicksHeader - 8}, "",
+                                          theme::Small, theme::Accent, true, engine::HAlign::Left);
+    // The ten places of the contract, under the tiles that fill them.
+    for (int i = 0; i < Contract::CONTRACT_SIZE; ++i) {
+        ui::Box box = ui::GridCell(i, kTileColumns, kTileWidth, kTileHeight, kTileGap);
+        box.x += 24;
+        box.y += kPicksHeader;
+        GameObject* slot =
+            ui::MakePanel(card, "Slot" + std::to_string(i), box, theme::BackgroundDeep, 16)->gameObject();
+        ui::MakeLabel(slot, "Number", {0, 0, kTileWidth, kTileHeight}, std::to_string(i + 1), theme::Heading,
+                      theme::Edge, true);
+    }
+    GameObject* tiles =
+        ui::MakeObject(card, "Tiles", {24, kPicksHeader, kWidth - 48, 2 * kTileHeight + kTileGap});
+    tiles->AddComponent<RowStack>(kTileColumns, engine::Vec2{kTileWidth, kTileHeight}, kTileGap);
+    contract.selectedScroll = tiles;
+    gameManager._notSelected = MakeHint(
+        card, "NotSelected", {72, kPicksHeader + 130, kWidth - 144, 220},
+        "Pick ten skins of one rarity from the list below.\nThe contract trades them for one skin of "
+        "the next rarity from their collections.");
+
+    engine::Button* clear =
+        ui::MakeButton(root, "ClearAllButton", {theme::Margin, kButtonsTop, 360, theme::TouchMin},
+                       "Clear all", ui::ButtonStyle::Secondary);
+    clear->onClick.AddListener([&contract] { contract.ClearAllSelected(); });
+    engine::Button* confirm = ui::MakeButton(
+        root, "ConfirmButton",
+        {theme::Margin + 360 + theme::Gap, kButtonsTop, kWidth - 360 - theme::Gap, theme::TouchMin},
+        "Sign contract", ui::ButtonStyle::Primary, theme::Heading);
+    confirm->onClick.AddListener([&contract] { contract.ConfirmContract(); });
+    confirm->interactable = false;
+    gameManager._confirmContract = confirm;
+}
+
+void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
+    gameManager._eligible =
+        ui::MakeLabel(root, "Eligible", {theme::Margin + 32, kEligibleTop, kWidth - 64, 64}, "", theme::Small,
+                      theme::TextSecondary, true, engine::HAlign::Left);
+    auto* viewport = ui::MakeObject(root, "EligibleRows", {theme::Margin, kListTop, kWidth, kListHeight})
+                         ->AddComponent<engine::ScrollView>();
+    viewport->content()->AddComponent<RowStack>(1, engine::Vec2{kWidth, kRowHeight}, kRowPitch - kRowHeight);
+    contract.eligibleScroll = viewport->content();
+    viewport->gameObject()->AddComponent<ViewportFill>(viewport, MakeRowWidgets);
+    contract.rowTemplate = [tiles = contract.selectedScroll](GameObject* parent) {
+        return parent == tiles ? MakeTile(parent) : MakeRow(parent);
+    };
+    gameManager._noEligible =
+        MakeHint(root, "NoEligible", {theme::Margin + 48, kListTop + 48, kWidth - 96, 200},
+                 "No skins to trade. Contracts take skins below Ancient: open a case and keep your drops.");
+}
+
+void BuildResult(Contract& contract, GameObject* root) {
+    GameObject* panel = ui::MakePanel(root, "Result", {0, 0, 1080, 1920}, theme::Background)->gameObject();
+    // Over the whole window: the selection it leaves behind must not be touched before the screen restarts.
+    panel->blocksInput = true;
+    contract.viewPanel = panel;
+    ui::MakeLabel(panel, "Heading", {theme::Margin, 120, kWidth, 80}, "Contract signed", theme::Heading,
+                  theme::TextSecondary, true);
+    GameObject* card =
+        ui::MakePanel(panel, "Card", {theme::Margin, 240, kWidth, 1300}, theme::Surface, 32)->gameObject();
+    engine::Image* edge = ui::MakePanel(card, "RarityEdge", {32, 0, kWidth - 64, 10}, theme::Edge, 5);
+    engine::Image* glow = ui::MakeImage(card, "Glow", {92, 100, 800, 540}, {});
+    glow->gameObject()->SetAlpha(0.8f);
+    contract.weapon = ui::MakeImage(card, "Skin", {92, 100, 800, 540}, {});
+    // The reward moment: the rarity's glow blooms behind the new skin, which pops in.
+    AnimationClip bloom{"Bloom", 0.6f, {}, {}, false};
+    bloom.tracks.push_back(AnimationTrack::ScaleTo(0.3f, 1.0f, 0, 0.5f, engine::Ease::OutCubic));
+    bloom.tracks.push_back(AnimationTrack::Fade(0, 0.8f, 0, 0.3f));
+    PlayOnShow(glow->gameObject(), bloom);
+    AnimationClip pop{"Pop", 0.45f, {}, {}, false};
+    pop.tracks.push_back(AnimationTrack::ScaleTo(0.6f, 1.0f, 0, 0.35f, engine::Ease::OutCubic));
+    pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
+    PlayOnShow(contract.weapon->gameObject(), pop);
+    contract.rarity = ui::MakeImage(card, "Rarity", {32, 40, 64, 64}, {});
+    engine::Label* rarityName = ui::MakeLabel(card, "RarityName", {108, 40, 520, 64}, "", theme::Small,
+                                              theme::Text, true, engine::HAlign::Left);
+    contract.collection = ui::MakeImage(card, "Collection", {kWidth - 32 - 128, 32, 128, 128}, {});
+    contract.title = ui::MakeLabel(card, "Title", {32, 680, kWidth - 64, 220}, "", 56, theme::Text, true);
+    ui::MakePanel(card, "Divider", {32, 930, kWidth - 64, 2}, theme::Edge);
+    contract.description = ui::MakeLabel(card, "Description", {48, 970, 540, 180}, "", theme::Body,
+                                         theme::TextSecondary, false, engine::HAlign::Left);
+    contract.price = ui::MakeLabel(card, "Price", {560, 970, kWidth - 560 - 48, 180}, "", 80, theme::Accent,
+                                   true, engine::HAlign::Right);
+
+    const float buttonTop = 1920 - theme::Margin - 176;
+    ui::MakeButton(panel, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
+                   ui::ButtonStyle::Primary, theme::Heading)
+        ->onClick.AddListener([&contract] { contract.CloseResult(); });
+    contract.sellButton = ui::MakeButton(panel, "SellButton", {552, buttonTop, 480, 176}, "Sell",
+                                         ui::ButtonStyle::Secondary, theme::Heading);
+
+    contract.OnResultShown = [edge, glow, rarityName](const WeaponSave& received) {
+        const WeaponRarity rarity = received.Weapon->Rarity;
+        Tint(edge, rarity);
+        rarityName->color = theme::RarityColor(rarity);
+        rarityName->SetText(theme::RarityName(rarity));
+        glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
+    };
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+void BuildContractArea(SceneContext& ctx, GameManager& gameManager) {
+    auto* window = ctx.MakeAreaWindow<ContractWindow>("ContractWindow", "Contract", theme::Background);
+    GameObject* root = window->gameObject();
+
+    auto* contract = root->AddComponent<Contract>();
+    BuildPicks(*contract, gameManager, root);
+    BuildList(*contract, gameManager, root);
+    BuildResult(*contract, root);
+
+    ui::OnOpen(root, [contract] {
+        contract->viewPanel->SetActive(false);
+        contract->ShowContractItems();
+    });
+    ctx.AddNavButton("ContractNav", "sprites/ui/nav_contract.svg", "Contract", [window] {
+        if (UIManager::Instance) UIManager::Instance->ChangeWindow(window);
+    });
+}

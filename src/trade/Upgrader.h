@@ -1,0 +1,121 @@
+#pragma once
+// Upgrader: risks one owned skin, the base, for a dearer target at a chance set by their prices: the two
+// pickers, the chance circle, the arrow's spin, the result through the drop view and the short history.
+#include <vector>
+
+#include "casino/Casino.h"
+#include "data/GameStatus.h"
+#include "data/WeaponSave.h"
+#include "engine/Button.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "trade/UpgraderOdds.h"
+
+class WindowBase;
+
+class Upgrader : public Casino {
+public:
+    static constexpr float MIN_PRICE = UpgraderOdds::MIN_PRICE;
+    static constexpr float MAX_PRICE = UpgraderOdds::MAX_PRICE;
+    static constexpr float MIN_CHANCE = UpgraderOdds::MIN_CHANCE;
+    static constexpr float MAX_CHANCE = UpgraderOdds::MAX_CHANCE;
+    static constexpr float ACTION_VALUE = 1;  // declared; the upgrader reports nothing to the adverts
+    static constexpr float SPIN_DURATION = 3.5f;
+    static constexpr float FILL_STEP = 0.02f;  // of the circle's fill per frame
+
+    // Set by the scene.
+    engine::GameObject* _parent = nullptr;  // rows of the skin picker
+    engine::GameObject* _baseParent = nullptr;
+    engine::GameObject* _targetParent = nullptr;
+    engine::Template pickerRowTemplate;  // a row carrying an InventoryViewer
+    engine::Template slotTemplate;       // a view carrying an UpgraderWeaponViewer
+    float _endingDuration = 1.5f;
+    int _lowChanceTargetCount = 4;
+    int _mediumChanceTargetCount = 4;
+    int _highChanceTargetCount = 4;
+    engine::GameObject* _arrow = nullptr;
+    engine::Image* _chanceCircle = nullptr;  // its object's Animator has "Win", "Lose" and "Default"
+    engine::Label* _chanceText = nullptr;
+    engine::Label* _chanceType = nullptr;
+    engine::Button* _upgradeButton = nullptr;
+    engine::Label* _emptyWarning = nullptr;
+    engine::Button* _clearBase = nullptr;
+    engine::Button* _clearTarget = nullptr;
+    engine::GameObject* _noneMarkBase = nullptr;
+    engine::GameObject* _noneMarkTarget = nullptr;
+    engine::GameObject* _inArrows = nullptr;   // its Animator has "Arrows"
+    engine::GameObject* _outArrows = nullptr;  // its Animator has "Arrows"
+    engine::Template historyCellTemplate;      // a cell carrying a GameHistoryCellView
+    engine::GameObject* _historyParent = nullptr;
+    engine::Label* _noOnePlayedWarning = nullptr;
+    int _historyLength = 10;
+    // The weapon selection window the pickers open on top of the upgrader.
+    WindowBase* _selectionWindow = nullptr;
+
+    WeaponSavePtr _baseWeapon;
+    WeaponSavePtr _targetWeapon;
+    engine::GameObject* _base = nullptr;
+    engine::GameObject* _target = nullptr;
+    float _minTargetPrice = 0;
+    float _maxTargetPrice = 0;
+    float _gameChance = 0;
+
+    void InitGame() override;
+    void ShowAvailableForUpgrade();
+    void ShowAvailableTarget();
+    void ResetSelected();
+    void ResetTarget();
+    void StartGame();
+    // The picker closed without a choice: the controls the picker locked come back.
+    void ClosePicker();
+
+    // A game runs from the spin's start to the end of its ending.
+    bool IsPlaying() const { return _phase != Phase::Idle; }
+    // The skins the base picker offers, in its order.
+    static std::vector<WeaponSavePtr> Bases();
+    // Fresh instances of the catalogue drawn into the three bands for a base price, in list order, StatTrak
+    // cleared; a band without a candidate adds nothing.
+    static std::vector<WeaponSavePtr> DrawTargets(float basePrice, int lowCount, int mediumCount,
+                                                  int highCount);
+    // Ascending by the skins' comparison, in a way that stays sound for its ties across rarities.
+    static void SortAscending(std::vector<WeaponSavePtr>& skins);
+
+    void Awake() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+    ~Upgrader() override;
+
+private:
+    enum class Phase { Idle, Spinning, Ending };
+
+    void OnBaseSelected(WeaponSavePtr selected);
+    void OnTargetSelected(WeaponSavePtr selected);
+    void CalculateChance();
+    void OnSpinCompleted();
+    engine::Routine Ending(bool isWin);
+    engine::Routine FillChance();
+    void UpdateUpgraderHistory(GameStatus gameStatus);
+    void InitHistory();
+    // Before the save at quit: a game in flight is booked as it would have ended (its stop is drawn), and
+    // a won skin still in the drop view is kept.
+    void Settle();
+    void OfferTarget();
+    void ShowPicker(const std::vector<WeaponSavePtr>& skins, void (Upgrader::*choose)(WeaponSavePtr));
+    engine::GameObject* MakeSlot(engine::GameObject* parent, const WeaponSavePtr& skin);
+
+    Phase _phase = Phase::Idle;
+    bool _isWin = false;
+    bool _targetOffered = false;  // the drop view has been given the won target
+    bool _historyBooked = false;
+    WeaponSavePtr _offered;  // the won skin while the drop view offers it
+    float _spin = 0;         // degrees of the turn drawn for the running game
+    engine::TweenHandle _spinTween;
+    engine::RoutineHandle _fill;
+    engine::RoutineHandle _ending;
+    engine::Event<>* _settleEvent = nullptr;
+    engine::Event<>::Token _settleToken = 0;
+};
