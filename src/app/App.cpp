@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -21,14 +22,19 @@
 
 namespace {
 
-// Holds real time to 60 frames per second in play.
+// Holds real time to 60 frames per second in play, sleeping out the rest of each frame.
 class FramePacer {
 public:
-    void Wait() {
+    // `presentWaited`: the frame was just presented with vsync, which already held it to the display.
+    void Wait(bool presentWaited) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / 60;
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (_next == 0 || now > _next + frequency / 10) _next = now;  // first frame, or far behind: no catching up
+        if (_next == 0 || now > _next + frequency / 10)
+            _next = now;  // first frame, or far behind: no catching up
+        // After a present that waited for the refresh, follow the display rather than a clock of our own,
+        // so the two never drift into a missed refresh; a faster display still gets at most 60 frames.
+        if (presentWaited && now + frequency / 500 >= _next) _next = now;
         _next += step;
         if (_next > now) SDL_Delay(static_cast<Uint32>((_next - now) * 1000 / frequency));
     }
@@ -90,9 +96,10 @@ int App::Run(std::ostream& out, std::ostream& err) {
     BuildGameScene(*engine, services);
     engine::AdPanel::Attach(*engine, ads);
 
-    engine::Renderer& renderer = display->Renderer();
+    engine::sdl::SdlRenderer& renderer = display->Renderer();
     ScreenshotCanvas canvas(*engine, renderer);
     FrameProfile profile;
+    FrameProfile drawProfile("render and present wall time");  // frames drawn; unchanged ones are skipped
     engine::DrawList list;
     FramePacer pacer;
     const bool headless = display->IsHeadless();
@@ -101,7 +108,9 @@ int App::Run(std::ostream& out, std::ostream& err) {
     std::vector<engine::InputEvent> input;
 
     const auto present = [&] {
+        const auto begin = std::chrono::steady_clock::now();
         renderer.Render(list);
+        if (renderer.DrewLastFrame()) drawProfile.AddSample(SecondsSince(begin) * 1000.0);
         if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSince(_started);
     };
     // Everything after the engine's frame: the draw list, the picture, the pace.
@@ -112,7 +121,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
         profile.EndFrame();
         // Headless draws only the first frame (start-up cost) and the last; screenshots draw their own.
         if (!headless || firstFrameSeconds < 0 || lastFrame) present();
-        if (!headless || (_options.script.empty() && _options.frames == 0)) pacer.Wait();
+        if (!headless || (_options.script.empty() && _options.frames == 0))
+            pacer.Wait(display->Vsync() && renderer.DrewLastFrame());
     };
     const auto pollInput = [&] {
         input.clear();
@@ -134,7 +144,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
                 pollInput();
                 // Only the window's notices: the player's own taps would upset the script.
                 for (auto& event : input)
-                    if (event.type == engine::InputEvent::Type::Pause || event.type == engine::InputEvent::Type::Resume ||
+                    if (event.type == engine::InputEvent::Type::Pause ||
+                        event.type == engine::InputEvent::Type::Resume ||
                         event.type == engine::InputEvent::Type::Quit)
                         engine->QueueInput(event);
             }
@@ -152,13 +163,15 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     const bool freeRun = _options.script.empty() && _options.frames == 0;
     auto lastFrame = std::chrono::steady_clock::now();
-    for (int frame = 0; status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
+    for (int frame = 0;
+         status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
          ++frame) {
         pollInput();
         // Play runs on the real clock, a stall counting as at most a tenth of a second.
         const auto now = std::chrono::steady_clock::now();
         double dt = engine::Engine::kHeadlessFrame;
-        if (!headless && frame > 0) dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
+        if (!headless && frame > 0)
+            dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
         lastFrame = now;
         profile.Begin();
         engine->Frame(dt, input);
@@ -176,7 +189,9 @@ int App::Run(std::ostream& out, std::ostream& err) {
 
     if (_options.profile) {
         out << profile.Summary() << "\n";
-        if (firstFrameSeconds >= 0) out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
+        out << drawProfile.Summary() << "\n";
+        if (firstFrameSeconds >= 0)
+            out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
     }
     return status;
 }

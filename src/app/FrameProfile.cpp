@@ -27,11 +27,13 @@ double FrameProfile::Percentile(double p) const {
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-double FrameProfile::Max() const { return _samples.empty() ? 0 : *std::max_element(_samples.begin(), _samples.end()); }
+double FrameProfile::Max() const {
+    return _samples.empty() ? 0 : *std::max_element(_samples.begin(), _samples.end());
+}
 
 std::string FrameProfile::Summary() const {
     char text[160];
-    std::snprintf(text, sizeof text, "frame logic CPU time over %d frames: p50 %.3f ms, p99 %.3f ms, max %.3f ms",
-                  Frames(), Percentile(50), Percentile(99), Max());
-    return text;
+    std::snprintf(text, sizeof text, " over %d frames: p50 %.3f ms, p99 %.3f ms, max %.3f ms", Frames(),
+                  Percentile(50), Percentile(99), Max());
+    return _what + text;
 }

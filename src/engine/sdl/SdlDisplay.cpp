@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlDisplay.h"
 
 #include <SDL2/SDL_ttf.h>
+
 #include <cstdlib>
 
 #include "engine/sdl/SdlSignals.h"
@@ -26,22 +27,29 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
     SdlSignals::Install();
 
     if (options.headless) {
-        display->_surface = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight,
-                                                           32, SDL_PIXELFORMAT_ARGB8888);
+        display->_surface = SDL_CreateRGBSurfaceWithFormat(
+            0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (display->_surface) display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
     } else {
-        display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            options.windowWidth, options.windowHeight,
+        display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight,
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!display->_window) {
             error = std::string("cannot open the window: ") + SDL_GetError();
             return nullptr;
         }
         SDL_SetWindowMinimumSize(display->_window, 270, 480);
-        display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_ACCELERATED);
-        if (!display->_renderer) display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
-        if (display->_renderer)
-            SDL_RenderSetLogicalSize(display->_renderer, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight);
+        display->_renderer =
+            SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!display->_renderer)
+            display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
+        if (display->_renderer) {
+            SDL_RenderSetLogicalSize(display->_renderer, SdlRenderer::kCanvasWidth,
+                                     SdlRenderer::kCanvasHeight);
+            SDL_RendererInfo info{};
+            display->_vsync = SDL_GetRendererInfo(display->_renderer, &info) == 0 &&
+                              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        }
         SDL_StartTextInput();
     }
     if (!display->_renderer) {
@@ -51,6 +59,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
     display->_drawer = std::make_unique<SdlRenderer>(display->_renderer, display->_surface);
     display->_input = std::make_unique<SdlInput>(display->_window, display->_renderer);
     return display;
+}
+
+void SdlDisplay::PollInput(std::vector<InputEvent>& out) {
+    _input->Poll(out);
+    if (_input->TakeRedrawNeeded()) _drawer->Invalidate();
 }
 
 SdlDisplay::~SdlDisplay() {

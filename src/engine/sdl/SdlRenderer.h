@@ -1,10 +1,12 @@
 #pragma once
 // SdlRenderer: rasterises the engine's draw list with an SDL renderer (a window or an offscreen surface).
 #include <SDL2/SDL.h>
+
 #include <filesystem>
 #include <map>
 #include <vector>
 
+#include "engine/RedrawCheck.h"
 #include "engine/Renderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -25,8 +27,12 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Draws and presents the frame.
+    // Draws and presents the frame, unless it equals the one shown (then nothing is drawn).
     void Render(const DrawList& list) override;
+    // Whether the last Render drew and presented.
+    bool DrewLastFrame() const { return _drew; }
+    // The shown picture was lost or changed by the window system: the next frame is drawn.
+    void Invalidate() { _redraw.Invalidate(); }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
 private:
@@ -53,7 +59,9 @@ private:
     SDL_Surface* _target;
     TextureCache _textures;
     TextCache _texts;
-    DrawList _last;  // a window's shown frame, redrawn for a screenshot (its back buffer is gone)
+    RedrawCheck
+        _redraw;  // also keeps a window's shown frame, redrawn for a screenshot (its back buffer is gone)
+    bool _drew = false;
     std::map<int, SDL_Texture*> _discs;  // by radius in output pixels
     std::vector<RectF> _clips;
     bool _clipEmpty = false;

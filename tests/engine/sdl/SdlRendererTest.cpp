@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/SdlRenderer.h"
 
@@ -38,7 +37,8 @@ protected:
     }
     void Render() { _renderer->Render(_list); }
     Color At(int x, int y) const {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) +
+                                                          y * _surface->pitch);
         Uint8 r, g, b, a;
         SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
         return {r, g, b, 255};
@@ -162,6 +162,24 @@ TEST_F(SdlRendererTest, WrappedTextBreaksBetweenWords) {
     EXPECT_EQ(pastEdge, 0);
 }
 
+TEST_F(SdlRendererTest, AFrameEqualToTheShownOneIsNotDrawnUntilTheScreenIsInvalidated) {
+    _list.commands = {Solid({0, 0, 100, 100})};
+    Render();
+    EXPECT_TRUE(_renderer->DrewLastFrame());
+    SDL_FillRect(_surface, nullptr, SDL_MapRGB(_surface->format, 0, 0, 255));  // what a lost picture shows
+    Render();
+    EXPECT_FALSE(_renderer->DrewLastFrame());
+    EXPECT_EQ(At(50, 50), (Color{0, 0, 255, 255})) << "nothing drawn";
+    _renderer->Invalidate();
+    Render();
+    EXPECT_TRUE(_renderer->DrewLastFrame());
+    EXPECT_EQ(At(50, 50), kRed);
+    EXPECT_EQ(At(500, 500), kClear);
+    _list.commands.push_back(Solid({200, 200, 10, 10}));
+    Render();
+    EXPECT_TRUE(_renderer->DrewLastFrame()) << "a changed frame is drawn";
+}
+
 TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     _list.commands = {Solid({0, 0, 10, 10})};
     Render();
@@ -173,7 +191,9 @@ TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     unsigned char header[24];
     ASSERT_EQ(std::fread(header, 1, 24, file), 24u);
     std::fclose(file);
-    const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     EXPECT_EQ(be32(16), 1080);
     EXPECT_EQ(be32(20), 1920);
     EXPECT_FALSE(_renderer->SaveScreenshot("/proc/no/such/folder/shot.png", error));

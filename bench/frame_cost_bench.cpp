@@ -1,0 +1,211 @@
+// What a frame costs the player: the idle frame on the still home screen (built, compared, not drawn),
+// and the SDL software renderer's frame at 540 x 960 on the busiest screens: the strip in motion, the
+// drop view with its glow, a full inventory page.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "data/SkinInstances.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/ScriptDriver.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/services/FakeDevice.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/RecordingAudio.h"
+#include "engine/services/Services.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Percentiles of per-frame wall times, since Google Benchmark itself reports means.
+class FrameTimes {
+public:
+    void Add(Clock::duration d) { _ms.push_back(std::chrono::duration<double, std::milli>(d).count()); }
+    void Report(benchmark::State& state) {
+        if (_ms.empty()) return;
+        std::sort(_ms.begin(), _ms.end());
+        const auto at = [&](double q) {
+            return _ms[std::min(_ms.size() - 1, static_cast<std::size_t>(q * _ms.size()))];
+        };
+        state.counters["p50_ms"] = at(0.50);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = _ms.back();
+    }
+
+private:
+    std::vector<double> _ms;
+};
+
+// The game's scene booted headless as the tests boot it, drawn by the SDL software renderer into a
+// 540 x 960 surface (the default window) with the canvas scaled to it, as a window without a GPU shows it.
+class SoftwareWindow {
+public:
+    explicit SoftwareWindow(int ownedSkins = 0)
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("lootline_frame_bench_" + std::to_string(::getpid()))),
+          _device(_folder),
+          _ads(nullptr),
+          _services{_audio, _device, _ads, &_ads, engine::DeploymentSettings::Load()} {
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_Init(SDL_INIT_VIDEO);
+        TTF_Init();
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        _sdl = SDL_CreateSoftwareRenderer(_surface);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_RenderSetLogicalSize(_sdl, engine::sdl::SdlRenderer::kCanvasWidth,
+                                 engine::sdl::SdlRenderer::kCanvasHeight);
+        renderer = std::make_unique<engine::sdl::SdlRenderer>(_sdl, _surface);
+
+        ResetGameForTests();
+        engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
+        engine::Random::Shared().Seed(7);
+        _engine = std::make_unique<engine::Engine>();
+        BuildGameScene(*_engine, _services);
+        for (int i = 0; i < ownedSkins; ++i) {
+            const int pick = engine::Random::Shared().Range(0, static_cast<int>(Data::AllWeapons.size()));
+            PlayerData::WeaponsList.push_back(SkinInstances::InitWeaponSave(
+                Data::AllWeapons[static_cast<std::size_t>(pick)], false, false));
+        }
+        _engine->RunFrames(2);
+    }
+    ~SoftwareWindow() {
+        _ads.Shutdown();
+        _engine.reset();
+        ResetGameForTests();
+        renderer.reset();
+        SDL_DestroyRenderer(_sdl);
+        SDL_FreeSurface(_surface);
+        TTF_Quit();
+        SDL_Quit();
+        std::filesystem::remove_all(_folder);
+    }
+
+    engine::Engine& Engine() { return *_engine; }
+    // Script steps (tap, wait, ...), each frame of a wait drawn as play draws it.
+    bool Play(const std::string& script) {
+        engine::ScriptDriver driver(*_engine);
+        driver.onFrame = [this] { Frame(false); };
+        std::string error;
+        const bool ok = driver.Run(script, error);
+        if (!ok) _error = error;
+        return ok;
+    }
+    // The draw list of the engine's current frame, drawn (`whole`: even when nothing changed); its time.
+    Clock::duration Frame(bool whole) {
+        _engine->BuildDrawList(list);
+        if (whole) renderer->Invalidate();
+        const auto begin = Clock::now();
+        renderer->Render(list);
+        return Clock::now() - begin;
+    }
+    const std::string& Error() const { return _error; }
+
+    engine::DrawList list;
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+
+private:
+    std::filesystem::path _folder;
+    engine::RecordingAudio _audio;
+    engine::FakeDevice _device;
+    engine::LocalAdNetwork _ads;
+    engine::Services _services;
+    std::unique_ptr<engine::Engine> _engine;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+    std::string _error;
+};
+
+constexpr const char* kOpenFreeCase =
+    "tap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\n"
+    "wait 0.5\n"
+    "tap Game/Windows/CaseViewWindow/Info/OpenButton\n";
+
+// The still home screen as play runs it: the engine's frame, the draw list, and the renderer finding
+// it equal to the one shown. `drawn` counts the frames that were drawn all the same (should be 0).
+void BM_IdleHomeFrame(benchmark::State& state) {
+    SoftwareWindow window;
+    if (!window.Play("wait 2\n")) return state.SkipWithError(window.Error().c_str());
+    FrameTimes times;
+    int drawn = 0;
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        window.Engine().Frame(engine::Engine::kHeadlessFrame);
+        window.Frame(false);
+        times.Add(Clock::now() - begin);
+        drawn += window.renderer->DrewLastFrame();
+    }
+    state.counters["drawn"] = drawn;
+    state.counters["draw_commands"] = static_cast<double>(window.list.commands.size());
+    times.Report(state);
+}
+BENCHMARK(BM_IdleHomeFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Render and present of each frame while the strip runs, from its start to its stop: every new skin
+// coming into view is rasterised on the frame it appears.
+void BM_RenderStripInMotion(benchmark::State& state) {
+    SoftwareWindow window;
+    if (!window.Play(kOpenFreeCase)) return state.SkipWithError(window.Error().c_str());
+    FrameTimes times;
+    for (auto _ : state) {
+        window.Engine().Frame(engine::Engine::kHeadlessFrame);
+        const auto spent = window.Frame(false);
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        times.Add(spent);
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_RenderStripInMotion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(270);
+
+// The drop view after the strip stopped: the won skin over its rarity glow, as it settles and after.
+void BM_RenderDropView(benchmark::State& state) {
+    SoftwareWindow window;
+    if (!window.Play(std::string(kOpenFreeCase) + "wait 6\n"))
+        return state.SkipWithError(window.Error().c_str());
+    if (!window.Engine().Find("Game/Overlay/DropViewWindow")->ActiveInHierarchy())
+        return state.SkipWithError("the drop view did not open");
+    FrameTimes times;
+    for (auto _ : state) {
+        window.Engine().Frame(engine::Engine::kHeadlessFrame);
+        const auto spent = window.Frame(true);
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        times.Add(spent);
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_RenderDropView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A full page of the inventory (a player owning 60 skins), drawn whole every frame.
+void BM_RenderInventoryPage(benchmark::State& state) {
+    SoftwareWindow window(60);
+    if (!window.Play("tap Game/Windows/HomeWindow/Navigation/InventoryNav\nwait 1\n"))
+        return state.SkipWithError(window.Error().c_str());
+    FrameTimes times;
+    for (auto _ : state) {
+        window.Engine().Frame(engine::Engine::kHeadlessFrame);
+        const auto spent = window.Frame(true);
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        times.Add(spent);
+    }
+    state.counters["draw_commands"] = static_cast<double>(window.list.commands.size());
+    times.Report(state);
+}
+BENCHMARK(BM_RenderInventoryPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
