@@ -1,6 +1,7 @@
 // Start to first frame, each run a process of its own as a player starts it: the game headless with the
 // whole catalogue against the floor, a bare SDL2 program opening the same canvas (bench/floor). Both
-// report the time from main() to their first presented frame; the game's peak memory is read too.
+// report the time from main() to their first presented frame; the processes' CPU time and the game's
+// peak memory are read too.
 // Cold: the picture cache folder is empty each time; warm: it holds what earlier runs left.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -24,6 +25,7 @@ struct Run {
     bool ok = false;
     double firstFrameMs = 0;  // as the program reports it
     double wallMs = 0;        // start to exit
+    double cpuMs = 0;         // user and system time of the whole process, less upset by a busy machine
     long peakKiB = 0;
 };
 
@@ -60,6 +62,10 @@ Run Start(const std::vector<std::string>& args, const std::vector<std::string>& 
     Run run;
     run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.peakKiB = usage.ru_maxrss;
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     const auto at = out.find("first frame ");
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos;
     if (run.ok) run.firstFrameMs = std::stod(out.substr(at + 12));
@@ -90,7 +96,7 @@ void BM_FirstFrameAgainstFloor(benchmark::State& state) {
     const std::vector<std::string> env{"XDG_CACHE_HOME=" + cache.string()};
     fs::remove_all(scratch);
     if (warm) Start(game, env);  // fills the cache
-    std::vector<double> gameMs, floorMs, gameWall, floorWall;
+    std::vector<double> gameMs, floorMs, gameWall, floorWall, gameCpu, floorCpu;
     long peakKiB = 0;
     for (auto _ : state) {
         if (!warm) fs::remove_all(cache);
@@ -106,6 +112,8 @@ void BM_FirstFrameAgainstFloor(benchmark::State& state) {
         floorMs.push_back(base.firstFrameMs);
         gameWall.push_back(run.wallMs);
         floorWall.push_back(base.wallMs);
+        gameCpu.push_back(run.cpuMs);
+        floorCpu.push_back(base.cpuMs);
         peakKiB = std::max(peakKiB, run.peakKiB);
     }
     fs::remove_all(scratch);
@@ -114,6 +122,8 @@ void BM_FirstFrameAgainstFloor(benchmark::State& state) {
     state.counters["over_floor"] = Median(floorMs) > 0 ? Median(gameMs) / Median(floorMs) : 0;
     state.counters["process_ms"] = Median(gameWall);
     state.counters["floor_process_ms"] = Median(floorWall);
+    state.counters["process_cpu_ms"] = Median(gameCpu);
+    state.counters["floor_process_cpu_ms"] = Median(floorCpu);
     state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
 BENCHMARK(BM_FirstFrameAgainstFloor)

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
 #include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlDisplay.h"
 #include "engine/services/AdPanel.h"
 #include "engine/services/LocalAdNetwork.h"
@@ -72,6 +73,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     std::string error;
     engine::sdl::SdlDisplay::Options displayOptions;
     displayOptions.headless = _options.headless;
+    displayOptions.rasterCache = engine::sdl::RasterCache::DefaultFolder();
     auto display = engine::sdl::SdlDisplay::Open(displayOptions, error);
     if (!display) {
         err << "lootline: " << error << "\n";

@@ -11,7 +11,7 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'L', 'L', 'R', 'A', 'S', 'T', 'R', '1'};
+constexpr char kMagic[8] = {'L', 'L', 'R', 'A', 'S', 'T', 'R', '2'};
 constexpr int kMaxSide = 8192;
 
 struct Header {
@@ -19,6 +19,7 @@ struct Header {
     std::uint64_t sourceHash;
     std::uint64_t sourceSize;
     std::uint32_t width, height;
+    std::uint32_t format, reserved;
     std::uint64_t pixelHash;
 };
 
@@ -35,6 +36,12 @@ std::uint64_t Hash(const void* data, std::size_t size) {
     }
     for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
     return hash;
+}
+
+// Kept in the format the rasteriser gave: blending reads the same pixels the same way either way.
+bool IsKeptFormat(std::uint32_t format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888 ||
+           format == SDL_PIXELFORMAT_RGBA8888 || format == SDL_PIXELFORMAT_BGRA8888;
 }
 
 }  // namespace
@@ -68,7 +75,7 @@ SDL_Surface* RasterCache::Load(std::string_view source, int width) const {
                              header.width <= kMaxSide && header.height > 0 && header.height <= kMaxSide;
     if (headerReads) {
         const auto w = static_cast<int>(header.width), h = static_cast<int>(header.height);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, header.format);
     }
     if (surface) {
         // Rows are read one by one in case the surface pads them; then nothing may follow.
@@ -91,21 +98,19 @@ SDL_Surface* RasterCache::Load(std::string_view source, int width) const {
 }
 
 void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface) const {
-    if (!surface || surface->w != width || surface->h <= 0 || surface->h > kMaxSide) return;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return;
-    const std::size_t row = static_cast<std::size_t>(argb->w) * 4;
-    if (argb->pitch != static_cast<int>(row)) {
-        SDL_FreeSurface(argb);
+    if (!surface || surface->w != width || surface->h <= 0 || surface->h > kMaxSide ||
+        !IsKeptFormat(surface->format->format))
         return;
-    }
+    const std::size_t row = static_cast<std::size_t>(surface->w) * 4;
+    if (surface->pitch != static_cast<int>(row)) return;
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.sourceHash = Hash(source.data(), source.size());
     header.sourceSize = source.size();
-    header.width = static_cast<std::uint32_t>(argb->w);
-    header.height = static_cast<std::uint32_t>(argb->h);
-    header.pixelHash = Hash(argb->pixels, row * static_cast<std::size_t>(argb->h));
+    header.width = static_cast<std::uint32_t>(surface->w);
+    header.height = static_cast<std::uint32_t>(surface->h);
+    header.format = surface->format->format;
+    header.pixelHash = Hash(surface->pixels, row * static_cast<std::size_t>(surface->h));
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
     // Written beside and renamed into place, so a reader never sees half a file.
@@ -113,10 +118,9 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
     const auto partial = target.string() + "." + std::to_string(::getpid()) + ".part";
     std::FILE* file = std::fopen(partial.c_str(), "wb");
     bool written = file && std::fwrite(&header, sizeof header, 1, file) == 1 &&
-                   std::fwrite(argb->pixels, 1, row * static_cast<std::size_t>(argb->h), file) ==
-                       row * static_cast<std::size_t>(argb->h);
+                   std::fwrite(surface->pixels, 1, row * static_cast<std::size_t>(surface->h), file) ==
+                       row * static_cast<std::size_t>(surface->h);
     if (file) written = std::fclose(file) == 0 && written;
-    SDL_FreeSurface(argb);
     if (written) std::filesystem::rename(partial, target, ec);
     if (!written || ec) std::filesystem::remove(partial, ec);
 }

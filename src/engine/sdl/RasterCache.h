@@ -18,11 +18,11 @@ public:
     // $XDG_CACHE_HOME/lootline/rasters (or ~/.cache/...); nothing when no home folder is known.
     static std::optional<std::filesystem::path> DefaultFolder();
 
-    // The stored raster of `source` at `width` (ARGB8888, caller frees), or null when it is missing,
+    // The stored raster of `source` at `width` (caller frees), or null when it is missing,
     // of another source or size, truncated or damaged.
     SDL_Surface* Load(std::string_view source, int width) const;
-    // Keeps `surface` (any 32-bit format) as the raster of `source` at `width`; failures are silent
-    // (the picture is simply rasterised again next time).
+    // Keeps `surface` (a 32-bit RGBA format, rows unpadded) as the raster of `source` at `width`; failures
+    // are silent (the picture is simply rasterised again next time).
     void Store(std::string_view source, int width, SDL_Surface* surface) const;
 
     // The file that holds the raster of `source` at `width`.

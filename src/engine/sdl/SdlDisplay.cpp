@@ -56,7 +56,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
-    display->_drawer = std::make_unique<SdlRenderer>(display->_renderer, display->_surface);
+    display->_drawer = std::make_unique<SdlRenderer>(display->_renderer, display->_surface,
+                                                     TextCache::kDefaultFontFolder, options.rasterCache);
     display->_input = std::make_unique<SdlInput>(display->_window, display->_renderer);
     return display;
 }

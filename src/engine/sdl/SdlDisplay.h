@@ -2,7 +2,9 @@
 // SdlDisplay: SDL itself, and the canvas the game is drawn on: a resizable window, or an offscreen surface.
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ public:
         int windowWidth = 540;
         int windowHeight = 960;
         std::string title = "Lootline";
+        std::optional<std::filesystem::path> rasterCache;  // folder of pictures kept rasterised across runs
     };
     // Null with the reason in `error` when SDL, the window or the renderer cannot be had.
     static std::unique_ptr<SdlDisplay> Open(const Options& options, std::string& error);

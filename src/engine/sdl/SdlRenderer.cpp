@@ -70,8 +70,12 @@ std::vector<SDL_FPoint> RoundedOutline(const RectF& r, float radius) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::filesystem::path fontFolder)
-    : _renderer(renderer), _target(target), _textures(renderer), _texts(renderer, std::move(fontFolder)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::filesystem::path fontFolder,
+                         std::optional<std::filesystem::path> rasterFolder)
+    : _renderer(renderer),
+      _target(target),
+      _textures(renderer, std::move(rasterFolder)),
+      _texts(renderer, std::move(fontFolder)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/RedrawCheck.h"
@@ -20,8 +21,10 @@ public:
 
     // `renderer` draws the 1080 x 1920 canvas: either a window's with a logical size set, or a
     // software renderer on `target`, a canvas-sized surface (headless). Neither is owned.
+    // SVG rasters are kept in `rasterFolder` across runs when it is given.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target,
-                std::filesystem::path fontFolder = TextCache::kDefaultFontFolder);
+                std::filesystem::path fontFolder = TextCache::kDefaultFontFolder,
+                std::optional<std::filesystem::path> rasterFolder = std::nullopt);
 
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;

@@ -1,9 +1,10 @@
 #include "engine/sdl/TextureCache.h"
 
 #include <SDL2/SDL_image.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -21,12 +22,16 @@ SDL_Surface* RasteriseSvg(const std::vector<char>& bytes, int width) {
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::optional<std::filesystem::path> rasterFolder)
+    : _renderer(renderer) {
+    if (rasterFolder) _disk.emplace(std::move(*rasterFolder));
+}
 
 namespace {
 // Width over height from the root element's viewBox; 0 when it has none that reads.
 float ViewBoxAspect(const std::vector<char>& bytes) {
-    const std::string head(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 512)));
+    const std::string head(
+        bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 512)));
     const auto at = head.find("viewBox=\"");
     if (at == std::string::npos) return 0;
     float x = 0, y = 0, w = 0, h = 0;
@@ -75,7 +80,8 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
     } else {
         SDL_Surface* surface = IMG_Load(path.c_str());
         if (surface) {
-            source.aspect = surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
+            source.aspect =
+                surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
             source.png = SDL_CreateTextureFromSurface(_renderer, surface);
             SDL_FreeSurface(surface);
         }
@@ -100,11 +106,12 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
     const std::string key = sprite.Path() + "@" + std::to_string(bucket);
     auto it = _rasters.find(key);
     if (it == _rasters.end()) {
-        SDL_Surface* surface = RasteriseSvg(source.bytes, bucket);
+        SDL_Surface* surface = Rasterise(source, bucket);
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
         if (surface) SDL_FreeSurface(surface);
         if (!texture) {
-            SDL_Log("lootline: cannot rasterise %s at %d px: %s", sprite.Path().c_str(), bucket, SDL_GetError());
+            SDL_Log("lootline: cannot rasterise %s at %d px: %s", sprite.Path().c_str(), bucket,
+                    SDL_GetError());
             source.failed = true;
             return nullptr;
         }
@@ -113,6 +120,16 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
     }
     it->second.used = _frame;
     return it->second.texture;
+}
+
+SDL_Surface* TextureCache::Rasterise(const Source& source, int width) {
+    // Reading a kept raster back is many times cheaper than rasterising the SVG again.
+    const std::string_view text(source.bytes.data(), source.bytes.size());
+    if (_disk)
+        if (SDL_Surface* kept = _disk->Load(text, width)) return kept;
+    SDL_Surface* surface = RasteriseSvg(source.bytes, width);
+    if (surface && _disk) _disk->Store(text, width, surface);
+    return surface;
 }
 
 void TextureCache::EndFrame() {

@@ -1,11 +1,15 @@
 #pragma once
 // TextureCache: sprite textures, SVGs rasterised at the size they are drawn (by size bucket), PNGs once.
 #include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/AssetRef.h"
+#include "engine/sdl/RasterCache.h"
 
 namespace engine::sdl {
 
@@ -13,7 +17,9 @@ class TextureCache {
 public:
     // Pictures drawn at least this wide (canvas pixels) are rasterised at half size.
     static constexpr float kBackdropWidth = 1000;
-    explicit TextureCache(SDL_Renderer* renderer);
+    // With `rasterFolder`, SVG rasters are kept on disk there and read back by later runs.
+    explicit TextureCache(SDL_Renderer* renderer,
+                          std::optional<std::filesystem::path> rasterFolder = std::nullopt);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -43,8 +49,10 @@ private:
         std::uint64_t used = 0;
     };
     Source& SourceOf(const Sprite& sprite);
+    SDL_Surface* Rasterise(const Source& source, int width);
 
     SDL_Renderer* _renderer;
+    std::optional<RasterCache> _disk;
     std::unordered_map<Sprite, Source> _sources;
     std::unordered_map<std::string, Raster> _rasters;  // key: path + "@" + bucket
     std::uint64_t _frame = 0;
