@@ -1,6 +1,6 @@
 // What a frame costs the player: the idle frame on the still home screen (built, compared, not drawn),
-// and the SDL software renderer's frame at 540 x 960 on the busiest screens: the strip in motion, the
-// drop view with its glow, a full inventory page.
+// and the SDL software renderer's frame at 540 x 960 on the busiest screens: a case opening (the strip
+// in motion, then the drop view coming in), the drop view with its glow, a full inventory page.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,30 +34,46 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Percentiles of per-frame wall times, since Google Benchmark itself reports means.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Percentiles of per-frame wall times, since Google Benchmark itself reports means; and of the
+// thread's CPU time over the same spans, which a machine busy with other work upsets less.
 class FrameTimes {
 public:
-    void Add(Clock::duration d) { _ms.push_back(std::chrono::duration<double, std::milli>(d).count()); }
+    void Add(Clock::duration d, double cpuMs = -1) {
+        _ms.push_back(std::chrono::duration<double, std::milli>(d).count());
+        if (cpuMs >= 0) _cpuMs.push_back(cpuMs);
+    }
     void Report(benchmark::State& state) {
-        if (_ms.empty()) return;
-        std::sort(_ms.begin(), _ms.end());
-        const auto at = [&](double q) {
-            return _ms[std::min(_ms.size() - 1, static_cast<std::size_t>(q * _ms.size()))];
-        };
-        state.counters["p50_ms"] = at(0.50);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = _ms.back();
+        Put(state, _ms, "");
+        Put(state, _cpuMs, "cpu_");
     }
 
 private:
-    std::vector<double> _ms;
+    static void Put(benchmark::State& state, std::vector<double>& ms, const std::string& prefix) {
+        if (ms.empty()) return;
+        std::sort(ms.begin(), ms.end());
+        const auto at = [&](double q) {
+            return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))];
+        };
+        state.counters[prefix + "p50_ms"] = at(0.50);
+        state.counters[prefix + "p99_ms"] = at(0.99);
+        state.counters[prefix + "max_ms"] = ms.back();
+    }
+    std::vector<double> _ms, _cpuMs;
 };
 
 // The game's scene booted headless as the tests boot it, drawn by the SDL software renderer into a
 // 540 x 960 surface (the default window) with the canvas scaled to it, as a window without a GPU shows it.
 class SoftwareWindow {
 public:
-    explicit SoftwareWindow(int ownedSkins = 0)
+    // `rasterFolder`: pictures kept rasterised there across windows, as the game keeps them across runs.
+    explicit SoftwareWindow(int ownedSkins = 0,
+                            std::optional<std::filesystem::path> rasterFolder = std::nullopt)
         : _folder(std::filesystem::temp_directory_path() /
                   ("lootline_frame_bench_" + std::to_string(::getpid()))),
           _device(_folder),
@@ -71,7 +89,8 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(_sdl, engine::sdl::SdlRenderer::kCanvasWidth,
                                  engine::sdl::SdlRenderer::kCanvasHeight);
-        renderer = std::make_unique<engine::sdl::SdlRenderer>(_sdl, _surface);
+        renderer = std::make_unique<engine::sdl::SdlRenderer>(
+            _sdl, _surface, engine::sdl::TextCache::kDefaultFontFolder, rasterFolder);
 
         ResetGameForTests();
         engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
@@ -107,13 +126,17 @@ public:
         if (!ok) _error = error;
         return ok;
     }
-    // The draw list of the engine's current frame, drawn (`whole`: even when nothing changed); its time.
-    Clock::duration Frame(bool whole) {
+    // The draw list of the engine's current frame, drawn (`whole`: even when nothing changed); its
+    // time, and in `cpuMs` the CPU time it took.
+    Clock::duration Frame(bool whole, double* cpuMs = nullptr) {
         _engine->BuildDrawList(list);
         if (whole) renderer->Invalidate();
+        const double cpu = ThreadCpuMs();
         const auto begin = Clock::now();
         renderer->Render(list);
-        return Clock::now() - begin;
+        const auto spent = Clock::now() - begin;
+        if (cpuMs) *cpuMs = ThreadCpuMs() - cpu;
+        return spent;
     }
     const std::string& Error() const { return _error; }
 
@@ -157,21 +180,39 @@ void BM_IdleHomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleHomeFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-// Render and present of each frame while the strip runs, from its start to its stop: every new skin
-// coming into view is rasterised on the frame it appears.
-void BM_RenderStripInMotion(benchmark::State& state) {
-    SoftwareWindow window;
+// Render and present of each frame of a case opening at 60 frames a second: the strip running from
+// its start to its stop, then the drop view coming in. Cold: every picture is rasterised on the frame it
+// first appears (a player's first opening of the case); warm: the rasters an earlier run kept are read.
+void BM_RenderCaseOpening(benchmark::State& state) {
+    const bool warm = state.range(0) != 0;
+    const auto rasters = std::filesystem::temp_directory_path() /
+                         ("lootline_frame_bench_rasters_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(rasters);
+    if (warm) {
+        SoftwareWindow earlier(0, rasters);
+        if (!earlier.Play(std::string(kOpenFreeCase) + "wait 6\n"))
+            return state.SkipWithError(earlier.Error().c_str());
+    }
+    SoftwareWindow window(0, warm ? std::optional(rasters) : std::nullopt);
     if (!window.Play(kOpenFreeCase)) return state.SkipWithError(window.Error().c_str());
     FrameTimes times;
     for (auto _ : state) {
         window.Engine().Frame(engine::Engine::kHeadlessFrame);
-        const auto spent = window.Frame(false);
+        double cpu = 0;
+        const auto spent = window.Frame(false, &cpu);
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        times.Add(spent);
+        times.Add(spent, cpu);
     }
     times.Report(state);
+    std::filesystem::remove_all(rasters);
 }
-BENCHMARK(BM_RenderStripInMotion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(270);
+BENCHMARK(BM_RenderCaseOpening)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(330);
 
 // The drop view after the strip stopped: the won skin over its rarity glow, as it settles and after.
 void BM_RenderDropView(benchmark::State& state) {
@@ -183,9 +224,10 @@ void BM_RenderDropView(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) {
         window.Engine().Frame(engine::Engine::kHeadlessFrame);
-        const auto spent = window.Frame(true);
+        double cpu = 0;
+        const auto spent = window.Frame(true, &cpu);
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        times.Add(spent);
+        times.Add(spent, cpu);
     }
     times.Report(state);
 }
@@ -199,9 +241,10 @@ void BM_RenderInventoryPage(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) {
         window.Engine().Frame(engine::Engine::kHeadlessFrame);
-        const auto spent = window.Frame(true);
+        double cpu = 0;
+        const auto spent = window.Frame(true, &cpu);
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        times.Add(spent);
+        times.Add(spent, cpu);
     }
     state.counters["draw_commands"] = static_cast<double>(window.list.commands.size());
     times.Report(state);

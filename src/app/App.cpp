@@ -33,10 +33,14 @@ public:
         const Uint64 now = SDL_GetPerformanceCounter();
         if (_next == 0 || now > _next + frequency / 10)
             _next = now;  // first frame, or far behind: no catching up
-        // After a present that waited for the refresh, follow the display rather than a clock of our own,
-        // so the two never drift into a missed refresh; a faster display still gets at most 60 frames.
-        if (presentWaited && now + frequency / 500 >= _next) _next = now;
-        _next += step;
+        _next += step;    // when this frame should end
+        // A present that waited for the refresh ended the frame on the display's beat: follow that
+        // beat rather than a clock of our own, so the two never drift into a missed refresh. A faster
+        // display still gets at most 60 frames.
+        if (presentWaited && now + frequency / 500 >= _next) {
+            _next = now;
+            return;
+        }
         if (_next > now) SDL_Delay(static_cast<Uint32>((_next - now) * 1000 / frequency));
     }
 

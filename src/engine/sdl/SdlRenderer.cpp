@@ -77,6 +77,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::files
       _textures(renderer, std::move(rasterFolder)),
       _texts(renderer, std::move(fontFolder)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) _backdrop = std::make_unique<Backdrop>(_renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -108,7 +111,10 @@ void SdlRenderer::DrawFrame(const DrawList& list) {
     // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill.
     SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
     SDL_RenderClear(_renderer);
-    for (const auto& command : list.commands) {
+    const std::size_t composed =
+        _backdrop ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); }) : 0;
+    for (std::size_t i = composed; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
         if (const auto* image = std::get_if<DrawImage>(&command)) {
             if (!_clipEmpty) Draw(*image);
         } else if (const auto* text = std::get_if<DrawText>(&command)) {
@@ -270,9 +276,38 @@ SDL_Texture* SdlRenderer::Disc(float radius) {
 
 void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect) {
     const SDL_Color color = ToSdl(image.tint);
+    const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    const bool plain =
+        image.rotationDegrees == 0 && (image.fill == FillMethod::None || image.fillAmount >= 1);
+    if (plain && _software) {
+        // The software renderer scales a copy through a scratch surface every time: a texture of the
+        // very size drawn, placed on whole pixels as it would place the scaled one, is copied as it is.
+        const float scale = PixelScale();
+        const float x = std::trunc(rect.x * scale), y = std::trunc(rect.y * scale);
+        const int w = static_cast<int>(rect.w * scale), h = static_cast<int>(rect.h * scale);
+        if (w > 0 && h > 0)
+            if (SDL_Texture* fitted = _textures.Fitted(image.sprite, texture, w, h)) texture = fitted;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (tw == w && th == h) {
+            // A quarter pixel inside, so that the renderer's own rounding lands on the same pixel.
+            const auto inward = [](float v) { return v + (v < 0 ? -0.25f : 0.25f); };
+            const SDL_FRect exact{inward(x) / scale, inward(y) / scale, (w + 0.25f) / scale,
+                                  (h + 0.25f) / scale};
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_SetTextureBlendMode(texture, _textures.IsOpaque(texture) && color.a == 255
+                                                 ? SDL_BLENDMODE_NONE
+                                                 : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(_renderer, texture, nullptr, &exact);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    // An opaque picture copied straight (not turned, which leaves see-through corners) needs no blending.
+    const bool opaque = _textures.IsOpaque(texture) && color.a == 255 && image.rotationDegrees == 0;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (image.fill == FillMethod::Radial360 && image.fillAmount < 1) {
         const auto uv = RadialOutline(image.fillAmount);
         std::vector<SDL_FPoint> points;

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/RedrawCheck.h"
 #include "engine/Renderer.h"
+#include "engine/sdl/Backdrop.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
@@ -65,7 +67,9 @@ private:
     RedrawCheck
         _redraw;  // also keeps a window's shown frame, redrawn for a screenshot (its back buffer is gone)
     bool _drew = false;
-    std::map<int, SDL_Texture*> _discs;  // by radius in output pixels
+    bool _software = false;  // SDL's own software renderer: every scaled copy costs a pass of its own
+    std::unique_ptr<Backdrop> _backdrop;  // software only: whole-screen blends are its dearest work
+    std::map<int, SDL_Texture*> _discs;   // by radius in output pixels
     std::vector<RectF> _clips;
     bool _clipEmpty = false;
 };

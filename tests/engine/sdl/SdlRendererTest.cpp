@@ -199,3 +199,77 @@ TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     EXPECT_FALSE(_renderer->SaveScreenshot("/proc/no/such/folder/shot.png", error));
     EXPECT_FALSE(error.empty());
 }
+
+namespace {
+// The software renderer drawing into a window-sized 540 x 960 surface with the canvas scaled to it.
+struct ScaledCanvas {
+    ScaledCanvas() {
+        TTF_Init();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(sdl, 1080, 1920);
+        renderer = std::make_unique<SdlRenderer>(sdl, surface);
+    }
+    ~ScaledCanvas() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        TTF_Quit();
+    }
+    std::vector<Uint32> Pixels() const {
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch);
+            pixels.insert(pixels.end(), row, row + surface->w);
+        }
+        return pixels;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+}  // namespace
+
+TEST(SdlRendererScaled, AStillFrameLooksAsOnItsFirstDrawingOnceItsBackdropIsComposedAndItsPicturesFitted) {
+    ScaledCanvas canvas;
+    DrawList list;
+    DrawImage backdrop;
+    backdrop.sprite = Sprite::FromPath("sprites/backgrounds/background_02.svg");
+    backdrop.rect = {0, 0, 1080, 1920};
+    list.commands.push_back(backdrop);
+    for (const Color veil : {Color{10, 12, 20, 170}, Color{30, 40, 60, 100}}) {
+        DrawImage layer;
+        layer.rect = {0, 0, 1080, 1920};
+        layer.tint = veil;
+        list.commands.push_back(layer);
+    }
+    // Off whole pixels and partly off the canvas's left edge, where rounding goes the other way.
+    for (const RectF rect : {RectF{101.3f, 203.7f, 333.3f, 250.1f}, RectF{-41.6f, 700.2f, 160.5f, 120.3f}}) {
+        DrawImage picture;
+        picture.sprite = Sprite::FromPath("sprites/rarity/rare.svg");
+        picture.rect = rect;
+        picture.tint = {255, 255, 255, 230};
+        list.commands.push_back(picture);
+    }
+    canvas.renderer->Render(list);  // first sight: the raster, scaled while drawing
+    const auto first = canvas.Pixels();
+    int painted = 0, differ = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.renderer->Invalidate();
+        canvas.renderer->Render(
+            list);  // from the second frame on: one backdrop, copies at the very size drawn
+    }
+    const auto held = canvas.Pixels();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        painted += first[i] != first[0];
+        for (int shift : {0, 8, 16, 24})
+            if (std::abs(static_cast<int>((first[i] >> shift) & 255) -
+                         static_cast<int>((held[i] >> shift) & 255)) > 2) {
+                ++differ;
+                break;
+            }
+    }
+    EXPECT_GT(painted, 1000) << "the pictures were drawn";
+    EXPECT_EQ(differ, 0) << "same pixels, same places";
+}
