@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace engine::sdl {
 
@@ -113,9 +115,11 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
     header.pixelHash = Hash(surface->pixels, row * static_cast<std::size_t>(surface->h));
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
-    // Written beside and renamed into place, so a reader never sees half a file.
+    // Written beside (a name of this thread's own) and renamed into place, so a reader never sees half
+    // a file.
     const auto target = FileOf(source, width);
-    const auto partial = target.string() + "." + std::to_string(::getpid()) + ".part";
+    const auto partial = target.string() + "." + std::to_string(::getpid()) + "." +
+                         std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + ".part";
     std::FILE* file = std::fopen(partial.c_str(), "wb");
     bool written = file && std::fwrite(&header, sizeof header, 1, file) == 1 &&
                    std::fwrite(surface->pixels, 1, row * static_cast<std::size_t>(surface->h), file) ==

@@ -98,6 +98,7 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _drew = _redraw.NeedsDraw(list, width, height);
     if (!_drew) return;
+    Prepare(list);
     DrawFrame(list);
     if (!_target) SDL_RenderPresent(_renderer);
     _textures.EndFrame();
@@ -173,15 +174,30 @@ void SdlRenderer::Draw(const DrawImage& image) {
     if (image.rect.w <= 0 || image.rect.h <= 0 || image.tint.a == 0) return;
     if (image.fill != FillMethod::None && image.fillAmount <= 0) return;
     if (image.sprite.IsEmpty()) return DrawSolid(image, image.rect);
+    const RectF rect = PictureRect(image);
+    SDL_Texture* texture = _textures.Get(image.sprite, rect.w * PixelScale());
+    if (!texture) return;  // unreadable picture: logged once, drawn as nothing
+    DrawPicture(image, texture, rect);
+}
+
+RectF SdlRenderer::PictureRect(const DrawImage& image) {
     RectF rect = image.rect;
     if (image.preserveAspect) {
         const float aspect = _textures.Aspect(image.sprite);
         const float w = std::min(rect.w, rect.h * aspect), h = w / aspect;
         rect = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
     }
-    SDL_Texture* texture = _textures.Get(image.sprite, rect.w * PixelScale());
-    if (!texture) return;  // unreadable picture: logged once, drawn as nothing
-    DrawPicture(image, texture, rect);
+    return rect;
+}
+
+void SdlRenderer::Prepare(const DrawList& list) {
+    std::vector<std::pair<Sprite, float>> pictures;
+    const float scale = PixelScale();
+    for (const auto& command : list.commands)
+        if (const auto* image = std::get_if<DrawImage>(&command))
+            if (!image->sprite.IsEmpty() && image->rect.w > 0 && image->rect.h > 0 && image->tint.a > 0)
+                pictures.emplace_back(image->sprite, PictureRect(*image).w * scale);
+    _textures.Prepare(pictures);
 }
 
 void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {

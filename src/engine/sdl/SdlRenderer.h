@@ -41,7 +41,11 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
 private:
+    // Rasterises the pictures the frame lacks, several at once (a new screen lacks many).
+    void Prepare(const DrawList& list);
     void DrawFrame(const DrawList& list);
+    // Where a picture lands: its rect, narrowed to the picture's shape when it keeps its aspect.
+    RectF PictureRect(const DrawImage& image);
     void Draw(const DrawImage& image);
     void Draw(const DrawText& text);
     void DrawSolid(const DrawImage& image, const RectF& rect);

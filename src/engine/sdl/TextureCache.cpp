@@ -3,10 +3,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/Assets.h"
 
@@ -113,19 +115,63 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
         source.pngUsed = _frame;
         return source.png;
     }
-    // Screen-wide backdrops are soft shapes under a veil: half the width costs a quarter of the
-    // rasterising, which is most of the first frame's time.
-    const int bucket = Bucket(pixelWidth >= kBackdropWidth ? pixelWidth * 0.5f : pixelWidth);
-    Raster* raster = RasterAt(sprite, source, bucket);
+    Raster* raster = RasterAt(sprite, source, RasterWidth(pixelWidth));
     return raster ? raster->texture : nullptr;
 }
 
-TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& source, int width) {
+int TextureCache::RasterWidth(float pixelWidth) {
+    // Screen-wide backdrops are soft shapes under a veil: half the width costs a quarter of the
+    // rasterising, which is most of the first frame's time.
+    return Bucket(pixelWidth >= kBackdropWidth ? pixelWidth * 0.5f : pixelWidth);
+}
+
+void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& pictures) {
+    struct Job {
+        Sprite sprite;
+        Source* source;
+        int width;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [sprite, pixelWidth] : pictures) {
+        Source& source = SourceOf(sprite);
+        if (source.failed || !source.svg) continue;
+        const int width = RasterWidth(pixelWidth);
+        const auto same = [&](const Job& job) { return job.sprite == sprite && job.width == width; };
+        if (!_rasters.contains({sprite, width}) && std::none_of(jobs.begin(), jobs.end(), same))
+            jobs.push_back({sprite, &source, width});
+    }
+    if (jobs.size() < 2) return;  // one is made where it is drawn
+    // Kept rasters are read at once; the rest are rasterised on worker threads (rasterising touches
+    // no shared state), and the textures are made here after.
+    std::vector<Job*> missing;
+    for (Job& job : jobs) {
+        const std::string_view text(job.source->bytes.data(), job.source->bytes.size());
+        if (_disk) job.surface = _disk->Load(text, job.width);
+        if (!job.surface) missing.push_back(&job);
+    }
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < missing.size();)
+            missing[i]->surface = Rasterise(*missing[i]->source, missing[i]->width);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < std::min<std::size_t>(workers, missing.size()); ++i)
+        threads.emplace_back(work);
+    work();
+    for (auto& thread : threads) thread.join();
+    for (Job& job : jobs) RasterAt(job.sprite, *job.source, job.width, job.surface);
+}
+
+TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& source, int width,
+                                             SDL_Surface* surface) {
     if (auto it = _rasters.find({sprite, width}); it != _rasters.end()) {
+        if (surface) SDL_FreeSurface(surface);
         it->second.used = _frame;
         return &it->second;
     }
-    SDL_Surface* surface = Rasterise(source, width);
+    if (!surface) surface = Rasterise(source, width);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (texture && AllOpaque(surface)) _opaque.insert(texture);
     if (surface) SDL_FreeSurface(surface);

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/AssetRef.h"
@@ -29,6 +30,9 @@ public:
     float Aspect(const Sprite& sprite);
     // A texture good for drawing at `pixelWidth` output pixels wide; null (logged once) when unreadable.
     SDL_Texture* Get(const Sprite& sprite, float pixelWidth);
+    // Makes the rasters that Get would make for these pictures (sprite, pixel width), rasterising
+    // several on worker threads when more than one is missing.
+    void Prepare(const std::vector<std::pair<Sprite, float>>& pictures);
     // A copy of `raster` (a texture Get gave for `sprite`) at exactly `width` x `height` pixels, made
     // once the picture was wanted at that size on the frame before too (so a picture that grows in an
     // animation makes none); null until then. The software renderer draws it without scaling, which it
@@ -69,8 +73,11 @@ private:
     };
     Source& SourceOf(const Sprite& sprite);
     SDL_Surface* Rasterise(const Source& source, int width);
-    // The raster of `source` at `width`, made when missing; null (logged) when it cannot be made.
-    Raster* RasterAt(const Sprite& sprite, Source& source, int width);
+    // The raster of `source` at `width`, made when missing (from `surface` when given, which it
+    // frees); null (logged) when it cannot be made.
+    Raster* RasterAt(const Sprite& sprite, Source& source, int width, SDL_Surface* surface = nullptr);
+    // The raster width an SVG drawn `pixelWidth` wide is rasterised at.
+    static int RasterWidth(float pixelWidth);
 
     SDL_Renderer* _renderer;
     std::optional<RasterCache> _disk;
