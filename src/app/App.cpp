@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -31,9 +30,8 @@ public:
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / 60;
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (_next == 0 || now > _next + frequency / 10)
-            _next = now;  // first frame, or far behind: no catching up
-        _next += step;    // when this frame should end
+        if (_next == 0 || now > _next + frequency / 10) _next = now;  // first frame, or far behind: no catching up
+        _next += step;  // when this frame should end
         // A present that waited for the refresh ended the frame on the display's beat: follow that
         // beat rather than a clock of our own, so the two never drift into a missed refresh. A faster
         // display still gets at most 60 frames.
@@ -150,8 +148,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
                 pollInput();
                 // Only the window's notices: the player's own taps would upset the script.
                 for (auto& event : input)
-                    if (event.type == engine::InputEvent::Type::Pause ||
-                        event.type == engine::InputEvent::Type::Resume ||
+                    if (event.type == engine::InputEvent::Type::Pause || event.type == engine::InputEvent::Type::Resume ||
                         event.type == engine::InputEvent::Type::Quit)
                         engine->QueueInput(event);
             }
@@ -169,15 +166,13 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     const bool freeRun = _options.script.empty() && _options.frames == 0;
     auto lastFrame = std::chrono::steady_clock::now();
-    for (int frame = 0;
-         status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
+    for (int frame = 0; status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
          ++frame) {
         pollInput();
         // Play runs on the real clock, a stall counting as at most a tenth of a second.
         const auto now = std::chrono::steady_clock::now();
         double dt = engine::Engine::kHeadlessFrame;
-        if (!headless && frame > 0)
-            dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
+        if (!headless && frame > 0) dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
         lastFrame = now;
         profile.Begin();
         engine->Frame(dt, input);
@@ -196,8 +191,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     if (_options.profile) {
         out << profile.Summary() << "\n";
         out << drawProfile.Summary() << "\n";
-        if (firstFrameSeconds >= 0)
-            out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
+        if (firstFrameSeconds >= 0) out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
     }
     return status;
 }

@@ -144,6 +144,7 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                     _redrawNeeded = true;
                     Resume(out);
                     break;
+                // The shown picture may be gone or stale: the next frame is drawn whatever it holds.
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESIZED:
