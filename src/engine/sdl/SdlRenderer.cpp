@@ -245,24 +245,40 @@ void SdlRenderer::FillRounded(const RectF& rect, float radius, SDL_Color color) 
     radius = std::min({radius, rect.w / 2, rect.h / 2});
     SDL_Texture* disc = Disc(radius);
     if (!disc || radius < 1) return FillRect(rect, color);
-    // Three bands that do not overlap (so translucent colours blend once) and four disc quarters.
-    const float x0 = rect.x, x1 = rect.x + radius, x2 = rect.x + rect.w - radius, x3 = rect.x + rect.w;
-    const float y0 = rect.y, y1 = rect.y + radius, y2 = rect.y + rect.h - radius, y3 = rect.y + rect.h;
-    FillRect({x1, y0, x2 - x1, y3 - y0}, color);
-    FillRect({x0, y1, x1 - x0, y2 - y1}, color);
-    FillRect({x2, y1, x3 - x2, y2 - y1}, color);
+    // Edges on whole output pixels, each shared by the pieces either side of it: three bands that
+    // neither overlap nor leave a seam at any scale (so translucent colours blend once), and four disc
+    // quarters copied at their own size.
+    const float scale = PixelScale();
     int size = 0;
     SDL_QueryTexture(disc, nullptr, nullptr, &size, nullptr);
     const int half = size / 2;
+    const auto pixel = [scale](float v) { return static_cast<int>(std::floor(v * scale)); };
+    const int x0 = pixel(rect.x), x3 = pixel(rect.x + rect.w), y0 = pixel(rect.y),
+              y3 = pixel(rect.y + rect.h);
+    const int r = std::min({half, (x3 - x0) / 2, (y3 - y0) / 2});
+    if (r < 1) return FillRect(rect, color);
+    const int x1 = x0 + r, x2 = x3 - r, y1 = y0 + r, y2 = y3 - r;
+    FillRect(PixelRect(x1, y0, x2 - x1, y3 - y0), color);
+    FillRect(PixelRect(x0, y1, r, y2 - y1), color);
+    FillRect(PixelRect(x2, y1, r, y2 - y1), color);
     SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(disc, color.a);
     const SDL_Rect quarters[] = {
         {0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
-    const SDL_FRect places[] = {{x0, y0, radius, radius},
-                                {x2, y0, radius, radius},
-                                {x0, y2, radius, radius},
-                                {x2, y2, radius, radius}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(_renderer, disc, &quarters[i], &places[i]);
+    const RectF places[] = {PixelRect(x0, y0, r, r), PixelRect(x2, y0, r, r), PixelRect(x0, y2, r, r),
+                            PixelRect(x2, y2, r, r)};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FRect place{places[i].x, places[i].y, places[i].w, places[i].h};
+        SDL_RenderCopyF(_renderer, disc, &quarters[i], &place);
+    }
+}
+
+RectF SdlRenderer::PixelRect(int x, int y, int w, int h) const {
+    // A quarter pixel inside, so that the renderer's own rounding lands on these very pixels.
+    const float scale = PixelScale();
+    const auto edge = [scale](int v) { return (static_cast<float>(v) + (v < 0 ? -0.25f : 0.25f)) / scale; };
+    return {edge(x), edge(y), (static_cast<float>(w) + 0.25f) / scale,
+            (static_cast<float>(h) + 0.25f) / scale};
 }
 
 SDL_Texture* SdlRenderer::Disc(float radius) {

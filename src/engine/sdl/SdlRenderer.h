@@ -53,6 +53,8 @@ private:
     // Straight edges as plain fills and corners from a cached disc: far cheaper than triangles.
     void FillRounded(const RectF& rect, float radius, SDL_Color color);
     SDL_Texture* Disc(float radius);
+    // The rect in canvas units that the renderer draws on exactly these output pixels.
+    RectF PixelRect(int x, int y, int w, int h) const;
     void DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect);
     void PushClip(const RectF& rect);
     void PopClip();

@@ -203,9 +203,9 @@ TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
 namespace {
 // The software renderer drawing into a window-sized 540 x 960 surface with the canvas scaled to it.
 struct ScaledCanvas {
-    ScaledCanvas() {
+    explicit ScaledCanvas(int width = 540, int height = 960) {
         TTF_Init();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         SDL_RenderSetLogicalSize(sdl, 1080, 1920);
         renderer = std::make_unique<SdlRenderer>(sdl, surface);
@@ -272,4 +272,37 @@ TEST(SdlRendererScaled, AStillFrameLooksAsOnItsFirstDrawingOnceItsBackdropIsComp
     }
     EXPECT_GT(painted, 1000) << "the pictures were drawn";
     EXPECT_EQ(differ, 0) << "same pixels, same places";
+}
+
+TEST(SdlRendererScaled, ATranslucentRoundedPanelBlendsOnceWithoutSeamsAtAnOddScale) {
+    constexpr float kScale = 900.0f / 1920;  // a resized window: 507 x 900 output pixels
+    ScaledCanvas canvas(507, 900);
+    // Panels starting and ending at many fractions of a pixel.
+    for (int shift = 0; shift < 8; ++shift) {
+        DrawList list;
+        list.clear = kClear;
+        DrawImage panel;
+        panel.rect = {101.0f + 1.3f * shift, 203.0f + 0.7f * shift, 501.0f + 0.9f * shift,
+                      301.0f + 1.1f * shift};
+        panel.tint = {255, 255, 255, 128};
+        panel.cornerRadius = 37;
+        list.commands.push_back(panel);
+        canvas.renderer->Render(list);
+        const auto pixels = canvas.Pixels();
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * 507 + x]; };
+        const RectF& r = panel.rect;
+        const int x0 = static_cast<int>(r.x * kScale), x3 = static_cast<int>((r.x + r.w) * kScale);
+        const int y0 = static_cast<int>(r.y * kScale), y3 = static_cast<int>((r.y + r.h) * kScale);
+        const int corner = 19;  // 37 units in whole pixels, and a pixel to spare
+        const Uint32 inside = at((x0 + x3) / 2, (y0 + y3) / 2);
+        int wrong = 0;
+        for (int y = y0 + 1; y < y3 - 1; ++y)
+            for (int x = x0 + 1; x < x3 - 1; ++x) {
+                const bool inCorner =
+                    (x < x0 + corner || x >= x3 - corner) && (y < y0 + corner || y >= y3 - corner);
+                wrong += !inCorner && at(x, y) != inside;
+            }
+        EXPECT_EQ(wrong, 0) << "shift " << shift << ": no seam left unpainted and no line blended twice";
+        EXPECT_EQ(at(x0 + 1, y0 + 1), at(2, 2)) << "shift " << shift << ": the corner stays round";
+    }
 }
