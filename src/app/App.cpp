@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
 #include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlDisplay.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/RealDevice.h"
@@ -24,16 +25,24 @@
 
 namespace {
 
-// Holds real time to 60 frames per second in play.
+// Holds real time to 60 frames per second in play, sleeping out the rest of each frame.
 class FramePacer {
 public:
-    void Wait() {
+    // `presentWaited`: the frame was just presented with vsync, which already held it to the display.
+    void Wait(bool presentWaited) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / 60;
         const Uint64 now = SDL_GetPerformanceCounter();
         if (_next == 0 || now > _next + frequency / 10)
             _next = now;  // first frame, or far behind: no catching up
-        _next += step;
+        _next += step;    // when this frame should end
+        // A present that waited for the refresh ended the frame on the display's beat: follow that
+        // beat rather than a clock of our own, so the two never drift into a missed refresh. A faster
+        // display still gets at most 60 frames.
+        if (presentWaited && now + frequency / 500 >= _next) {
+            _next = now;
+            return;
+        }
         if (_next > now) SDL_Delay(static_cast<Uint32>((_next - now) * 1000 / frequency));
     }
 
@@ -92,6 +101,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     std::string error;
     engine::sdl::SdlDisplay::Options displayOptions;
     displayOptions.headless = _options.headless;
+    displayOptions.rasterCache = engine::sdl::RasterCache::DefaultFolder();
     auto display = engine::sdl::SdlDisplay::Open(displayOptions, error);
     if (!display) {
         err << "lootline: " << error << "\n";
@@ -116,9 +126,10 @@ int App::Run(std::ostream& out, std::ostream& err) {
     BuildGameScene(*engine, services);
     AttachAdPanel(*engine, ads);
 
-    engine::Renderer& renderer = display->Renderer();
+    engine::sdl::SdlRenderer& renderer = display->Renderer();
     ScreenshotCanvas canvas(*engine, renderer);
     FrameProfile profile;
+    FrameProfile drawProfile("render and present wall time");  // frames drawn; unchanged ones are skipped
     engine::DrawList list;
     FramePacer pacer;
     const bool headless = display->IsHeadless();
@@ -127,7 +138,9 @@ int App::Run(std::ostream& out, std::ostream& err) {
     std::vector<engine::InputEvent> input;
 
     const auto present = [&] {
+        const auto begin = std::chrono::steady_clock::now();
         renderer.Render(list);
+        if (renderer.DrewLastFrame()) drawProfile.AddSample(SecondsSince(begin) * 1000.0);
         if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSince(_started);
     };
     // Everything after the engine's frame: the draw list, the picture, the pace.
@@ -138,7 +151,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
         profile.EndFrame();
         // Headless draws only the first frame (start-up cost) and the last; screenshots draw their own.
         if (!headless || firstFrameSeconds < 0 || lastFrame) present();
-        if (!headless || (_options.script.empty() && _options.frames == 0)) pacer.Wait();
+        if (!headless || (_options.script.empty() && _options.frames == 0))
+            pacer.Wait(display->Vsync() && renderer.DrewLastFrame());
     };
     const auto pollInput = [&] {
         input.clear();
@@ -205,6 +219,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
 
     if (_options.profile) {
         out << profile.Summary() << "\n";
+        out << drawProfile.Summary() << "\n";
         if (firstFrameSeconds >= 0)
             out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
     }

@@ -33,8 +33,7 @@ double FrameProfile::Max() const {
 
 std::string FrameProfile::Summary() const {
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "frame logic CPU time over %d frames: p50 %.3f ms, p99 %.3f ms, max %.3f ms", Frames(),
+    std::snprintf(text, sizeof text, " over %d frames: p50 %.3f ms, p99 %.3f ms, max %.3f ms", Frames(),
                   Percentile(50), Percentile(99), Max());
-    return text;
+    return _what + text;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// FrameProfile: CPU time of each frame's logic over a run, summed up as p50, p99 and max.
+// FrameProfile: one time per frame over a run (logic CPU time, or drawing), summed up as p50, p99, max.
 #include <string>
+#include <utility>
 #include <vector>
 
 class FrameProfile {
 public:
+    // `what` names the time in the summary.
+    explicit FrameProfile(std::string what = "frame logic CPU time") : _what(std::move(what)) {}
     // Brackets the measured work; several Begin/End pairs in one frame add up.
     void Begin();
     void End();
@@ -16,12 +19,13 @@ public:
     // Nearest-rank percentile in milliseconds; 0 without samples.
     double Percentile(double p) const;
     double Max() const;
-    // "frame logic CPU time over N frames: p50 X ms, p99 Y ms, max Z ms"
+    // "<what> over N frames: p50 X ms, p99 Y ms, max Z ms"
     std::string Summary() const;
 
     static double ThreadCpuSeconds();
 
 private:
+    std::string _what;
     std::vector<double> _samples;  // milliseconds
     double _current = 0;
     double _started = 0;

@@ -33,14 +33,17 @@ struct DrawImage {
     float fillAmount = 1;        // 0..1; Horizontal fills from the left, Radial360 clockwise from the top
     float cornerRadius = 0;      // solid rectangles only
     bool preserveAspect = true;  // pictures: fit inside rect, centred
+    bool operator==(const DrawImage&) const = default;
 };
 
 struct TextRun {
     std::string text;  // UTF-8, no line breaks
     float size = 40;   // logical pixels
+    bool operator==(const TextRun&) const = default;
 };
 struct TextLine {
     std::vector<TextRun> runs;
+    bool operator==(const TextLine&) const = default;
 };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -55,12 +58,16 @@ struct DrawText {
     bool wrap = false;   // word-wrap lines wider than rect
     bool caret = false;  // draw a text cursor after the last character (focused input field)
     float rotationDegrees = 0;
+    bool operator==(const DrawText&) const = default;
 };
 
 struct PushClip {
     RectF rect;  // intersected with the current clip
+    bool operator==(const PushClip&) const = default;
 };
-struct PopClip {};
+struct PopClip {
+    bool operator==(const PopClip&) const = default;
+};
 
 using DrawCommand = std::variant<DrawImage, DrawText, PushClip, PopClip>;
 
@@ -68,6 +75,8 @@ struct DrawList {
     Color clear{14, 19, 32, 255};
     std::vector<DrawCommand> commands;
     void Clear() { commands.clear(); }
+    // Equal lists show the same picture: a frame equal to the one on screen need not be drawn again.
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

@@ -3,10 +3,67 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "engine/sdl/SdlSignals.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// A graphics device the kernel offers; without one OpenGL could only be emulated on the CPU.
+bool HasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// OpenGL drawn by the CPU (Mesa's llvmpipe and kin) costs several times what SDL's own 2D renderer
+// does for the same frame, and a thread pool besides.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name =
+        getString ? reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
+    if (!name) return false;
+    const std::string_view text(name);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (text.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
+// The window's renderer: the GPU's with vsync, or SDL's software one where there is no GPU (unless
+// SDL_RENDER_DRIVER names one).
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    // SDL would otherwise show the window's pixels through an OpenGL texture, which without a GPU
+    // the CPU draws once more; X11 takes them as they are.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool free = !chosen || !*chosen;
+    if (free && !HasGpuDevice()) return CreateSoftwareRenderer(window);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && free && IsSoftwareOpenGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    return renderer ? renderer : CreateSoftwareRenderer(window);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string& error) {
     std::unique_ptr<SdlDisplay> display(new SdlDisplay());
@@ -39,21 +96,29 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
             return nullptr;
         }
         SDL_SetWindowMinimumSize(display->_window, 270, 480);
-        display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_ACCELERATED);
-        if (!display->_renderer)
-            display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
-        if (display->_renderer)
+        display->_renderer = CreateWindowRenderer(display->_window);
+        if (display->_renderer) {
             SDL_RenderSetLogicalSize(display->_renderer, SdlRenderer::kCanvasWidth,
                                      SdlRenderer::kCanvasHeight);
+            SDL_RendererInfo info{};
+            display->_vsync = SDL_GetRendererInfo(display->_renderer, &info) == 0 &&
+                              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        }
         SDL_StartTextInput();
     }
     if (!display->_renderer) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
-    display->_drawer = std::make_unique<SdlRenderer>(display->_renderer, display->_surface);
+    display->_drawer = std::make_unique<SdlRenderer>(display->_renderer, display->_surface,
+                                                     TextCache::kDefaultFontFolder, options.rasterCache);
     display->_input = std::make_unique<SdlInput>(display->_window, display->_renderer);
     return display;
+}
+
+void SdlDisplay::PollInput(std::vector<InputEvent>& out) {
+    _input->Poll(out);
+    if (_input->TakeRedrawNeeded()) _drawer->Invalidate();
 }
 
 SdlDisplay::~SdlDisplay() {

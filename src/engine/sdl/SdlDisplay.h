@@ -2,7 +2,9 @@
 // SdlDisplay: SDL itself, and the canvas the game is drawn on: a resizable window, or an offscreen surface.
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ public:
         int windowWidth = 540;
         int windowHeight = 960;
         std::string title = "Lootline";
+        std::optional<std::filesystem::path> rasterCache;  // folder of pictures kept rasterised across runs
     };
     // Null with the reason in `error` when SDL, the window or the renderer cannot be had.
     static std::unique_ptr<SdlDisplay> Open(const Options& options, std::string& error);
@@ -27,8 +30,11 @@ public:
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     SdlRenderer& Renderer() { return *_drawer; }
-    // Window events, taps and keys (none headless) and the quit signals, in logical units.
-    void PollInput(std::vector<InputEvent>& out) { _input->Poll(out); }
+    // Window events, taps and keys (none headless) and the quit signals, in logical units; a window
+    // exposed, resized or refocused has its next frame drawn even when nothing changed.
+    void PollInput(std::vector<InputEvent>& out);
+    // Whether presenting waits for the display's refresh.
+    bool Vsync() const { return _vsync; }
     bool IsHeadless() const { return _window == nullptr; }
     SDL_Window* Window() const { return _window; }
 
@@ -39,6 +45,7 @@ private:
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
     bool _sdl = false, _ttf = false;
+    bool _vsync = false;
     std::unique_ptr<SdlRenderer> _drawer;
     std::unique_ptr<SdlInput> _input;
 };

@@ -133,16 +133,32 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    _redrawNeeded = true;
+                    Pause(out);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     Pause(out);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    _redrawNeeded = true;
                     Resume(out);
+                    break;
+                // The shown picture may be gone or stale: the next frame is drawn whatever it holds.
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    _redrawNeeded = true;
                     break;
                 default:
                     break;
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _redrawNeeded = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             Pause(out);

@@ -2,6 +2,7 @@
 // SdlInput: turns SDL events into the engine's input events in logical canvas units.
 #include <SDL2/SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/InputEvent.h"
@@ -16,6 +17,9 @@ public:
     void Poll(std::vector<InputEvent>& out);
     // Translates one event; public for tests that push events by hand.
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    // Whether the window was exposed, resized or changed focus since the last call (the shown
+    // picture may be gone or stale).
+    bool TakeRedrawNeeded() { return std::exchange(_redrawNeeded, false); }
 
 private:
     void Pause(std::vector<InputEvent>& out);
@@ -27,6 +31,7 @@ private:
     SDL_Renderer* _renderer;
     bool _paused = false;
     bool _quitSent = false;
+    bool _redrawNeeded = false;
     SDL_FingerID _finger = 0;
     bool _fingerDown = false;
     float _lastX = 540, _lastY = 960;

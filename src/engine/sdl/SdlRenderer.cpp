@@ -70,9 +70,16 @@ std::vector<SDL_FPoint> RoundedOutline(const RectF& r, float radius) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::filesystem::path fontFolder)
-    : _renderer(renderer), _target(target), _textures(renderer), _texts(renderer, std::move(fontFolder)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::filesystem::path fontFolder,
+                         std::optional<std::filesystem::path> rasterFolder)
+    : _renderer(renderer),
+      _target(target),
+      _textures(renderer, std::move(rasterFolder)),
+      _texts(renderer, std::move(fontFolder)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) _backdrop = std::make_unique<Backdrop>(_renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -87,11 +94,13 @@ float SdlRenderer::PixelScale() const {
 }
 
 void SdlRenderer::Render(const DrawList& list) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    _drew = _redraw.NeedsDraw(list, width, height);
+    if (!_drew) return;
+    Prepare(list);
     DrawFrame(list);
-    if (!_target) {
-        SDL_RenderPresent(_renderer);
-        _last = list;
-    }
+    if (!_target) SDL_RenderPresent(_renderer);
     _textures.EndFrame();
     _texts.EndFrame();
 }
@@ -103,7 +112,10 @@ void SdlRenderer::DrawFrame(const DrawList& list) {
     // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill.
     SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
     SDL_RenderClear(_renderer);
-    for (const auto& command : list.commands) {
+    const std::size_t composed =
+        _backdrop ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); }) : 0;
+    for (std::size_t i = composed; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
         if (const auto* image = std::get_if<DrawImage>(&command)) {
             if (!_clipEmpty) Draw(*image);
         } else if (const auto* text = std::get_if<DrawText>(&command)) {
@@ -162,15 +174,30 @@ void SdlRenderer::Draw(const DrawImage& image) {
     if (image.rect.w <= 0 || image.rect.h <= 0 || image.tint.a == 0) return;
     if (image.fill != FillMethod::None && image.fillAmount <= 0) return;
     if (image.sprite.IsEmpty()) return DrawSolid(image, image.rect);
+    const RectF rect = PictureRect(image);
+    SDL_Texture* texture = _textures.Get(image.sprite, rect.w * PixelScale());
+    if (!texture) return;  // unreadable picture: logged once, drawn as nothing
+    DrawPicture(image, texture, rect);
+}
+
+RectF SdlRenderer::PictureRect(const DrawImage& image) {
     RectF rect = image.rect;
     if (image.preserveAspect) {
         const float aspect = _textures.Aspect(image.sprite);
         const float w = std::min(rect.w, rect.h * aspect), h = w / aspect;
         rect = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
     }
-    SDL_Texture* texture = _textures.Get(image.sprite, rect.w * PixelScale());
-    if (!texture) return;  // unreadable picture: logged once, drawn as nothing
-    DrawPicture(image, texture, rect);
+    return rect;
+}
+
+void SdlRenderer::Prepare(const DrawList& list) {
+    std::vector<std::pair<Sprite, float>> pictures;
+    const float scale = PixelScale();
+    for (const auto& command : list.commands)
+        if (const auto* image = std::get_if<DrawImage>(&command))
+            if (!image->sprite.IsEmpty() && image->rect.w > 0 && image->rect.h > 0 && image->tint.a > 0)
+                pictures.emplace_back(image->sprite, PictureRect(*image).w * scale);
+    _textures.Prepare(pictures);
 }
 
 void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {
@@ -218,24 +245,40 @@ void SdlRenderer::FillRounded(const RectF& rect, float radius, SDL_Color color) 
     radius = std::min({radius, rect.w / 2, rect.h / 2});
     SDL_Texture* disc = Disc(radius);
     if (!disc || radius < 1) return FillRect(rect, color);
-    // Three bands that do not overlap (so translucent colours blend once) and four disc quarters.
-    const float x0 = rect.x, x1 = rect.x + radius, x2 = rect.x + rect.w - radius, x3 = rect.x + rect.w;
-    const float y0 = rect.y, y1 = rect.y + radius, y2 = rect.y + rect.h - radius, y3 = rect.y + rect.h;
-    FillRect({x1, y0, x2 - x1, y3 - y0}, color);
-    FillRect({x0, y1, x1 - x0, y2 - y1}, color);
-    FillRect({x2, y1, x3 - x2, y2 - y1}, color);
+    // Edges on whole output pixels, each shared by the pieces either side of it: three bands that
+    // neither overlap nor leave a seam at any scale (so translucent colours blend once), and four disc
+    // quarters copied at their own size.
+    const float scale = PixelScale();
     int size = 0;
     SDL_QueryTexture(disc, nullptr, nullptr, &size, nullptr);
     const int half = size / 2;
+    const auto pixel = [scale](float v) { return static_cast<int>(std::floor(v * scale)); };
+    const int x0 = pixel(rect.x), x3 = pixel(rect.x + rect.w), y0 = pixel(rect.y),
+              y3 = pixel(rect.y + rect.h);
+    const int r = std::min({half, (x3 - x0) / 2, (y3 - y0) / 2});
+    if (r < 1) return FillRect(rect, color);
+    const int x1 = x0 + r, x2 = x3 - r, y1 = y0 + r, y2 = y3 - r;
+    FillRect(PixelRect(x1, y0, x2 - x1, y3 - y0), color);
+    FillRect(PixelRect(x0, y1, r, y2 - y1), color);
+    FillRect(PixelRect(x2, y1, r, y2 - y1), color);
     SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(disc, color.a);
     const SDL_Rect quarters[] = {
         {0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
-    const SDL_FRect places[] = {{x0, y0, radius, radius},
-                                {x2, y0, radius, radius},
-                                {x0, y2, radius, radius},
-                                {x2, y2, radius, radius}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(_renderer, disc, &quarters[i], &places[i]);
+    const RectF places[] = {PixelRect(x0, y0, r, r), PixelRect(x2, y0, r, r), PixelRect(x0, y2, r, r),
+                            PixelRect(x2, y2, r, r)};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FRect place{places[i].x, places[i].y, places[i].w, places[i].h};
+        SDL_RenderCopyF(_renderer, disc, &quarters[i], &place);
+    }
+}
+
+RectF SdlRenderer::PixelRect(int x, int y, int w, int h) const {
+    // A quarter pixel inside, so that the renderer's own rounding lands on these very pixels.
+    const float scale = PixelScale();
+    const auto edge = [scale](int v) { return (static_cast<float>(v) + (v < 0 ? -0.25f : 0.25f)) / scale; };
+    return {edge(x), edge(y), (static_cast<float>(w) + 0.25f) / scale,
+            (static_cast<float>(h) + 0.25f) / scale};
 }
 
 SDL_Texture* SdlRenderer::Disc(float radius) {
@@ -265,9 +308,38 @@ SDL_Texture* SdlRenderer::Disc(float radius) {
 
 void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect) {
     const SDL_Color color = ToSdl(image.tint);
+    const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    const bool plain =
+        image.rotationDegrees == 0 && (image.fill == FillMethod::None || image.fillAmount >= 1);
+    if (plain && _software) {
+        // The software renderer scales a copy through a scratch surface every time: a texture of the
+        // very size drawn, placed on whole pixels as it would place the scaled one, is copied as it is.
+        const float scale = PixelScale();
+        const float x = std::trunc(rect.x * scale), y = std::trunc(rect.y * scale);
+        const int w = static_cast<int>(rect.w * scale), h = static_cast<int>(rect.h * scale);
+        if (w > 0 && h > 0)
+            if (SDL_Texture* fitted = _textures.Fitted(image.sprite, texture, w, h)) texture = fitted;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (tw == w && th == h) {
+            // A quarter pixel inside, so that the renderer's own rounding lands on the same pixel.
+            const auto inward = [](float v) { return v + (v < 0 ? -0.25f : 0.25f); };
+            const SDL_FRect exact{inward(x) / scale, inward(y) / scale, (w + 0.25f) / scale,
+                                  (h + 0.25f) / scale};
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_SetTextureBlendMode(texture, _textures.IsOpaque(texture) && color.a == 255
+                                                 ? SDL_BLENDMODE_NONE
+                                                 : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(_renderer, texture, nullptr, &exact);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    // An opaque picture copied straight (not turned, which leaves see-through corners) needs no blending.
+    const bool opaque = _textures.IsOpaque(texture) && color.a == 255 && image.rotationDegrees == 0;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (image.fill == FillMethod::Radial360 && image.fillAmount < 1) {
         const auto uv = RadialOutline(image.fillAmount);
         std::vector<SDL_FPoint> points;
@@ -433,7 +505,7 @@ SDL_Surface* SdlRenderer::CaptureCanvas(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    DrawFrame(_last);
+    DrawFrame(_redraw.Shown());
     SDL_Rect viewport{0, 0, ow, oh};
     const float scale =
         std::min(static_cast<float>(ow) / kCanvasWidth, static_cast<float>(oh) / kCanvasHeight);

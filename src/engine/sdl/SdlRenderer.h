@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/RedrawCheck.h"
 #include "engine/Renderer.h"
+#include "engine/sdl/Backdrop.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
@@ -19,19 +23,29 @@ public:
 
     // `renderer` draws the 1080 x 1920 canvas: either a window's with a logical size set, or a
     // software renderer on `target`, a canvas-sized surface (headless). Neither is owned.
+    // SVG rasters are kept in `rasterFolder` across runs when it is given.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target,
-                std::filesystem::path fontFolder = TextCache::kDefaultFontFolder);
+                std::filesystem::path fontFolder = TextCache::kDefaultFontFolder,
+                std::optional<std::filesystem::path> rasterFolder = std::nullopt);
 
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Draws and presents the frame.
+    // Draws and presents the frame, unless it equals the one shown (then nothing is drawn).
     void Render(const DrawList& list) override;
+    // Whether the last Render drew and presented.
+    bool DrewLastFrame() const { return _drew; }
+    // The shown picture was lost or changed by the window system: the next frame is drawn.
+    void Invalidate() { _redraw.Invalidate(); }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
 private:
+    // Rasterises the pictures the frame lacks, several at once (a new screen lacks many).
+    void Prepare(const DrawList& list);
     void DrawFrame(const DrawList& list);
+    // Where a picture lands: its rect, narrowed to the picture's shape when it keeps its aspect.
+    RectF PictureRect(const DrawImage& image);
     void Draw(const DrawImage& image);
     void Draw(const DrawText& text);
     void DrawSolid(const DrawImage& image, const RectF& rect);
@@ -39,6 +53,8 @@ private:
     // Straight edges as plain fills and corners from a cached disc: far cheaper than triangles.
     void FillRounded(const RectF& rect, float radius, SDL_Color color);
     SDL_Texture* Disc(float radius);
+    // The rect in canvas units that the renderer draws on exactly these output pixels.
+    RectF PixelRect(int x, int y, int w, int h) const;
     void DrawPicture(const DrawImage& image, SDL_Texture* texture, const RectF& rect);
     void PushClip(const RectF& rect);
     void PopClip();
@@ -54,8 +70,12 @@ private:
     SDL_Surface* _target;
     TextureCache _textures;
     TextCache _texts;
-    DrawList _last;  // a window's shown frame, redrawn for a screenshot (its back buffer is gone)
-    std::map<int, SDL_Texture*> _discs;  // by radius in output pixels
+    RedrawCheck
+        _redraw;  // also keeps a window's shown frame, redrawn for a screenshot (its back buffer is gone)
+    bool _drew = false;
+    bool _software = false;  // SDL's own software renderer: every scaled copy costs a pass of its own
+    std::unique_ptr<Backdrop> _backdrop;  // software only: whole-screen blends are its dearest work
+    std::map<int, SDL_Texture*> _discs;   // by radius in output pixels
     std::vector<RectF> _clips;
     bool _clipEmpty = false;
 };

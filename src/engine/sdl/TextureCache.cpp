@@ -3,10 +3,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/Assets.h"
 
@@ -16,13 +18,28 @@ namespace {
 // A picture not drawn for this many frames (5 s at 60 per second) gives its memory back.
 constexpr std::uint64_t kKeepFrames = 300;
 
+bool AllOpaque(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return false;
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
 SDL_Surface* RasteriseSvg(const std::vector<char>& bytes, int width) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;  // height 0 keeps the aspect
 }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::optional<std::filesystem::path> rasterFolder)
+    : _renderer(renderer) {
+    if (rasterFolder) _disk.emplace(std::move(*rasterFolder));
+}
 
 namespace {
 // Width over height from the root element's viewBox; 0 when it has none that reads.
@@ -41,6 +58,7 @@ TextureCache::~TextureCache() {
     for (auto& [sprite, source] : _sources)
         if (source.png) SDL_DestroyTexture(source.png);
     for (auto& [key, raster] : _rasters) SDL_DestroyTexture(raster.texture);
+    for (auto& [key, fitted] : _fitted) SDL_DestroyTexture(fitted.texture);
 }
 
 int TextureCache::Bucket(float pixelWidth) {
@@ -97,39 +115,144 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
         source.pngUsed = _frame;
         return source.png;
     }
+    Raster* raster = RasterAt(sprite, source, RasterWidth(pixelWidth));
+    return raster ? raster->texture : nullptr;
+}
+
+int TextureCache::RasterWidth(float pixelWidth) {
     // Screen-wide backdrops are soft shapes under a veil: half the width costs a quarter of the
     // rasterising, which is most of the first frame's time.
-    const int bucket = Bucket(pixelWidth >= kBackdropWidth ? pixelWidth * 0.5f : pixelWidth);
-    const std::string key = sprite.Path() + "@" + std::to_string(bucket);
-    auto it = _rasters.find(key);
-    if (it == _rasters.end()) {
-        SDL_Surface* surface = RasteriseSvg(source.bytes, bucket);
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-        if (surface) SDL_FreeSurface(surface);
-        if (!texture) {
-            SDL_Log("lootline: cannot rasterise %s at %d px: %s", sprite.Path().c_str(), bucket,
-                    SDL_GetError());
-            source.failed = true;
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = _rasters.emplace(key, Raster{texture, _frame}).first;
+    return Bucket(pixelWidth >= kBackdropWidth ? pixelWidth * 0.5f : pixelWidth);
+}
+
+void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& pictures) {
+    struct Job {
+        Sprite sprite;
+        Source* source;
+        int width;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [sprite, pixelWidth] : pictures) {
+        Source& source = SourceOf(sprite);
+        if (source.failed || !source.svg) continue;
+        const int width = RasterWidth(pixelWidth);
+        const auto same = [&](const Job& job) { return job.sprite == sprite && job.width == width; };
+        if (!_rasters.contains({sprite, width}) && std::none_of(jobs.begin(), jobs.end(), same))
+            jobs.push_back({sprite, &source, width});
     }
-    it->second.used = _frame;
-    return it->second.texture;
+    if (jobs.size() < 2) return;  // one is made where it is drawn
+    // Kept rasters are read at once; the rest are rasterised on worker threads (rasterising touches
+    // no shared state), and the textures are made here after.
+    std::vector<Job*> missing;
+    for (Job& job : jobs) {
+        const std::string_view text(job.source->bytes.data(), job.source->bytes.size());
+        if (_disk) job.surface = _disk->Load(text, job.width);
+        if (!job.surface) missing.push_back(&job);
+    }
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < missing.size();)
+            missing[i]->surface = Rasterise(*missing[i]->source, missing[i]->width);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < std::min<std::size_t>(workers, missing.size()); ++i)
+        threads.emplace_back(work);
+    work();
+    for (auto& thread : threads) thread.join();
+    for (Job& job : jobs) RasterAt(job.sprite, *job.source, job.width, job.surface);
+}
+
+TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& source, int width,
+                                             SDL_Surface* surface) {
+    if (auto it = _rasters.find({sprite, width}); it != _rasters.end()) {
+        if (surface) SDL_FreeSurface(surface);
+        it->second.used = _frame;
+        return &it->second;
+    }
+    if (!surface) surface = Rasterise(source, width);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+    if (texture && AllOpaque(surface)) _opaque.insert(texture);
+    if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+        SDL_Log("lootline: cannot rasterise %s at %d px: %s", sprite.Path().c_str(), width, SDL_GetError());
+        source.failed = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &_rasters.emplace(Key{sprite, width}, Raster{texture, _frame}).first->second;
+}
+
+SDL_Surface* TextureCache::Rasterise(const Source& source, int width) {
+    // Reading a kept raster back is many times cheaper than rasterising the SVG again.
+    const std::string_view text(source.bytes.data(), source.bytes.size());
+    if (_disk)
+        if (SDL_Surface* kept = _disk->Load(text, width)) return kept;
+    SDL_Surface* surface = RasteriseSvg(source.bytes, width);
+    if (surface && _disk) _disk->Store(text, width, surface);
+    return surface;
+}
+
+SDL_Texture* TextureCache::Fitted(const Sprite& sprite, SDL_Texture* raster, int width, int height) {
+    const Key key{sprite, width, height};
+    if (auto it = _fitted.find(key); it != _fitted.end()) {
+        it->second.used = _frame;
+        return it->second.texture;
+    }
+    const auto [wanted, fresh] = _wantedFitted.try_emplace(key, _frame);
+    const bool settled = !fresh && wanted->second + 1 == _frame;
+    wanted->second = _frame;
+    if (!settled) return nullptr;
+    // The raster scaled once into a texture of the size drawn, the same way drawing would scale it.
+    SDL_Texture* fitted =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!fitted) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(raster, &r, &g, &b);
+    SDL_GetTextureAlphaMod(raster, &a);
+    SDL_GetTextureBlendMode(raster, &mode);
+    SDL_SetTextureColorMod(raster, 255, 255, 255);
+    SDL_SetTextureAlphaMod(raster, 255);
+    SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
+    const bool drawn = SDL_SetRenderTarget(_renderer, fitted) == 0 &&
+                       SDL_RenderCopy(_renderer, raster, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    // Going back to the window restores its scale; going back to another texture resets it.
+    if (previous) SDL_RenderSetScale(_renderer, scaleX, scaleY);
+    SDL_SetTextureColorMod(raster, r, g, b);
+    SDL_SetTextureAlphaMod(raster, a);
+    SDL_SetTextureBlendMode(raster, mode);
+    if (!drawn) {
+        SDL_DestroyTexture(fitted);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_BLEND);
+    if (IsOpaque(raster)) _opaque.insert(fitted);
+    _wantedFitted.erase(key);
+    _fitted.emplace(key, Raster{fitted, _frame});
+    return fitted;
 }
 
 void TextureCache::EndFrame() {
     ++_frame;
     if (_frame % 60 != 0) return;
-    for (auto it = _rasters.begin(); it != _rasters.end();) {
-        if (_frame - it->second.used > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = _rasters.erase(it);
-        } else {
-            ++it;
+    for (auto* textures : {&_rasters, &_fitted}) {
+        for (auto it = textures->begin(); it != textures->end();) {
+            if (_frame - it->second.used > kKeepFrames) {
+                _opaque.erase(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+                it = textures->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
+    std::erase_if(_wantedFitted, [this](const auto& entry) { return entry.second + 1 < _frame; });
 }
 
 }  // namespace engine::sdl

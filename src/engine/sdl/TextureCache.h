@@ -2,11 +2,16 @@
 // TextureCache: sprite textures, SVGs rasterised at the size they are drawn (by size bucket), PNGs once.
 #include <SDL2/SDL.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/AssetRef.h"
+#include "engine/sdl/RasterCache.h"
 
 namespace engine::sdl {
 
@@ -14,7 +19,9 @@ class TextureCache {
 public:
     // Pictures drawn at least this wide (canvas pixels) are rasterised at half size.
     static constexpr float kBackdropWidth = 1000;
-    explicit TextureCache(SDL_Renderer* renderer);
+    // With `rasterFolder`, SVG rasters are kept on disk there and read back by later runs.
+    explicit TextureCache(SDL_Renderer* renderer,
+                          std::optional<std::filesystem::path> rasterFolder = std::nullopt);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -23,6 +30,16 @@ public:
     float Aspect(const Sprite& sprite);
     // A texture good for drawing at `pixelWidth` output pixels wide; null (logged once) when unreadable.
     SDL_Texture* Get(const Sprite& sprite, float pixelWidth);
+    // Makes the rasters that Get would make for these pictures (sprite, pixel width), rasterising
+    // several on worker threads when more than one is missing.
+    void Prepare(const std::vector<std::pair<Sprite, float>>& pictures);
+    // A copy of `raster` (a texture Get gave for `sprite`) at exactly `width` x `height` pixels, made
+    // once the picture was wanted at that size on the frame before too (so a picture that grows in an
+    // animation makes none); null until then. The software renderer draws it without scaling, which it
+    // otherwise does anew, through a scratch surface, on every frame.
+    SDL_Texture* Fitted(const Sprite& sprite, SDL_Texture* raster, int width, int height);
+    // Whether every pixel of the texture is opaque (it may then be copied without blending).
+    bool IsOpaque(SDL_Texture* texture) const { return _opaque.contains(texture); }
     // Frees textures unused for a while; call once a frame.
     void EndFrame();
 
@@ -43,11 +60,32 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t used = 0;
     };
+    struct Key {
+        Sprite sprite;
+        int width = 0, height = 0;  // height 0: a raster by width bucket
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return k.sprite.Hash() ^ (static_cast<std::size_t>(k.width) * 0x9e3779b97f4a7c15ull) ^
+                   (static_cast<std::size_t>(k.height) << 20);
+        }
+    };
     Source& SourceOf(const Sprite& sprite);
+    SDL_Surface* Rasterise(const Source& source, int width);
+    // The raster of `source` at `width`, made when missing (from `surface` when given, which it
+    // frees); null (logged) when it cannot be made.
+    Raster* RasterAt(const Sprite& sprite, Source& source, int width, SDL_Surface* surface = nullptr);
+    // The raster width an SVG drawn `pixelWidth` wide is rasterised at.
+    static int RasterWidth(float pixelWidth);
 
     SDL_Renderer* _renderer;
+    std::optional<RasterCache> _disk;
     std::unordered_map<Sprite, Source> _sources;
-    std::unordered_map<std::string, Raster> _rasters;  // key: path + "@" + bucket
+    std::unordered_map<Key, Raster, KeyHash> _rasters;              // by width bucket
+    std::unordered_map<Key, Raster, KeyHash> _fitted;               // by exact size
+    std::unordered_map<Key, std::uint64_t, KeyHash> _wantedFitted;  // the frame a size was last wanted
+    std::unordered_set<SDL_Texture*> _opaque;
     std::uint64_t _frame = 0;
 };
 

@@ -162,6 +162,24 @@ TEST_F(SdlRendererTest, WrappedTextBreaksBetweenWords) {
     EXPECT_EQ(pastEdge, 0);
 }
 
+TEST_F(SdlRendererTest, AFrameEqualToTheShownOneIsNotDrawnUntilTheScreenIsInvalidated) {
+    _list.commands = {Solid({0, 0, 100, 100})};
+    Render();
+    EXPECT_TRUE(_renderer->DrewLastFrame());
+    SDL_FillRect(_surface, nullptr, SDL_MapRGB(_surface->format, 0, 0, 255));  // what a lost picture shows
+    Render();
+    EXPECT_FALSE(_renderer->DrewLastFrame());
+    EXPECT_EQ(At(50, 50), (Color{0, 0, 255, 255})) << "nothing drawn";
+    _renderer->Invalidate();
+    Render();
+    EXPECT_TRUE(_renderer->DrewLastFrame());
+    EXPECT_EQ(At(50, 50), kRed);
+    EXPECT_EQ(At(500, 500), kClear);
+    _list.commands.push_back(Solid({200, 200, 10, 10}));
+    Render();
+    EXPECT_TRUE(_renderer->DrewLastFrame()) << "a changed frame is drawn";
+}
+
 TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     _list.commands = {Solid({0, 0, 10, 10})};
     Render();
@@ -180,4 +198,111 @@ TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     EXPECT_EQ(be32(20), 1920);
     EXPECT_FALSE(_renderer->SaveScreenshot("/proc/no/such/folder/shot.png", error));
     EXPECT_FALSE(error.empty());
+}
+
+namespace {
+// The software renderer drawing into a window-sized 540 x 960 surface with the canvas scaled to it.
+struct ScaledCanvas {
+    explicit ScaledCanvas(int width = 540, int height = 960) {
+        TTF_Init();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(sdl, 1080, 1920);
+        renderer = std::make_unique<SdlRenderer>(sdl, surface);
+    }
+    ~ScaledCanvas() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        TTF_Quit();
+    }
+    std::vector<Uint32> Pixels() const {
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch);
+            pixels.insert(pixels.end(), row, row + surface->w);
+        }
+        return pixels;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+}  // namespace
+
+TEST(SdlRendererScaled, AStillFrameLooksAsOnItsFirstDrawingOnceItsBackdropIsComposedAndItsPicturesFitted) {
+    ScaledCanvas canvas;
+    DrawList list;
+    DrawImage backdrop;
+    backdrop.sprite = Sprite::FromPath("sprites/backgrounds/background_02.svg");
+    backdrop.rect = {0, 0, 1080, 1920};
+    list.commands.push_back(backdrop);
+    for (const Color veil : {Color{10, 12, 20, 170}, Color{30, 40, 60, 100}}) {
+        DrawImage layer;
+        layer.rect = {0, 0, 1080, 1920};
+        layer.tint = veil;
+        list.commands.push_back(layer);
+    }
+    // Off whole pixels and partly off the canvas's left edge, where rounding goes the other way.
+    for (const RectF rect : {RectF{101.3f, 203.7f, 333.3f, 250.1f}, RectF{-41.6f, 700.2f, 160.5f, 120.3f}}) {
+        DrawImage picture;
+        picture.sprite = Sprite::FromPath("sprites/rarity/rare.svg");
+        picture.rect = rect;
+        picture.tint = {255, 255, 255, 230};
+        list.commands.push_back(picture);
+    }
+    canvas.renderer->Render(list);  // first sight: the raster, scaled while drawing
+    const auto first = canvas.Pixels();
+    int painted = 0, differ = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.renderer->Invalidate();
+        canvas.renderer->Render(
+            list);  // from the second frame on: one backdrop, copies at the very size drawn
+    }
+    const auto held = canvas.Pixels();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        painted += first[i] != first[0];
+        for (int shift : {0, 8, 16, 24})
+            if (std::abs(static_cast<int>((first[i] >> shift) & 255) -
+                         static_cast<int>((held[i] >> shift) & 255)) > 2) {
+                ++differ;
+                break;
+            }
+    }
+    EXPECT_GT(painted, 1000) << "the pictures were drawn";
+    EXPECT_EQ(differ, 0) << "same pixels, same places";
+}
+
+TEST(SdlRendererScaled, ATranslucentRoundedPanelBlendsOnceWithoutSeamsAtAnOddScale) {
+    constexpr float kScale = 900.0f / 1920;  // a resized window: 507 x 900 output pixels
+    ScaledCanvas canvas(507, 900);
+    // Panels starting and ending at many fractions of a pixel.
+    for (int shift = 0; shift < 8; ++shift) {
+        DrawList list;
+        list.clear = kClear;
+        DrawImage panel;
+        panel.rect = {101.0f + 1.3f * shift, 203.0f + 0.7f * shift, 501.0f + 0.9f * shift,
+                      301.0f + 1.1f * shift};
+        panel.tint = {255, 255, 255, 128};
+        panel.cornerRadius = 37;
+        list.commands.push_back(panel);
+        canvas.renderer->Render(list);
+        const auto pixels = canvas.Pixels();
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * 507 + x]; };
+        const RectF& r = panel.rect;
+        const int x0 = static_cast<int>(r.x * kScale), x3 = static_cast<int>((r.x + r.w) * kScale);
+        const int y0 = static_cast<int>(r.y * kScale), y3 = static_cast<int>((r.y + r.h) * kScale);
+        const int corner = 19;  // 37 units in whole pixels, and a pixel to spare
+        const Uint32 inside = at((x0 + x3) / 2, (y0 + y3) / 2);
+        int wrong = 0;
+        for (int y = y0 + 1; y < y3 - 1; ++y)
+            for (int x = x0 + 1; x < x3 - 1; ++x) {
+                const bool inCorner =
+                    (x < x0 + corner || x >= x3 - corner) && (y < y0 + corner || y >= y3 - corner);
+                wrong += !inCorner && at(x, y) != inside;
+            }
+        EXPECT_EQ(wrong, 0) << "shift " << shift << ": no seam left unpainted and no line blended twice";
+        EXPECT_EQ(at(x0 + 1, y0 + 1), at(2, 2)) << "shift " << shift << ": the corner stays round";
+    }
 }

@@ -1,0 +1,35 @@
+#pragma once
+// RasterCache: rasterised pictures kept on disk, keyed by the picture file's content and the raster
+// width, so a start need not rasterise again; every file is checked before use and rebuilt when broken.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine::sdl {
+
+class RasterCache {
+public:
+    // `folder` is made when first written to.
+    explicit RasterCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    // $XDG_CACHE_HOME/lootline/rasters (or ~/.cache/...); nothing when no home folder is known.
+    static std::optional<std::filesystem::path> DefaultFolder();
+
+    // The stored raster of `source` at `width` (caller frees), or null when it is missing,
+    // of another source or size, truncated or damaged.
+    SDL_Surface* Load(std::string_view source, int width) const;
+    // Keeps `surface` (a 32-bit RGBA format, rows unpadded) as the raster of `source` at `width`; failures
+    // are silent (the picture is simply rasterised again next time).
+    void Store(std::string_view source, int width, SDL_Surface* surface) const;
+
+    // The file that holds the raster of `source` at `width`.
+    std::filesystem::path FileOf(std::string_view source, int width) const;
+
+private:
+    std::filesystem::path _folder;
+};
+
+}  // namespace engine::sdl
