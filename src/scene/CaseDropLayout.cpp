@@ -15,6 +15,10 @@ using ui::Box;
 namespace {
 
 constexpr float kStageTop = 220, kStageSize = 820;
+// A case drop: the strip's winner is held lit for a beat, then the view blooms out of it. The band's
+// centre lies 180 units below the screen's.
+constexpr float kRevealHold = 0.6f, kRevealBloom = 0.4f;
+constexpr engine::Vec2 kBandCentre{0, 180};
 
 // Plays `clip` from its start every time obj is shown.
 void PlayOnShow(GameObject* obj, AnimationClip clip) {
@@ -47,6 +51,21 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     pop.tracks.push_back(AnimationTrack::ScaleTo(0.6f, 1.0f, 0, 0.35f, Ease::OutCubic));
     pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
     PlayOnShow(manager._weaponIcon->gameObject(), pop);
+
+    // Opaque from its first shown frame, so nothing of the opening panel shows through it.
+    auto* glowAnimator = manager._glowIcon->gameObject()->GetComponent<engine::Animator>();
+    auto* skinAnimator = manager._weaponIcon->gameObject()->GetComponent<engine::Animator>();
+    AnimationClip bloomOut{WeaponManager::REVEAL_TRIGGER, kRevealHold + kRevealBloom, {}, {}, false};
+    bloomOut.tracks.push_back(AnimationTrack::Fade(0, 1, kRevealHold, 0));
+    bloomOut.tracks.push_back(
+        AnimationTrack::ScaleTo(0.05f, 1.0f, kRevealHold, kRevealBloom, Ease::OutCubic));
+    bloomOut.tracks.push_back(
+        AnimationTrack::Slide(kBandCentre, {0, 0}, kRevealHold, kRevealBloom, Ease::OutCubic));
+    bloomOut.events.push_back({kRevealHold, [glowAnimator, skinAnimator] {
+                                   glowAnimator->SetTrigger("Bloom");
+                                   skinAnimator->SetTrigger("Pop");
+                               }});
+    root->GetComponent<engine::Animator>()->AddClip(bloomOut);
 
     const float infoTop = kStageTop + kStageSize + 24;
     manager._title =
