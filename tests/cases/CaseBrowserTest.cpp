@@ -175,22 +175,28 @@ TEST(CaseBrowserTest, ASkinReceivedElsewhereIsCheckedOnTheNextInfoScreen) {
 struct LinkCase {
     const char* name;
     bool online;
+    bool browserStarts;
     float gain;
     std::size_t opened;
+    const char* alert;  // the message shown after the taps, "" for none
 };
 
 class SponsorLinkTest : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(SponsorLinkTest, EachVisitWhileOnlinePaysTwoHundred) {
+TEST_P(SponsorLinkTest, EachVisitThatStartsTheBrowserPaysTwoHundred) {
     TestGame::Options options;
     options.online = GetParam().online;
     TestGame game(options);
+    game.Device().SetBrowserStarts(GetParam().browserStarts);
     game.Tap(kHome + "/Navigation/SpecialCaseNav");
     game.Advance(0.5);
     const float before = PlayerData::Money();
     for (int i = 0; i < 3; ++i) game.Tap(kSpecial + "/SponsorButton");
 
     EXPECT_EQ(PlayerData::Money(), before + GetParam().gain);
+    const std::string alert = GetParam().alert;
+    EXPECT_EQ(game.Shown(kAlertText), !alert.empty());
+    if (!alert.empty()) EXPECT_EQ(game.Text(kAlertText), alert);
     const auto& opened = game.Device().OpenedUrls();
     ASSERT_EQ(opened.size(), GetParam().opened);
     for (const auto& url : opened) EXPECT_EQ(url, game.Services().deployment.SponsorUrl);
@@ -199,8 +205,10 @@ TEST_P(SponsorLinkTest, EachVisitWhileOnlinePaysTwoHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reachability, SponsorLinkTest,
-                         ::testing::Values(LinkCase{"Online", true, 600, 3},
-                                           LinkCase{"Offline", false, 0, 0}),
+                         ::testing::Values(LinkCase{"Online", true, true, 600, 3, ""},
+                                           LinkCase{"BrowserDoesNotStart", true, false, 0, 3,
+                                                    "Could not open the browser."},
+                                           LinkCase{"Offline", false, true, 0, 0, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CaseBrowserTest, TheSpecialWindowShowsTollbrook) {

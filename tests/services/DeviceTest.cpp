@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
-#include <unistd.h>
 
 #include "data/DateText.h"
 #include "engine/services/FakeDevice.h"
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path FreshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("lootline_device_" + name + "_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("lootline_device_" + name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -78,10 +80,15 @@ TEST(DeviceWebAddress, AcceptsOnlyHttpAndHttpsAddressesWithAHost) {
 
 TEST(FakeDevice, RecordsOpenedAddressesAndRefusesOthers) {
     FakeDevice device(FreshFolder("fake"));
-    EXPECT_TRUE(device.OpenUrl("https://sponsor.example/a"));
-    EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
-    EXPECT_TRUE(device.OpenUrl("http://sponsor.example/b"));
-    EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"https://sponsor.example/a", "http://sponsor.example/b"}));
+    std::vector<bool> heard;
+    const auto listen = [&heard](bool started) { heard.push_back(started); };
+    EXPECT_TRUE(device.OpenUrl("https://sponsor.example/a", listen));
+    EXPECT_FALSE(device.OpenUrl("file:///etc/passwd", listen));
+    device.SetBrowserStarts(false);
+    EXPECT_TRUE(device.OpenUrl("http://sponsor.example/b", listen));
+    EXPECT_EQ(device.OpenedUrls(),
+              (std::vector<std::string>{"https://sponsor.example/a", "http://sponsor.example/b"}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(fs::is_directory(device.DataFolder()));
 }
 
@@ -109,7 +116,8 @@ TEST(RealDeviceDataFolder, FollowsDataDirThenXdgThenHome) {
     const Case cases[] = {
         {"--data-dir wins", (base / "given").string(), (base / "xdg").string(), (base / "home").string(),
          base / "given"},
-        {"XDG data home", std::nullopt, (base / "xdg").string(), (base / "home").string(), base / "xdg" / "lootline"},
+        {"XDG data home", std::nullopt, (base / "xdg").string(), (base / "home").string(),
+         base / "xdg" / "lootline"},
         {"relative XDG ignored", std::nullopt, "relative/xdg", (base / "home").string(),
          base / "home" / ".local" / "share" / "lootline"},
         {"empty XDG ignored", std::nullopt, "", (base / "home").string(),
@@ -140,7 +148,8 @@ TEST(RealDeviceDataFolder, AFolderThatCannotBeMadeIsAClearError) {
         RealDevice device(options);
         FAIL() << "expected a DeviceError";
     } catch (const DeviceError& e) {
-        EXPECT_NE(std::string(e.what()).find((base / "file" / "data").string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find((base / "file" / "data").string()), std::string::npos)
+            << e.what();
     }
 }
 
@@ -188,13 +197,55 @@ TEST_F(RealDeviceOpener, AMissingOpenerIsAFailureNotACrash) {
     EXPECT_FALSE(device.OpenUrl("https://example.com"));
 }
 
+// What the opener's end says about the browser, heard from the device's worker.
+TEST_F(RealDeviceOpener, TheResultSaysWhetherTheBrowserStarted) {
+    struct Row {
+        const char* what;
+        std::string script;  // the opener's body; empty: no opener at all
+        std::string url;
+        bool started;
+    };
+    const Row rows[] = {
+        {"the opener succeeds", "exit 0", "https://example.com", true},
+        {"no browser could be found", "exit 3", "https://example.com", false},
+        {"the opener is killed", "kill -9 $$", "https://example.com", false},
+        {"still running past the grace: it runs the browser", "sleep 1; exit 4", "https://example.com", true},
+        {"no opener on the machine", "", "https://example.com", false},
+        {"not a web address", "exit 0", "file:///etc/passwd", false},
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        const fs::path opener = _dir / ("opener_" + std::to_string(index++));
+        if (!row.script.empty()) {
+            std::ofstream(opener) << "#!/bin/sh\n" << row.script << "\n";
+            fs::permissions(opener, fs::perms::owner_all);
+        }
+        _options.opener = opener.string();
+        _options.startedAfter = std::chrono::milliseconds(row.script.starts_with("sleep") ? 0 : 60000);
+        RealDevice device(_options);
+        std::mutex mutex;
+        std::vector<bool> heard;
+        device.OpenUrl(row.url, [&](bool started) {
+            std::lock_guard lock(mutex);
+            heard.push_back(started);
+        });
+        device.WaitForOpeners();
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(heard.size(), 1u) << row.what << ": the result is heard exactly once";
+        EXPECT_EQ(heard.front(), row.started) << row.what;
+    }
+}
+
 TEST(RealDeviceReachability, NeedsADefaultRouteOnARealInterface) {
     const fs::path dir = FreshFolder("routes");
-    const std::string header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
-    const std::string v6Default = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                                  "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n";
-    const std::string v6Loopback = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-                                   "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
+    const std::string header =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const std::string v6Default =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n";
+    const std::string v6Loopback =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
     struct Case {
         const char* what;
         std::string v4, v6;
@@ -202,17 +253,17 @@ TEST(RealDeviceReachability, NeedsADefaultRouteOnARealInterface) {
         bool reachable;
     };
     const Case cases[] = {
-        {"IPv4 default route", header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n", "", false,
-         true},
-        {"IPv4 local network only", header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n", "",
-         false, false},
-        {"IPv4 default route down", header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n", "",
-         false, false},
+        {"IPv4 default route", header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n", "",
+         false, true},
+        {"IPv4 local network only", header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n",
+         "", false, false},
+        {"IPv4 default route down", header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n",
+         "", false, false},
         {"IPv6 default route", header, v6Default, false, true},
         {"IPv6 loopback only", header, v6Loopback, false, false},
         {"no tables at all", "", "", false, false},
-        {"--offline overrides a route", header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n",
-         v6Default, true, false},
+        {"--offline overrides a route",
+         header + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n", v6Default, true, false},
     };
     int index = 0;
     for (const auto& c : cases) {

@@ -66,7 +66,8 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             _lastX = static_cast<float>(event.button.x);
             _lastY = static_cast<float>(event.button.y);
-            out.push_back(Pointer(event.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp, _lastX, _lastY));
+            out.push_back(
+                Pointer(event.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp, _lastX, _lastY));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -114,32 +115,64 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         }
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
-                case SDLK_BACKSPACE: out.push_back(Notice(T::Backspace)); break;
+                case SDLK_BACKSPACE:
+                    out.push_back(Notice(T::Backspace));
+                    break;
                 case SDLK_RETURN:
-                case SDLK_KP_ENTER: out.push_back(Notice(T::Enter)); break;
+                case SDLK_KP_ENTER:
+                    out.push_back(Notice(T::Enter));
+                    break;
                 case SDLK_ESCAPE:
-                case SDLK_AC_BACK: out.push_back(Notice(T::Escape)); break;
-                default: break;
+                case SDLK_AC_BACK:
+                    out.push_back(Notice(T::Escape));
+                    break;
+                case SDLK_SPACE:
+                    out.push_back(Notice(T::Space));
+                    break;
+                case SDLK_PAGEUP:
+                    out.push_back(Notice(T::PageUp));
+                    break;
+                case SDLK_PAGEDOWN:
+                    out.push_back(Notice(T::PageDown));
+                    break;
+                case SDLK_HOME:
+                    out.push_back(Notice(T::Home));
+                    break;
+                case SDLK_END:
+                    out.push_back(Notice(T::End));
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: Pause(out); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Pause(out);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: Resume(out); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    Resume(out);
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: Pause(out); break;
-        case SDL_APP_DIDENTERFOREGROUND: Resume(out); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Pause(out);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Resume(out);
+            break;
         case SDL_QUIT:
             if (!_quitSent) {
                 _quitSent = true;
                 out.push_back(Notice(T::Quit));
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -60,13 +60,14 @@ std::vector<T> Types(const std::vector<InputEvent>& events) {
 }  // namespace
 
 TEST(SdlInput, ATouchTapsOnceEvenThoughSdlAlsoSendsItAsAMouse) {
-    const auto out = Translate({Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f),
-                                MouseButton(SDL_MOUSEBUTTONDOWN, 540, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                                Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f),  // a second finger is ignored
-                                Finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f), Finger(SDL_FINGERUP, 2, 0.8f, 0.8f),
-                                Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f),
-                                MouseButton(SDL_MOUSEBUTTONUP, 540, 960, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                                Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
+    const auto out =
+        Translate({Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f),
+                   MouseButton(SDL_MOUSEBUTTONDOWN, 540, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                   Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f),  // a second finger is ignored
+                   Finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f), Finger(SDL_FINGERUP, 2, 0.8f, 0.8f),
+                   Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f),
+                   MouseButton(SDL_MOUSEBUTTONUP, 540, 960, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                   Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
     ASSERT_EQ(Types(out), (std::vector<T>{T::PointerDown, T::PointerMove, T::PointerUp}));
     EXPECT_FLOAT_EQ(out[0].x, 540);
     EXPECT_FLOAT_EQ(out[0].y, 480);
@@ -74,8 +75,9 @@ TEST(SdlInput, ATouchTapsOnceEvenThoughSdlAlsoSendsItAsAMouse) {
 }
 
 TEST(SdlInput, OnlyTheLeftMouseButtonTaps) {
-    const auto out = Translate({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT),
-                                MouseButton(SDL_MOUSEBUTTONDOWN, 30, 40), MouseButton(SDL_MOUSEBUTTONUP, 30, 40)});
+    const auto out =
+        Translate({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT),
+                   MouseButton(SDL_MOUSEBUTTONDOWN, 30, 40), MouseButton(SDL_MOUSEBUTTONUP, 30, 40)});
     ASSERT_EQ(Types(out), (std::vector<T>{T::PointerDown, T::PointerUp}));
     EXPECT_FLOAT_EQ(out[0].x, 30);
     EXPECT_FLOAT_EQ(out[0].y, 40);
@@ -98,11 +100,13 @@ TEST(SdlInput, KeysTextAndWheelMapToTheirEvents) {
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = 1.5f;
     wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
-    const auto out = Translate({Key(SDLK_BACKSPACE), Key(SDLK_RETURN), Key(SDLK_KP_ENTER), Key(SDLK_ESCAPE),
-                                Key(SDLK_AC_BACK), Key(SDLK_a), text, MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200),
-                                wheel});
-    ASSERT_EQ(Types(out), (std::vector<T>{T::Backspace, T::Enter, T::Enter, T::Escape, T::Escape, T::Text,
-                                          T::PointerDown, T::Wheel}));
+    const auto out =
+        Translate({Key(SDLK_BACKSPACE), Key(SDLK_RETURN), Key(SDLK_KP_ENTER), Key(SDLK_ESCAPE),
+                   Key(SDLK_AC_BACK), Key(SDLK_a), text, MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), wheel,
+                   Key(SDLK_SPACE), Key(SDLK_PAGEUP), Key(SDLK_PAGEDOWN), Key(SDLK_HOME), Key(SDLK_END)});
+    ASSERT_EQ(Types(out),
+              (std::vector<T>{T::Backspace, T::Enter, T::Enter, T::Escape, T::Escape, T::Text, T::PointerDown,
+                              T::Wheel, T::Space, T::PageUp, T::PageDown, T::Home, T::End}));
     EXPECT_EQ(out[5].text, "\xC3\xA9t\xC3\xA9");
     EXPECT_FLOAT_EQ(out[7].wheelY, -1.5f);
     EXPECT_FLOAT_EQ(out[7].x, 100) << "the wheel turns where the pointer was";
