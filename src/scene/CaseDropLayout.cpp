@@ -68,15 +68,17 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     root->GetComponent<engine::Animator>()->AddClip(bloomOut);
 
     const float infoTop = kStageTop + kStageSize + 24;
-    manager._title =
-        ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text, true);
+    manager._title = ui::ShrinkToFit(
+        ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text, true),
+        0.5f);
     GameObject* rarityRow = ui::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, 984, 80});
     manager._rarityIcon = ui::MakeImage(rarityRow, "Rarity", {220, 0, 80, 80}, {});
-    manager._rarityName = ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
-                                        theme::Text, true, engine::HAlign::Left);
+    manager._rarityName =
+        ui::ShrinkToFit(ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
+                                      theme::Text, true, engine::HAlign::Left));
     manager._collectionIcon = ui::MakeImage(rarityRow, "Collection", {684, 0, 80, 80}, {});
-    manager._price =
-        ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent, true);
+    manager._price = ui::ShrinkToFit(
+        ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent, true));
 
     const float buttonTop = 1920 - theme::Margin - 176;
     manager._acceptButton = ui::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",

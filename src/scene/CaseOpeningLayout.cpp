@@ -83,8 +83,8 @@ GameObject* MakeCell(GameObject* strip) {
     view->glow->gameObject()->SetAlpha(0.85f);
     view->rouletteWeapon = ui::MakeImage(cell, "Skin", {50, 36, kCellWidth - 100, 336}, {});
     view->rarity = ui::MakeImage(cell, "Rarity", {28, 28, 80, 80}, {});
-    view->_rarityName = ui::MakeLabel(cell, "RarityName", {20, 396, kCellWidth - 40, 80}, "", theme::Heading,
-                                      theme::Text, true);
+    view->_rarityName = ui::ShrinkToFit(ui::MakeLabel(cell, "RarityName", {20, 396, kCellWidth - 40, 80}, "",
+                                                      theme::Heading, theme::Text, true));
     view->_winBurst = MakeWinBurst(cell);
     return cell;
 }
@@ -100,8 +100,9 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     // The case being opened, in a soft spotlight above the strip.
     ui::MakePanel(panel, "Spotlight", {240, kBandTop - 540, 600, 440}, theme::BackgroundDeep, 225);
     opener.bgCaseImage = ui::MakeImage(panel, "CaseBackground", {290, kBandTop - 510, 500, 375}, {});
-    ctx.moneyTexts.push_back(ui::MakeLabel(panel, "Balance", {theme::Margin, 48, 984, 80}, "", theme::Heading,
-                                           theme::Accent, true, engine::HAlign::Right));
+    ctx.moneyTexts.push_back(
+        ui::ShrinkToFit(ui::MakeLabel(panel, "Balance", {theme::Margin, 48, 984, 80}, "", theme::Heading,
+                                      theme::Accent, true, engine::HAlign::Right)));
     // Clear of the marker's cap, which rises 54 units above the band.
     ui::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 150, 984, 70}, "Opening...", theme::Heading,
                   theme::TextSecondary, true);

@@ -19,26 +19,30 @@ constexpr float kNavRowHeight = 150;
 constexpr float kNavTop = 1920 - 2 * kNavRowHeight - 16;
 
 void BuildHeader(SceneContext& ctx, GameObject* home) {
-    GameObject* header = ui::MakePanel(home, "Header", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
+    GameObject* header =
+        ui::MakePanel(home, "Header", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
     ui::MakePanel(header, "Edge", {0, theme::HeaderHeight - 2, 1080, 2}, theme::Edge);
     // The avatar doubles as the way to the profile once that area is built.
-    engine::Button* avatarButton = ui::MakeButton(header, "AvatarButton", {36, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
+    engine::Button* avatarButton =
+        ui::MakeButton(header, "AvatarButton", {36, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
     ui::MakePanel(avatarButton->gameObject(), "Frame", {0, 0, 144, 144}, theme::Edge, 72);
     ctx.avatar = ui::MakeImage(avatarButton->gameObject(), "Avatar", {8, 8, 128, 128}, {});
     ctx.rank = ui::MakeImage(header, "Rank", {200, 28, 180, 120}, {});
     ui::MakeImage(header, "Coin", {596, 56, 64, 64}, engine::Sprite::FromPath("sprites/ui/coin.svg"));
-    ctx.homeMoney = ui::MakeLabel(header, "Money", {672, 28, 372, 120}, "", theme::Title, theme::Accent, true,
-                                  engine::HAlign::Right);
+    ctx.homeMoney = ui::ShrinkToFit(ui::MakeLabel(header, "Money", {672, 28, 372, 120}, "", theme::Title,
+                                                  theme::Accent, true, engine::HAlign::Right),
+                                    0.5f);
     avatarButton->onClick.AddListener([] {
         if (!UIManager::Instance) return;
-        if (auto* profile = UIManager::Instance->GetWindow<ProfileWindow>()) UIManager::Instance->ChangeWindow(profile);
+        if (auto* profile = UIManager::Instance->GetWindow<ProfileWindow>())
+            UIManager::Instance->ChangeWindow(profile);
     });
 }
 
 // Areas keep one place in the bar whichever layout adds them first; others take the free places after.
 int NavSlot(const std::string& caption, std::vector<bool>& taken) {
-    static const char* const order[] = {"Inventory", "Contract", "Upgrader", "Casino", "Market",
-                                        "Battlepass", "Achievements", "Profile", "Settings"};
+    static const char* const order[] = {"Inventory",  "Contract",     "Upgrader", "Casino",  "Market",
+                                        "Battlepass", "Achievements", "Profile",  "Settings"};
     for (int i = 0; i < 9; ++i)
         if (caption == order[i] && !taken[i]) return taken[i] = true, i;
     for (std::size_t i = 9; i < taken.size(); ++i)
@@ -48,18 +52,19 @@ int NavSlot(const std::string& caption, std::vector<bool>& taken) {
 }
 
 void BuildNavigation(SceneContext& ctx, GameObject* home) {
-    GameObject* bar = ui::MakePanel(home, "Navigation", {0, kNavTop, 1080, 1920 - kNavTop}, theme::Surface)->gameObject();
+    GameObject* bar =
+        ui::MakePanel(home, "Navigation", {0, kNavTop, 1080, 1920 - kNavTop}, theme::Surface)->gameObject();
     ui::MakePanel(bar, "Edge", {0, 0, 1080, 2}, theme::Edge);
     auto taken = std::make_shared<std::vector<bool>>(10, false);
-    ctx.AddNavButton = [bar, taken](const std::string& name, const std::string& icon, const std::string& caption,
-                                    std::function<void()> onClick) {
+    ctx.AddNavButton = [bar, taken](const std::string& name, const std::string& icon,
+                                    const std::string& caption, std::function<void()> onClick) {
         const int index = NavSlot(caption, *taken);
         const float width = 1080.0f / kNavColumns;
         const Box box{(index % kNavColumns) * width + 4, 8 + (index / kNavColumns) * kNavRowHeight, width - 8,
                       kNavRowHeight - 8};
         engine::Button* button = ui::MakeButton(bar, name, box, "", ui::ButtonStyle::Ghost);
-        auto* picture =
-            ui::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72}, engine::Sprite::FromPath(icon));
+        auto* picture = ui::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72},
+                                      engine::Sprite::FromPath(icon));
         auto* label = ui::MakeLabel(button->gameObject(), "Label", {0, 92, box.w, 44}, caption, theme::Tiny,
                                     theme::TextSecondary, true);
         if (onClick) {

@@ -10,7 +10,8 @@ using engine::GameObject;
 void Place(GameObject* obj, Box box) {
     const engine::Vec2 parentSize = obj->Parent() ? obj->Parent()->Size() : engine::Vec2{1080, 1920};
     obj->SetSize(box.w, box.h);
-    obj->SetLocalPosition(box.x + box.w * 0.5f - parentSize.x * 0.5f, box.y + box.h * 0.5f - parentSize.y * 0.5f);
+    obj->SetLocalPosition(box.x + box.w * 0.5f - parentSize.x * 0.5f,
+                          box.y + box.h * 0.5f - parentSize.y * 0.5f);
 }
 
 GameObject* MakeObject(GameObject* parent, const std::string& name, Box box) {
@@ -23,7 +24,8 @@ Box GridCell(int index, int columns, float width, float height, float gap) {
     return {(index % columns) * (width + gap), (index / columns) * (height + gap), width, height};
 }
 
-engine::Image* MakePanel(GameObject* parent, const std::string& name, Box box, engine::Color color, float radius) {
+engine::Image* MakePanel(GameObject* parent, const std::string& name, Box box, engine::Color color,
+                         float radius) {
     auto* image = MakeObject(parent, name, box)->AddComponent<engine::Image>(color);
     image->cornerRadius = radius;
     return image;
@@ -33,13 +35,19 @@ engine::Image* MakeImage(GameObject* parent, const std::string& name, Box box, e
     return MakeObject(parent, name, box)->AddComponent<engine::Image>(sprite);
 }
 
-engine::Label* MakeLabel(GameObject* parent, const std::string& name, Box box, const std::string& text, float size,
-                         engine::Color color, bool bold, engine::HAlign align) {
+engine::Label* MakeLabel(GameObject* parent, const std::string& name, Box box, const std::string& text,
+                         float size, engine::Color color, bool bold, engine::HAlign align) {
     auto* label = MakeObject(parent, name, box)->AddComponent<engine::Label>(text);
     label->fontSize = size;
     label->color = color;
     label->bold = bold;
     label->hAlign = align;
+    return label;
+}
+
+engine::Label* ShrinkToFit(engine::Label* label, float floor) {
+    label->fit = engine::TextFit::Shrink;
+    label->minFitScale = floor;
     return label;
 }
 

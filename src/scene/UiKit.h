@@ -26,14 +26,19 @@ Box GridCell(int index, int columns, float width, float height, float gap);
 engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, Box box, engine::Color color,
                          float radius = 0);
 engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, Box box, engine::Sprite sprite);
-engine::Label* MakeLabel(engine::GameObject* parent, const std::string& name, Box box, const std::string& text,
-                         float size = theme::Body, engine::Color color = theme::Text, bool bold = false,
-                         engine::HAlign align = engine::HAlign::Center);
+engine::Label* MakeLabel(engine::GameObject* parent, const std::string& name, Box box,
+                         const std::string& text, float size = theme::Body, engine::Color color = theme::Text,
+                         bool bold = false, engine::HAlign align = engine::HAlign::Center);
+
+// Makes the label shrink a text too large for its box, to no less than `floor` of its sizes, and end
+// what still overflows in an ellipsis (names, amounts). Returns the label.
+engine::Label* ShrinkToFit(engine::Label* label, float floor = 0.6f);
 
 enum class ButtonStyle { Primary, Secondary, Ghost };
 // A rounded button with a centred caption in a child "Label" (what tap-text reads).
-engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box, const std::string& caption,
-                           ButtonStyle style = ButtonStyle::Primary, float textSize = theme::Body);
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,
+                           const std::string& caption, ButtonStyle style = ButtonStyle::Primary,
+                           float textSize = theme::Body);
 // The caption label of a button made by MakeButton.
 engine::Label* CaptionOf(engine::Button* button);
 

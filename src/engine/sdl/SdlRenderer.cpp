@@ -1,9 +1,12 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "engine/sdl/TextFitter.h"
 
 namespace engine::sdl {
 
@@ -59,7 +62,8 @@ std::vector<SDL_FPoint> RoundedOutline(const RectF& r, float radius) {
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= steps; ++i) {
             const float a = (-90.0f + 90.0f * corner + 90.0f * i / steps) * kDegToRad;
-            points.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+            points.push_back(
+                {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
         }
     }
     points.push_back(points[1]);
@@ -137,19 +141,21 @@ void SdlRenderer::ApplyClip() {
     _clipEmpty = c.w < 0.5f || c.h < 0.5f;
     if (_clipEmpty) return;
     const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
-    const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(c.x + c.w)) - x0, static_cast<int>(std::ceil(c.y + c.h)) - y0};
+    const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(c.x + c.w)) - x0,
+                        static_cast<int>(std::ceil(c.y + c.h)) - y0};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-void SdlRenderer::Fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv, SDL_Color color,
-                      SDL_Texture* texture) {
+void SdlRenderer::Fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv,
+                      SDL_Color color, SDL_Texture* texture) {
     if (points.size() < 3) return;
     std::vector<SDL_Vertex> vertices(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         vertices[i] = {points[i], color, uv.empty() ? SDL_FPoint{0, 0} : uv[i]};
     std::vector<int> indices;
     indices.reserve((points.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -189,8 +195,12 @@ void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {
         if (image.cornerRadius > 0) {
             points = RoundedOutline(shown, image.cornerRadius);
         } else {
-            points = {{shown.x + shown.w / 2, shown.y + shown.h / 2}, {shown.x, shown.y}, {shown.x + shown.w, shown.y},
-                      {shown.x + shown.w, shown.y + shown.h}, {shown.x, shown.y + shown.h}, {shown.x, shown.y}};
+            points = {{shown.x + shown.w / 2, shown.y + shown.h / 2},
+                      {shown.x, shown.y},
+                      {shown.x + shown.w, shown.y},
+                      {shown.x + shown.w, shown.y + shown.h},
+                      {shown.x, shown.y + shown.h},
+                      {shown.x, shown.y}};
         }
     }
     for (auto& p : points) p = Rotate(p, centre, image.rotationDegrees);
@@ -221,8 +231,11 @@ void SdlRenderer::FillRounded(const RectF& rect, float radius, SDL_Color color) 
     const int half = size / 2;
     SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(disc, color.a);
-    const SDL_Rect quarters[] = {{0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
-    const SDL_FRect places[] = {{x0, y0, radius, radius}, {x2, y0, radius, radius}, {x0, y2, radius, radius},
+    const SDL_Rect quarters[] = {
+        {0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
+    const SDL_FRect places[] = {{x0, y0, radius, radius},
+                                {x2, y0, radius, radius},
+                                {x0, y2, radius, radius},
                                 {x2, y2, radius, radius}};
     for (int i = 0; i < 4; ++i) SDL_RenderCopyF(_renderer, disc, &quarters[i], &places[i]);
 }
@@ -232,7 +245,8 @@ SDL_Texture* SdlRenderer::Disc(float radius) {
     const int half = std::max(1, static_cast<int>(std::ceil(radius * PixelScale())));
     auto it = _discs.find(half);
     if (it != _discs.end()) return it->second;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, half * 2, half * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, half * 2, half * 2, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (surface) {
         for (int y = 0; y < half * 2; ++y) {
@@ -260,7 +274,8 @@ void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, cons
         const auto uv = RadialOutline(image.fillAmount);
         std::vector<SDL_FPoint> points;
         for (const SDL_FPoint& u : uv)
-            points.push_back(Rotate({rect.x + u.x * rect.w, rect.y + u.y * rect.h}, centre, image.rotationDegrees));
+            points.push_back(
+                Rotate({rect.x + u.x * rect.w, rect.y + u.y * rect.h}, centre, image.rotationDegrees));
         // Geometry takes the colour per vertex and ignores the texture's colour modulation.
         Fan(points, uv, color, texture);
         return;
@@ -284,7 +299,7 @@ void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, cons
     SDL_RenderCopyExF(_renderer, texture, &source, &dest, image.rotationDegrees, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlRenderer::Draw(const DrawText& text) {
+void SdlRenderer::Draw(const DrawText& source) {
     struct Piece {
         std::string text;
         int size = 40;
@@ -295,8 +310,18 @@ void SdlRenderer::Draw(const DrawText& text) {
         float w = 0, ascent = 0, height = 0;
     };
     const float scale = PixelScale();
-    const auto pixelSize = [&](float size) { return std::max(4, static_cast<int>(std::lround(size * scale))); };
-    const auto width = [&](const std::string& s, int px) { return _texts.Width(s, px, text.bold) / scale; };
+    const auto pixelSize = [&](float size) {
+        return std::max(4, static_cast<int>(std::lround(size * scale)));
+    };
+    const auto width = [&](const std::string& s, int px) { return _texts.Width(s, px, source.bold) / scale; };
+    // Shrunk or cut to its box by the very measures it is drawn with, in play and headless alike.
+    DrawText fitted;
+    const bool fitting = source.fit != TextFit::None && !source.wrap && !source.caret;  // a field scrolls
+    if (fitting)
+        fitted = TextFitter::Fit(
+            source, [&](const std::string& s, float size) { return width(s, pixelSize(size)); },
+            [&](float size) { return _texts.MetricsOf(pixelSize(size), source.bold).lineSkip / scale; });
+    const DrawText& text = fitting ? fitted : source;
 
     std::vector<Line> lines;
     const auto finishLine = [&](Line& line, float fallbackSize) {
@@ -372,10 +397,15 @@ void SdlRenderer::Draw(const DrawText& text) {
     const SDL_Color color = ToSdl(text.color);
     const SDL_FPoint centre{text.rect.x + text.rect.w / 2, text.rect.y + text.rect.h / 2};
     float caretX = 0, caretY = 0, caretH = 0;
+    const float caretW = std::max(3.0f, 1 / scale);
+    // A field's text longer than its box scrolls so the end with the caret stays in view.
+    const bool scrolled = text.caret && lines.size() == 1 && lines[0].w + 2 + caretW > text.rect.w;
+    if (scrolled) PushClip(text.rect);
     for (const Line& line : lines) {
         float x = text.rect.x;
         if (text.hAlign == HAlign::Center) x += (text.rect.w - line.w) / 2;
         if (text.hAlign == HAlign::Right) x += text.rect.w - line.w;
+        if (scrolled) x = text.rect.x + text.rect.w - line.w - 2 - caretW;
         for (const Piece& piece : line.pieces) {
             const auto texture = _texts.Get(piece.text, piece.size, text.bold);
             if (texture.texture) {
@@ -387,8 +417,8 @@ void SdlRenderer::Draw(const DrawText& text) {
                     SDL_RenderCopyF(_renderer, texture.texture, nullptr, &dest);
                 } else {
                     const SDL_FPoint pivot{centre.x - dest.x, centre.y - dest.y};
-                    SDL_RenderCopyExF(_renderer, texture.texture, nullptr, &dest, text.rotationDegrees, &pivot,
-                                      SDL_FLIP_NONE);
+                    SDL_RenderCopyExF(_renderer, texture.texture, nullptr, &dest, text.rotationDegrees,
+                                      &pivot, SDL_FLIP_NONE);
                 }
             }
             x += piece.w;
@@ -401,11 +431,11 @@ void SdlRenderer::Draw(const DrawText& text) {
     if (text.caret) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         // After the last character, but never past the box (right-aligned text ends at its edge).
-        const float caretW = std::max(3.0f, 1 / scale);
         const float x = std::min(caretX + 2, text.rect.x + text.rect.w - caretW);
         const SDL_FRect caret{x, caretY + caretH * 0.1f, caretW, caretH * 0.8f};
         SDL_RenderFillRectF(_renderer, &caret);
     }
+    if (scrolled) PopClip();
 }
 
 SDL_Surface* SdlRenderer::CaptureCanvas(std::string& error) {
@@ -420,7 +450,8 @@ SDL_Surface* SdlRenderer::CaptureCanvas(std::string& error) {
     }
     DrawFrame(_last);
     SDL_Rect viewport{0, 0, ow, oh};
-    const float scale = std::min(static_cast<float>(ow) / kCanvasWidth, static_cast<float>(oh) / kCanvasHeight);
+    const float scale =
+        std::min(static_cast<float>(ow) / kCanvasWidth, static_cast<float>(oh) / kCanvasHeight);
     viewport.w = static_cast<int>(kCanvasWidth * scale);
     viewport.h = static_cast<int>(kCanvasHeight * scale);
     viewport.x = (ow - viewport.w) / 2;
@@ -431,14 +462,16 @@ SDL_Surface* SdlRenderer::CaptureCanvas(std::string& error) {
     SDL_RenderGetLogicalSize(_renderer, &lw, &lh);
     SDL_RenderSetLogicalSize(_renderer, 0, 0);
     SDL_RenderSetScale(_renderer, 1, 1);
-    const int rc = SDL_RenderReadPixels(_renderer, &all, SDL_PIXELFORMAT_ARGB8888, shown->pixels, shown->pitch);
+    const int rc =
+        SDL_RenderReadPixels(_renderer, &all, SDL_PIXELFORMAT_ARGB8888, shown->pixels, shown->pitch);
     SDL_RenderSetLogicalSize(_renderer, lw, lh);
     if (rc != 0) {
         error = SDL_GetError();
         SDL_FreeSurface(shown);
         return nullptr;
     }
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 24, SDL_PIXELFORMAT_RGB24);
     if (canvas) SDL_BlitScaled(shown, &viewport, canvas, nullptr);
     SDL_FreeSurface(shown);
     if (!canvas) error = SDL_GetError();

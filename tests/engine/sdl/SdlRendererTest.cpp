@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "engine/sdl/SdlRenderer.h"
 
@@ -38,7 +37,8 @@ protected:
     }
     void Render() { _renderer->Render(_list); }
     Color At(int x, int y) const {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) +
+                                                          y * _surface->pitch);
         Uint8 r, g, b, a;
         SDL_GetRGBA(row[x], _surface->format, &r, &g, &b, &a);
         return {r, g, b, 255};
@@ -162,6 +162,48 @@ TEST_F(SdlRendererTest, WrappedTextBreaksBetweenWords) {
     EXPECT_EQ(pastEdge, 0);
 }
 
+// The pixels painted outside the box, and in it, for one text drawn alone.
+struct Spill {
+    int inside = 0, outside = 0;
+};
+
+TEST_F(SdlRendererTest, TextThatMustFitStaysInsideItsBoxInEveryFitMode) {
+    struct Row {
+        const char* what;
+        TextFit fit;
+        bool caret;
+        bool spills;
+    };
+    const Row rows[] = {
+        {"no fit runs over", TextFit::None, false, true},
+        {"shrunk to fit", TextFit::Shrink, false, false},
+        {"cut with an ellipsis", TextFit::Ellipsis, false, false},
+        {"a field scrolls to its caret", TextFit::None, true, false},
+    };
+    for (const Row& row : rows) {
+        DrawText text;
+        text.lines = {TextLine{{TextRun{"WWWWWWWWWWW 99,999.99 $", 64}}}};
+        text.rect = {300, 800, 400, 100};
+        text.hAlign = HAlign::Left;
+        text.color = kRed;
+        text.bold = true;
+        text.fit = row.fit;
+        text.minScale = 0.3f;
+        text.caret = row.caret;
+        _list.commands = {text};
+        Render();
+        Spill spill;
+        for (int y = 700; y < 1000; y += 2)
+            for (int x = 0; x < 1080; x += 2) {
+                if (!Painted(x, y)) continue;
+                const bool in = x >= 300 && x < 700 && y >= 800 && y < 900;
+                (in ? spill.inside : spill.outside) += 1;
+            }
+        EXPECT_GT(spill.inside, 200) << row.what;
+        EXPECT_EQ(spill.outside > 0, row.spills) << row.what << ": " << spill.outside;
+    }
+}
+
 TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     _list.commands = {Solid({0, 0, 10, 10})};
     Render();
@@ -173,7 +215,9 @@ TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     unsigned char header[24];
     ASSERT_EQ(std::fread(header, 1, 24, file), 24u);
     std::fclose(file);
-    const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     EXPECT_EQ(be32(16), 1080);
     EXPECT_EQ(be32(20), 1920);
     EXPECT_FALSE(_renderer->SaveScreenshot("/proc/no/such/folder/shot.png", error));
