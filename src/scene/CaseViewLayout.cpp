@@ -68,6 +68,8 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, 984, 160}, "Open",
                                       ui::ButtonStyle::Primary, theme::Title);
     panel.price = ui::CaptionOf(panel.openButton);
+    panel._priceColor = panel.price->color;
+    panel._priceShortColor = theme::Loss;
     // Paid cases only: the advert offer under the open button.
     panel.adButton = ui::MakeButton(info, "AdButton", {theme::Margin, 784, 340, 112}, "\u25B6 Advert",
                                     ui::ButtonStyle::Secondary, theme::Body);
@@ -91,5 +93,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     engine::AnimationClip open = *animator->FindClip("Open");
     open.events.push_back({0, [info] { info->SetActive(true); }});
     animator->AddClip(open);
+    CasesPanel* cases = &panel;
+    ui::OnOpen(root, [cases] { cases->RefreshPrice(); });
     return window;
 }

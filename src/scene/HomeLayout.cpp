@@ -5,6 +5,7 @@
 
 #include "engine/Button.h"
 #include "scene/UiKit.h"
+#include "ui/Alert.h"
 #include "ui/UIManager.h"
 #include "ui/windows/HomeWindow.h"
 #include "ui/windows/ProfileWindow.h"
@@ -70,10 +71,12 @@ void BuildNavigation(SceneContext& ctx, GameObject* home) {
         if (onClick) {
             button->onClick.AddListener(std::move(onClick));
         } else {
-            // An area still to come: dimmed, so nobody taps it expecting a screen.
-            button->interactable = false;
+            // An area still to come: dimmed, and a tap says so rather than doing nothing.
             picture->color = {255, 255, 255, 70};
             label->color = theme::TextDisabled;
+            const engine::Sprite sprite = engine::Sprite::FromPath(icon);
+            button->onClick.AddListener(
+                [caption, sprite] { Alert::ShowNotification(caption + " is coming soon", sprite); });
         }
     };
 }

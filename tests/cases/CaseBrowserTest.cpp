@@ -7,6 +7,7 @@
 #include "cases/CaseWeaponViewer.h"
 #include "cases/SpecialCaseController.h"
 #include "data/NumberText.h"
+#include "scene/Theme.h"
 #include "ui/windows/CaseViewWindow.h"
 
 using namespace casekit;
@@ -210,6 +211,34 @@ INSTANTIATE_TEST_SUITE_P(Reachability, SponsorLinkTest,
                                                     "Could not open the browser."},
                                            LinkCase{"Offline", false, true, 0, 0, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The open button's price says at a glance whether the balance covers it; the button still answers.
+TEST(CaseBrowserTest, APaidCasesPriceTakesTheAlertColourWhenTheBalanceFallsShort) {
+    TestGame game;
+    Case* paid = nullptr;
+    for (Case* listed : CasesPanel::ListedCases())
+        if (listed->CasePrice > 1 && (!paid || listed->CasePrice > paid->CasePrice)) paid = listed;
+    ASSERT_NE(paid, nullptr);
+    const engine::Color normal = CasesPanel::Instance->price->color;
+    struct Row {
+        float money;
+        bool shortOf;
+    };
+    for (const Row row : {Row{paid->CasePrice - 0.01f, true}, Row{paid->CasePrice, false}, Row{0, true},
+                          Row{paid->CasePrice * 10, false}}) {
+        PlayerData::SetMoney(row.money);
+        ShowCase(game, paid->CaseName);
+        EXPECT_EQ(CasesPanel::Instance->price->color == theme::Loss, row.shortOf) << row.money;
+        if (!row.shortOf) EXPECT_EQ(CasesPanel::Instance->price->color, normal) << row.money;
+        game.Tap(kCaseView + "/TopBar/BackButton");
+        game.Advance(0.5);
+    }
+    // Short of money the button still answers, with the alert.
+    PlayerData::SetMoney(0);
+    ShowCase(game, paid->CaseName);
+    game.Tap(kInfo + "/OpenButton");
+    EXPECT_EQ(game.Text(kAlertText), "Not enough money!");
+}
 
 TEST(CaseBrowserTest, TheSpecialWindowShowsTollbrook) {
     TestGame game;
