@@ -223,8 +223,9 @@ def draw_avatar(index, look, path):
     svg = Svg(256, 256)
     bg = svg.radial([(0, lighten(col, 0.25)), (1, darken(col, 0.6))], cx=0.5, cy=0.35, r=0.75)
     svg.circle(128, 128, 124, fill=bg, stroke=GOLD if index >= 0 else EDGE, width=6)
-    # shoulders
-    svg.path("M 40 256 Q 48 186 128 178 Q 208 186 216 256 Z", fill=darken(col, 0.35), stroke=INK, width=4)
+    # shoulders, cut by the round frame's own arc so nothing sticks out of it
+    svg.path("M 57.5 230 Q 60 186 128 178 Q 196 186 198.5 230 A 124 124 0 0 1 57.5 230 Z",
+             fill=darken(col, 0.35), stroke=INK, width=4)
     svg.path("M 100 182 L 128 220 L 156 182 Z", fill=darken(col, 0.6))
     # neck and head
     svg.rect(108, 150, 40, 40, fill=darken(skin, 0.12))
@@ -288,7 +289,7 @@ def draw_default_avatar():
     svg = Svg(256, 256)
     bg = svg.radial([(0, "#3a4560"), (1, "#161D2E")], cx=0.5, cy=0.35, r=0.75)
     svg.circle(128, 128, 124, fill=bg, stroke=EDGE, width=6)
-    svg.path("M 40 256 Q 48 180 128 172 Q 208 180 216 256 Z", fill="#5A6378")
+    svg.path("M 57.5 230 Q 60 180 128 172 Q 196 180 198.5 230 A 124 124 0 0 1 57.5 230 Z", fill="#5A6378")
     svg.circle(128, 108, 52, fill="#5A6378")
     svg.save(out("avatars", "default.svg"))
 
@@ -299,9 +300,10 @@ def draw_background(index):
     rng = random.Random(100 + index)
     w, h = 1080, 1920
     svg = Svg(w, h)
-    tints = ["#1a2a4a", "#2a1a40", "#0f3a3a", "#3a1f14", "#1f2a1a"]
+    # Five hues a player tells apart at a glance: blue, violet, teal, ember, moss.
+    tints = ["#1f4a8f", "#5a2388", "#0d6b63", "#8a3a16", "#3b6b1f"]
     tint = tints[(index - 1) % len(tints)]
-    base = svg.linear([(0, mix(NAVY, tint, 0.6)), (0.55, NAVY), (1, "#070a12")])
+    base = svg.linear([(0, tint), (0.6, mix(NAVY, tint, 0.45)), (1, "#070a12")])
     svg.rect(0, 0, w, h, fill=base)
     kind = (index - 1) % 5
     line = lighten(tint, 0.35)

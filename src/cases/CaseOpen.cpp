@@ -10,12 +10,15 @@
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
+#include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/SpecialCaseWindow.h"
@@ -28,7 +31,29 @@ bool BattlepassRunning() {
 }
 }  // namespace
 
-void CaseOpen::Awake() { RegisterInstance(this); }
+void CaseOpen::Awake() {
+    RegisterInstance(this);
+    // Space or Enter hurries a running strip, as a tap on it does.
+    _keys = GetEngine().OnKey.Subscribe([this](engine::InputEvent::Type key) {
+        if (key == engine::InputEvent::Type::Space || key == engine::InputEvent::Type::Enter) SkipToEnd();
+    });
+}
+
+void CaseOpen::OnDestroy() { GetEngine().OnKey.Unsubscribe(_keys); }
+
+void CaseOpen::SkipToEnd() {
+    if (!IsScrolling || !_scroll.IsPlaying()) return;
+    _scroll.Kill(true);
+}
+
+WeaponPtr CaseOpen::SlotSkin(float cellX, Case* opened, bool highChances) {
+    const long slot = std::lround((cellX - _firstCellX) / CELL_SPACING) - CELL_COUNT;
+    constexpr long kMaxSlots = 1000;  // far beyond the longest motion; a stray position draws afresh
+    if (slot < 0 || slot >= kMaxSlots) return GetWeaponByRarity(GetRarity(*opened, highChances), *opened);
+    while (static_cast<long>(_slotSkins.size()) <= slot)
+        _slotSkins.push_back(GetWeaponByRarity(GetRarity(*opened, highChances), *opened));
+    return _slotSkins[static_cast<std::size_t>(slot)];
+}
 
 void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
     if (!currentCase || IsScrolling) return;
@@ -39,6 +64,7 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
     startPosition = parent->WorldPosition();
 
     if (bgCaseImage) bgCaseImage->sprite = currentCase->CaseSprite;
+    if (_winFlash) _winFlash->gameObject()->SetActive(false);
     if (openPanel) openPanel->SetActive(true);
     if (caseViewPanel) caseViewPanel->SetActive(false);
     if (homePanel) homePanel->SetActive(false);
@@ -50,6 +76,8 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
         cell->GetComponent<RouletteWeaponViewer>()->InitializeWeapon(GetWeaponByRarity(rarity, *currentCase),
                                                                      currentCase);
     }
+    _firstCellX = parent->ChildCount() > 0 ? parent->GetChild(0)->LocalPosition().x : 0;
+    _slotSkins.clear();
 
     IsScrolling = true;
     _advertPaid = highChances;
@@ -104,9 +132,10 @@ void CaseOpen::OnScrollUpdate(Case* opened, bool highChances) {
         engine::GameObject* cell = parent->GetChild(i);
         // One jump per update in any normal frame; a stalled frame may need more to keep the belt whole.
         while (cell->WorldPosition().x < limit) {
-            cell->SetLocalX(cell->LocalPosition().x + BELT_LENGTH);
-            cell->GetComponent<RouletteWeaponViewer>()->InitializeWeapon(
-                GetWeaponByRarity(GetRarity(*opened, highChances), *opened), opened);
+            const float x = cell->LocalPosition().x + BELT_LENGTH;
+            cell->SetLocalX(x);
+            cell->GetComponent<RouletteWeaponViewer>()->InitializeWeapon(SlotSkin(x, opened, highChances),
+                                                                         opened);
         }
     }
 }
@@ -137,6 +166,12 @@ void CaseOpen::OnScrollComplete(Case* opened) {
     RouletteWeaponViewer* cell = CellUnderLine();
     const WeaponPtr skin = cell ? cell->RouletteWeapon : nullptr;
     if (skin) {
+        // The winner stays lit under the marker while the drop view blooms in from it.
+        cell->ShowWin();
+        if (_winFlash && _look && skin->Rarity >= FLASH_RARITY) {
+            _look->Tint(_winFlash->color, skin->Rarity);
+            _winFlash->gameObject()->SetActive(true);
+        }
         const WeaponSavePtr instance = WeaponManager::Instance->InitWeaponSave(skin, false, true);
         WindowBase* from = nullptr;
         if (opened->CaseName == "Tollbrook")
@@ -156,7 +191,17 @@ void CaseOpen::OnScrollComplete(Case* opened) {
         if (BattlepassRunning()) BattlepassOnDropped(opened, skin->Rarity);
     }
 
+    // The strip goes back to where it began, but its cells keep their places on screen: the band
+    // still shows the drop under the marker, never an empty belt.
+    std::vector<engine::Vec2> stood;
+    for (int i = 0; i < parent->ChildCount(); ++i) stood.push_back(parent->GetChild(i)->WorldPosition());
     parent->SetWorldPosition(startPosition);
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        engine::GameObject* kept = parent->GetChild(i);
+        kept->SetWorldPosition(stood[static_cast<std::size_t>(i)]);
+        // Still shown but no longer under way: the tick checker's last ray finds nothing to tick for.
+        if (auto* collider = kept->GetComponent<engine::BoxCollider>()) collider->enabled = false;
+    }
     LastDetected = -1;
     IsScrolling = false;
     if (CasesPanel::Instance) CasesPanel::Instance->SetCheckmarks();

@@ -7,14 +7,17 @@
 #include "data/Weapon.h"
 #include "data/WeaponRarity.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/InputEvent.h"
 #include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/Vec2.h"
 #include "ui/TickStrip.h"
 
 class RouletteWeaponViewer;
+struct RarityLook;
 
 class CaseOpen : public engine::Component, public TickStrip, public engine::SingleInstance<CaseOpen> {
 public:
@@ -42,6 +45,10 @@ public:
     engine::Template cellTemplate;
     engine::GameObject* leftSide = nullptr;  // left edge used for recycling cells
     engine::Vec2 startPosition;              // the strip's world position when the opening began
+    // Optional: a flash over the band in the drop's colour for drops from FLASH_RARITY up.
+    engine::Image* _winFlash = nullptr;
+    const RarityLook* _look = nullptr;
+    static constexpr WeaponRarity FLASH_RARITY = WeaponRarity::Ancient;
 
     // Refused while the strip still scrolls: a second tap would charge again and strand the first tween.
     void OpenCase(Case* currentCase, bool highChances);
@@ -51,6 +58,9 @@ public:
     WeaponPtr GetWeaponByRarity(WeaponRarity rarity, const Case& currentCase);
     void OnScrollUpdate(Case* opened, bool highChances);
     void OnScrollComplete(Case* opened);
+    // Hurries the running opening: the strip jumps to the end it was moving to and the opening ends
+    // there as it would have (the same drop, the same draws); the ticks stop. Nothing when idle.
+    void SkipToEnd();
 
     // The cells of the strip in child order.
     std::vector<RouletteWeaponViewer*> Cells() const;
@@ -59,9 +69,13 @@ public:
     int& StripLastDetected() override { return LastDetected; }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     RouletteWeaponViewer* CellUnderLine() const;
+    // The skin of the belt slot a recycled cell moves to. Slots are drawn in their order along the
+    // belt, whichever cell asks first, so a jump to the end fills the strip as the full motion does.
+    WeaponPtr SlotSkin(float cellX, Case* opened, bool highChances);
     // The achievement check and the battlepass quests, each at its place in the order of an opening.
     void NotifyAchievements();
     void BattlepassOnOpened(Case* opened);
@@ -69,5 +83,8 @@ private:
     void CountInterstitial();
 
     engine::TweenHandle _scroll;
-    bool _advertPaid = false;  // the opening under way was a rewarded advert's reward
+    bool _advertPaid = false;           // the opening under way was a rewarded advert's reward
+    std::vector<WeaponPtr> _slotSkins;  // belt slots past the first ten cells, in belt order
+    float _firstCellX = 0;              // the first cell's local x when the opening began
+    engine::Event<engine::InputEvent::Type>::Token _keys = 0;
 };

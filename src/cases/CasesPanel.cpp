@@ -8,6 +8,7 @@
 #include "cases/MenuCaseViewer.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
+#include "data/PlayerData.h"
 #include "ui/UIManager.h"
 
 void CasesPanel::Awake() { RegisterInstance(this); }
@@ -48,11 +49,19 @@ void CasesPanel::ShowMenu(int menu) {
     if (menuScroll) menuScroll->ScrollToStart();
 }
 
+void CasesPanel::RefreshPrice() {
+    if (!price || !_shownCase) return;
+    const bool short_ = _shownCase->CasePrice > 0 && PlayerData::Money() < _shownCase->CasePrice;
+    price->color = short_ ? _priceShortColor : _priceColor;
+}
+
 void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
     const bool paid = currentCase->CasePrice > 0;
     if (price) price->SetText(paid ? NumberText::Format(currentCase->CasePrice) + " $" : "Open");
     if (title) title->SetText("Open the Case \"" + currentCase->CaseName + "\"");
     if (caseIcon) caseIcon->sprite = currentCase->CaseSprite;
+    _shownCase = currentCase;
+    RefreshPrice();
 
     if (openButton) {
         openButton->onClick.RemoveAllListeners();

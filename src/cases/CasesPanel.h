@@ -41,6 +41,10 @@ public:
     // Optional: the scroll views of the two lists, brought back to their start when refilled.
     engine::ScrollView* menuScroll = nullptr;
     engine::ScrollView* caseScroll = nullptr;
+    // Optional: the price's colour when the balance covers it and when it does not (the open button
+    // still answers, with the alert).
+    engine::Color _priceColor{255, 255, 255, 255};
+    engine::Color _priceShortColor{255, 255, 255, 255};
 
     void ShowFreeCases();
     void ShowPaidCases();
@@ -48,6 +52,9 @@ public:
     // Stable bubble sort by ascending rarity, in place.
     static void SortByRarity(std::vector<WeaponPtr>& weapons);
     void SetCheckmarks();
+    // Colours the shown case's price by whether the balance covers it (the info screen calls it each
+    // time it opens).
+    void RefreshPrice();
 
     // The cases of the list in order: "NewCases" first, then "Cases".
     static std::vector<Case*> ListedCases();
@@ -57,6 +64,7 @@ public:
 
 private:
     void ShowMenu(int menu);
+    Case* _shownCase = nullptr;
     // A rewarded advert that, watched to the end, opens the case free with the better odds.
     void WatchAdvertForCase(Case* currentCase);
 };

@@ -20,6 +20,16 @@ public:
     engine::Image* _rarityFrame = nullptr;
     engine::Label* _rarityName = nullptr;
     const RarityLook* _look = nullptr;
+    // Optional, hidden until the cell wins: a light around it, and a burst of pieces (Images) of which
+    // the rarer drops show more.
+    engine::Image* _winLight = nullptr;
+    engine::GameObject* _winBurst = nullptr;
+    static constexpr WeaponRarity BURST_RARITY = WeaponRarity::Mythically;
 
     void InitializeWeapon(const WeaponPtr& weapon, Case* cs);
+    // The cell under the marker when the strip stopped: lit in its rarity's colour, and from
+    // BURST_RARITY up a burst, larger the rarer the skin.
+    void ShowWin();
+    // How many of `total` burst pieces a rarity shows (none below BURST_RARITY, all at the top).
+    static int BurstPieces(WeaponRarity rarity, int total);
 };

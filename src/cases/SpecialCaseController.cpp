@@ -4,9 +4,14 @@
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
+#include "engine/Engine.h"
 #include "engine/services/Device.h"
+#include "ui/Alert.h"
 
-void SpecialCaseController::Awake() { RegisterInstance(this); }
+void SpecialCaseController::Awake() {
+    RegisterInstance(this);
+    _mailbox = std::make_unique<engine::MainThreadMailbox>(GetEngine().MainThread());
+}
 
 void SpecialCaseController::Start() {
     const auto& cases = Data::CasesIn("SpecialCases");
@@ -26,7 +31,16 @@ void SpecialCaseController::OpenSpecialCase() {
 
 void SpecialCaseController::OpenWebsite(const std::string& link) {
     if (!_device || !_device->IsInternetReachable()) return;
-    _device->OpenUrl(link);
-    PlayerData::Save.Money += WEBSITE_REWARD;
-    PlayerData::InvokeAll();
+    // Paid only once the browser is known to have started: a failure is never reported as success.
+    const engine::MainThreadMailbox::Poster post = _mailbox->MakePoster();
+    _device->OpenUrl(link, [post](bool started) {
+        post([started] {
+            if (!started) {
+                Alert::Show("Could not open the browser.");
+                return;
+            }
+            PlayerData::Save.Money += WEBSITE_REWARD;
+            PlayerData::InvokeAll();
+        });
+    });
 }

@@ -1,11 +1,13 @@
 #pragma once
 // SpecialCaseController: the sponsored special case: opening it and the sponsor link that pays a bonus.
+#include <memory>
 #include <string>
 
 #include "data/Case.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/MainThreadMailbox.h"
 #include "engine/SingleInstance.h"
 
 namespace engine {
@@ -27,9 +29,14 @@ public:
     Case* _specialCase = nullptr;
 
     void OpenSpecialCase();
-    // Online: opens the link in the browser and pays WEBSITE_REWARD, every time. Offline: nothing.
+    // Online: opens the link in the browser and pays WEBSITE_REWARD, every time the browser was
+    // actually started (heard on a later frame); otherwise says so and pays nothing. Offline: nothing.
     void OpenWebsite(const std::string& link);
 
     void Awake() override;
     void Start() override;
+
+private:
+    // The browser's answer comes from the device's worker; it is acted on in a frame.
+    std::unique_ptr<engine::MainThreadMailbox> _mailbox;
 };

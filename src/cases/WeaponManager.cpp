@@ -5,10 +5,17 @@
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
 #include "data/SkinTitle.h"
+#include "engine/Animator.h"
 #include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/SpecialCaseWindow.h"
+
+namespace {
+bool IsCaseWindow(WindowBase* window) {
+    return dynamic_cast<CaseViewWindow*>(window) || dynamic_cast<SpecialCaseWindow*>(window);
+}
+}  // namespace
 
 void WeaponManager::Awake() { RegisterInstance(this); }
 
@@ -45,6 +52,9 @@ void WeaponManager::ShowWeapon(const WeaponSavePtr& weaponSave, WindowBase* from
     const float price = weaponSave->Price;
     _sellButton->onClick.AddListener([this, price, from] { SellWeapon(price, from); });
     UIManager::Instance->ChangeWindow(DropViewWindow);
+    if (IsCaseWindow(from))
+        if (auto* animator = DropViewWindow->gameObject()->GetComponent<engine::Animator>())
+            animator->SetTrigger(REVEAL_TRIGGER);
 }
 
 void WeaponManager::ShowWeaponOnTop(const WeaponSavePtr& weaponSave) {
@@ -58,8 +68,7 @@ void WeaponManager::ShowWeaponOnTop(const WeaponSavePtr& weaponSave) {
 }
 
 void WeaponManager::LeaveTo(WindowBase* from) {
-    if (_caseOpenPanel && (dynamic_cast<CaseViewWindow*>(from) || dynamic_cast<SpecialCaseWindow*>(from)))
-        _caseOpenPanel->SetActive(false);
+    if (_caseOpenPanel && IsCaseWindow(from)) _caseOpenPanel->SetActive(false);
     UIManager::Instance->ChangeWindow(from);
 }
 

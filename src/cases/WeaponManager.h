@@ -29,6 +29,9 @@ public:
     engine::Label* _rarityName = nullptr;
     const RarityLook* _look = nullptr;
 
+    // The drop view's animation trigger for a case drop: the view blooms in from the strip's winner.
+    static constexpr const char* REVEAL_TRIGGER = "Reveal";
+
     // As the current window; keep or sell goes back to `from`.
     void ShowWeapon(const WeaponSavePtr& weaponSave, WindowBase* from);
     // On top of the current window, which stays current.

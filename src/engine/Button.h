@@ -12,6 +12,8 @@ class Button : public Component {
 public:
     WidgetEvent<> onClick;
     bool interactable = true;
+    // Escape presses it while it is shown, interactable and not covered (a back or cancel button).
+    bool cancel = false;
 
     // Tints the target image while pressed or not interactable. Defaults to the Image on the same
     // object (when one is there at Awake or Start); nullptr tints nothing.

@@ -47,6 +47,9 @@ struct TextLine {
 };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+// What a text too large for its box does: run over it, shrink to fit (down to a floor, then cut), or
+// end in an ellipsis.
+enum class TextFit { None, Shrink, Ellipsis };
 
 struct DrawText {
     std::vector<TextLine> lines;  // size markup and line breaks already resolved
@@ -58,6 +61,8 @@ struct DrawText {
     bool wrap = false;   // word-wrap lines wider than rect
     bool caret = false;  // draw a text cursor after the last character (focused input field)
     float rotationDegrees = 0;
+    TextFit fit = TextFit::None;  // one-line boxes; wrapped text is left as it is
+    float minScale = 0.6f;        // Shrink: the smallest share of the sizes before the ellipsis cuts
     bool operator==(const DrawText&) const = default;
 };
 

@@ -69,9 +69,14 @@ void Engine::Frame(double dt, const std::vector<InputEvent>& input) {
                 OnSettle.Invoke();
                 OnQuit.Invoke();
                 break;
+            case InputEvent::Type::Enter:
             case InputEvent::Type::Escape:
-                _input.Handle(e);
-                OnEscape.Invoke();
+            case InputEvent::Type::Space:
+            case InputEvent::Type::PageUp:
+            case InputEvent::Type::PageDown:
+            case InputEvent::Type::Home:
+            case InputEvent::Type::End:
+                if (!_input.Handle(e)) OnKey.Invoke(e.type);
                 break;
             default:
                 _input.Handle(e);

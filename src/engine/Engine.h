@@ -62,7 +62,9 @@ public:
     // Raised just before OnQuit: an action that took money and still runs (a strip, a spin, a climb)
     // settles here, so the save written on OnQuit holds its result.
     Event<> OnSettle;
-    Event<> OnEscape;
+    // A key that no focused input field took (Enter, Escape, Space, PageUp, PageDown, Home, End),
+    // after the input routing had its go at it.
+    Event<InputEvent::Type> OnKey;
     bool QuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
 

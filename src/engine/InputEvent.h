@@ -12,8 +12,13 @@ struct InputEvent {
         Wheel,  // wheelY > 0 scrolls content up (towards its start)
         Text,   // UTF-8 text typed into the focused input field
         Backspace,
-        Enter,  // ends editing of the focused input field
-        Escape,
+        Enter,   // submits the focused input field
+        Escape,  // cancels the focused input field's edit, else presses the cancel button on top
+        Space,   // the key itself; the blank it types comes as Text
+        PageUp,  // these four scroll the list on top
+        PageDown,
+        Home,
+        End,
         Pause,   // focus lost or minimised
         Resume,  // focus regained
         Quit,    // window closed, SIGINT or SIGTERM

@@ -109,6 +109,18 @@ void InputField::EndEdit() {
     onEndEdit.Invoke(_text);
 }
 
+void InputField::Submit() {
+    if (!_focused) return;
+    EndEdit();
+    onSubmit.Invoke(_text);
+}
+
+void InputField::Cancel() {
+    if (!_focused) return;
+    EndEdit();
+    onCancel.Invoke();
+}
+
 void InputField::OnDisable() {
     // Hidden while editing: focus goes quietly, the text stays.
     if (!_focused) return;

@@ -24,6 +24,10 @@ public:
     WidgetEvent<const std::string&> onEndEdit;
     // Raised with the text after every typed change.
     WidgetEvent<const std::string&> onValueChanged;
+    // Raised with the text after the edit ended with Enter.
+    WidgetEvent<const std::string&> onSubmit;
+    // Raised after the edit ended with Escape.
+    WidgetEvent<> onCancel;
 
     // The labels it drives, made as children "Text" and "Placeholder" filling the field at Awake;
     // style them freely. The placeholder shows while the text is empty and the field not focused.
@@ -35,6 +39,9 @@ public:
     void Focus();
     // Ends editing (raising onEndEdit) and drops focus; nothing when not focused.
     void EndEdit();
+    // Enter and Escape: the edit ends (onEndEdit), then onSubmit or onCancel.
+    void Submit();
+    void Cancel();
 
     // Typing into the field while focused, as the input routing delivers it.
     void Type(const std::string& utf8);

@@ -50,7 +50,68 @@ ScrollView* InputRouter::ScrollViewAbove(GameObject* obj) {
     return nullptr;
 }
 
-void InputRouter::Handle(const InputEvent& event) {
+Button* InputRouter::CancelButtonOnTop() const {
+    std::vector<Button*> found;
+    SceneWalker::Walk(
+        *_root,
+        [&](const GameObject& obj, const Placement&, const RectF&) {
+            if (auto* button = obj.GetComponent<Button>(); button && button->cancel && button->interactable)
+                found.push_back(button);
+            return true;
+        },
+        [](const GameObject&, const Placement&) {});
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        const RectF rect = (*it)->gameObject()->WorldRect();
+        if (TopmostAt(rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f) == (*it)->gameObject()) return *it;
+    }
+    return nullptr;
+}
+
+ScrollView* InputRouter::ListOnTop() const {
+    std::vector<ScrollView*> found;
+    SceneWalker::Walk(
+        *_root,
+        [&](const GameObject& obj, const Placement&, const RectF&) {
+            if (auto* view = obj.GetComponent<ScrollView>()) found.push_back(view);
+            return true;
+        },
+        [](const GameObject&, const Placement&) {});
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        const RectF rect = (*it)->gameObject()->WorldRect();
+        GameObject* top = TopmostAt(rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f);
+        if (top && ScrollViewAbove(top) == *it) return *it;
+    }
+    return nullptr;
+}
+
+bool InputRouter::Key(InputEvent::Type key) {
+    using T = InputEvent::Type;
+    if (_focused) {
+        // Keys go to the field being edited; Space arrives again as the blank it types.
+        if (key == T::Enter) _focused->Submit();
+        if (key == T::Escape) _focused->Cancel();
+        return true;
+    }
+    if (key == T::Escape) {
+        Button* button = CancelButtonOnTop();
+        if (!button) return false;
+        _lastClicked = button;
+        button->onClick.Invoke();
+        return true;
+    }
+    if (key == T::PageUp || key == T::PageDown || key == T::Home || key == T::End) {
+        ScrollView* view = ListOnTop();
+        if (!view) return false;
+        if (key == T::PageUp) view->PageBy(-1);
+        if (key == T::PageDown) view->PageBy(1);
+        if (key == T::Home) view->ScrollToStart();
+        if (key == T::End) view->ScrollToEnd();
+        return true;
+    }
+    return false;
+}
+
+bool InputRouter::Handle(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::PointerDown:
             PointerDown(event.x, event.y);
@@ -72,11 +133,16 @@ void InputRouter::Handle(const InputEvent& event) {
             break;
         case InputEvent::Type::Enter:
         case InputEvent::Type::Escape:
-            if (_focused) _focused->EndEdit();
-            break;
+        case InputEvent::Type::Space:
+        case InputEvent::Type::PageUp:
+        case InputEvent::Type::PageDown:
+        case InputEvent::Type::Home:
+        case InputEvent::Type::End:
+            return Key(event.type);
         default:
             break;
     }
+    return true;
 }
 
 void InputRouter::SetFocus(InputField* field) {
@@ -123,7 +189,10 @@ void InputRouter::PointerDown(float x, float y) {
     } else if (auto* view = top->GetComponent<ScrollView>()) {
         _scrollCandidate = view;
     }
-    if (_scrollCandidate) _dragStart = _scrollCandidate->ScrollOffset();
+    if (_scrollCandidate) {
+        _scrollCandidate->StopGlide();  // a finger on a gliding list catches it
+        _dragStart = _scrollCandidate->ScrollOffset();
+    }
 }
 
 void InputRouter::PointerMove(float x, float y) {
@@ -140,6 +209,7 @@ void InputRouter::PointerMove(float x, float y) {
         if (along <= _scrollCandidate->dragThreshold) return;
         // Past the threshold the press becomes a scroll: the button under it no longer clicks.
         _dragging = true;
+        _scrollCandidate->BeginDrag();
         if (_pressedButton) _pressedButton->_pressed = false;
         _pressedButton = nullptr;
         _pressedField = nullptr;
@@ -161,6 +231,7 @@ void InputRouter::PointerUp(float x, float y) {
     if (button) button->_pressed = false;
     _pressedButton = nullptr;
     _pressedField = nullptr;
+    if (_dragging && Alive(_scrollCandidate)) _scrollCandidate->EndDrag();
     _scrollCandidate = nullptr;
     _dragging = false;
 
@@ -178,7 +249,8 @@ void InputRouter::Wheel(float x, float y, float amount) {
     if (!top) return;
     ScrollView* view = ScrollViewAbove(top);
     if (!view) return;
-    const float delta = -amount * view->wheelStep;
+    view->StopGlide();
+    const float delta = -amount * view->WheelStep();
     if (view->vertical)
         view->ScrollBy({0, delta});
     else if (view->horizontal)

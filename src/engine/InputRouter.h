@@ -21,7 +21,9 @@ class InputRouter {
 public:
     explicit InputRouter(GameObject* root) : _root(root) {}
 
-    void Handle(const InputEvent& event);
+    // Returns whether the event was taken: keys a focused field or a widget on top did not use
+    // are left to the game.
+    bool Handle(const InputEvent& event);
 
     // What a tap at (x, y) would reach: the topmost shown object that takes pointers or blocks
     // input, or nullptr when the tap falls on nothing.
@@ -42,12 +44,18 @@ public:
     // it) holds the point, in draw order (topmost last).
     std::vector<Hit> HitsAt(float x, float y) const;
 
+    // The topmost shown, interactable cancel button that a tap on its centre would reach.
+    Button* CancelButtonOnTop() const;
+    // The topmost shown scroll view that a tap on its centre would reach (the list the keys scroll).
+    ScrollView* ListOnTop() const;
+
 private:
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
     void PointerUp(float x, float y);
     void Wheel(float x, float y, float amount);
     static ScrollView* ScrollViewAbove(GameObject* obj);
+    bool Key(InputEvent::Type key);
 
     GameObject* _root;
     InputField* _focused = nullptr;

@@ -55,6 +55,8 @@ void Label::Draw(DrawList& list, const Placement& where) {
     text.bold = bold;
     text.wrap = wrap;
     text.caret = showCaret;
+    text.fit = fit;
+    text.minScale = minFitScale;
     text.rotationDegrees = where.rotation;
 }
 

@@ -26,6 +26,10 @@ public:
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     bool wrap = false;
+    // A text wider or taller than the box: TextFit::Shrink scales it down to fit, no smaller than
+    // minFitScale of its sizes, then ends it in an ellipsis; TextFit::Ellipsis only cuts.
+    TextFit fit = TextFit::None;
+    float minFitScale = 0.6f;
     bool showCaret = false;  // set by an InputField while focused
     // Size markup is read when set; an input field's label shows typed text literally.
     bool richText = true;

@@ -134,6 +134,20 @@ bool ScriptDriver::RunLine(const std::string& rawLine, int lineNumber, std::stri
         Step(1);
         return true;
     }
+    if (command == "key") {
+        static const std::pair<const char*, InputEvent::Type> keys[] = {
+            {"enter", InputEvent::Type::Enter},       {"escape", InputEvent::Type::Escape},
+            {"space", InputEvent::Type::Space},       {"pageup", InputEvent::Type::PageUp},
+            {"pagedown", InputEvent::Type::PageDown}, {"home", InputEvent::Type::Home},
+            {"end", InputEvent::Type::End},           {"backspace", InputEvent::Type::Backspace}};
+        for (const auto& [name, type] : keys)
+            if (argument == name) {
+                _engine.QueueInput(InputEvent::Key(type));
+                Step(1);
+                return true;
+            }
+        return fail("expected a key: enter, escape, space, pageup, pagedown, home, end or backspace");
+    }
     if (command == "wait") {
         char* end = nullptr;
         const double seconds = std::strtod(argument.c_str(), &end);

@@ -1,6 +1,7 @@
 #include "engine/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/GameObject.h"
@@ -13,6 +14,64 @@ void ScrollView::Awake() {
     _content->SetSize(viewport->Size());
     viewport->_clipOwner = this;
     _content->_cullingOwner = this;
+}
+
+namespace {
+constexpr float kBarHold = 0.8f;  // seconds the bar stays after the last move
+constexpr float kBarFade = 0.3f;  // of which the last ones fade it out
+constexpr float kMinGlide = 40;   // units per second below which a glide stops
+constexpr float kBarWidth = 8, kBarInset = 10, kMinBarLength = 64;
+}  // namespace
+
+float ScrollView::WheelStep() const {
+    if (wheelStep > 0) return wheelStep;
+    Measure();
+    const float row = 2 * (vertical ? _maxHalfH : _maxHalfW);
+    return row > 0 ? row : 120.0f;
+}
+
+void ScrollView::PageBy(float pages) {
+    StopGlide();
+    const Vec2 view = gameObject()->Size();
+    const float row = WheelStep();
+    const float along = vertical ? view.y : view.x;
+    const float step = std::max(along - row, along * 0.5f) * pages;
+    ScrollBy(vertical ? Vec2{0, step} : Vec2{step, 0});
+}
+
+void ScrollView::BeginDrag() {
+    _dragging = true;
+    _velocity = {};
+    _lastOffset = _offset;
+}
+
+void ScrollView::EndDrag() {
+    _dragging = false;
+    if (!fling) _velocity = {};
+}
+
+void ScrollView::Update(float dt) {
+    if (dt <= 0) return;
+    if (_dragging) {
+        // The drag's speed, smoothed over a few frames so one uneven frame does not decide the glide.
+        const Vec2 now{(_offset.x - _lastOffset.x) / dt, (_offset.y - _lastOffset.y) / dt};
+        _velocity = {_velocity.x * 0.4f + now.x * 0.6f, _velocity.y * 0.4f + now.y * 0.6f};
+    } else if (IsGliding()) {
+        const Vec2 before = _offset;
+        ScrollBy({_velocity.x * dt, _velocity.y * dt});
+        const float decay = std::exp(-friction * dt);
+        _velocity = {_velocity.x * decay, _velocity.y * decay};
+        // Stopped by an edge, or too slow to see.
+        if (_offset == before || std::hypot(_velocity.x, _velocity.y) < kMinGlide) _velocity = {};
+    }
+    _lastOffset = _offset;
+    if (_barTime > 0) _barTime = std::max(0.0f, _barTime - dt);
+}
+
+void ScrollView::OnDisable() {
+    _dragging = false;
+    _velocity = {};
+    _barTime = 0;
 }
 
 void ScrollView::OnDestroy() {
@@ -72,7 +131,9 @@ void ScrollView::SetScrollOffset(Vec2 offset) {
     const Vec2 lo = MinScrollOffset(), hi = MaxScrollOffset();
     if (offset.x != offset.x) offset.x = 0;
     if (offset.y != offset.y) offset.y = 0;
-    _offset = {std::clamp(offset.x, lo.x, hi.x), std::clamp(offset.y, lo.y, hi.y)};
+    const Vec2 clamped{std::clamp(offset.x, lo.x, hi.x), std::clamp(offset.y, lo.y, hi.y)};
+    if (!(clamped == _offset)) _barTime = kBarHold;
+    _offset = clamped;
     _content->SetLocalPosition(-_offset.x, -_offset.y);
 }
 
@@ -109,7 +170,22 @@ void ScrollView::Draw(DrawList& list, const Placement& where) {
     list.commands.emplace_back(PushClip{where.Rect()});
 }
 
-void ScrollView::DrawAfterChildren(DrawList& list, const Placement&) {
+void ScrollView::DrawAfterChildren(DrawList& list, const Placement& where) {
+    const Vec2 lo = MinScrollOffset(), hi = MaxScrollOffset();
+    if (scrollbar && vertical && _barTime > 0 && hi.y > lo.y) {
+        const RectF view = where.Rect();
+        const float content = view.h + (hi.y - lo.y) * where.scale.y;
+        const float length = std::max(kMinBarLength, view.h * view.h / content);
+        const float share = (_offset.y - lo.y) / (hi.y - lo.y);
+        DrawImage bar;
+        bar.rect = {view.x + view.w - kBarInset - kBarWidth, view.y + (view.h - length) * share, kBarWidth,
+                    length};
+        bar.tint = scrollbarColor;
+        bar.tint.a =
+            static_cast<std::uint8_t>(scrollbarColor.a * std::min(1.0f, _barTime / kBarFade) * where.alpha);
+        bar.cornerRadius = kBarWidth / 2;
+        list.commands.emplace_back(bar);
+    }
     list.commands.emplace_back(PopClip{});
 }
 

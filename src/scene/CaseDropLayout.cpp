@@ -15,6 +15,10 @@ using ui::Box;
 namespace {
 
 constexpr float kStageTop = 220, kStageSize = 820;
+// A case drop: the strip's winner is held lit for a beat, then the view blooms out of it. The band's
+// centre lies 180 units below the screen's.
+constexpr float kRevealHold = 0.6f, kRevealBloom = 0.4f;
+constexpr engine::Vec2 kBandCentre{0, 180};
 
 // Plays `clip` from its start every time obj is shown.
 void PlayOnShow(GameObject* obj, AnimationClip clip) {
@@ -48,16 +52,33 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
     PlayOnShow(manager._weaponIcon->gameObject(), pop);
 
+    // Opaque from its first shown frame, so nothing of the opening panel shows through it.
+    auto* glowAnimator = manager._glowIcon->gameObject()->GetComponent<engine::Animator>();
+    auto* skinAnimator = manager._weaponIcon->gameObject()->GetComponent<engine::Animator>();
+    AnimationClip bloomOut{WeaponManager::REVEAL_TRIGGER, kRevealHold + kRevealBloom, {}, {}, false};
+    bloomOut.tracks.push_back(AnimationTrack::Fade(0, 1, kRevealHold, 0));
+    bloomOut.tracks.push_back(
+        AnimationTrack::ScaleTo(0.05f, 1.0f, kRevealHold, kRevealBloom, Ease::OutCubic));
+    bloomOut.tracks.push_back(
+        AnimationTrack::Slide(kBandCentre, {0, 0}, kRevealHold, kRevealBloom, Ease::OutCubic));
+    bloomOut.events.push_back({kRevealHold, [glowAnimator, skinAnimator] {
+                                   glowAnimator->SetTrigger("Bloom");
+                                   skinAnimator->SetTrigger("Pop");
+                               }});
+    root->GetComponent<engine::Animator>()->AddClip(bloomOut);
+
     const float infoTop = kStageTop + kStageSize + 24;
-    manager._title =
-        ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text, true);
+    manager._title = ui::ShrinkToFit(
+        ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text, true),
+        0.5f);
     GameObject* rarityRow = ui::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, 984, 80});
     manager._rarityIcon = ui::MakeImage(rarityRow, "Rarity", {220, 0, 80, 80}, {});
-    manager._rarityName = ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
-                                        theme::Text, true, engine::HAlign::Left);
+    manager._rarityName =
+        ui::ShrinkToFit(ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
+                                      theme::Text, true, engine::HAlign::Left));
     manager._collectionIcon = ui::MakeImage(rarityRow, "Collection", {684, 0, 80, 80}, {});
-    manager._price =
-        ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent, true);
+    manager._price = ui::ShrinkToFit(
+        ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent, true));
 
     const float buttonTop = 1920 - theme::Margin - 176;
     manager._acceptButton = ui::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",

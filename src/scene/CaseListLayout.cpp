@@ -55,8 +55,10 @@ GameObject* MakeCaseTile(GameObject* list) {
     view->menuCaseName->wrap = true;
     engine::Image* pill = ui::MakePanel(tile, "PricePill", {48, 320, kTileWidth - 96, 60},
                                         Blend(theme::Surface, theme::Accent, 0.16f), 30);
-    view->menuCasePrice = ui::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "",
-                                        theme::Small, theme::Accent, true);
+    view->menuCasePrice =
+        ui::ShrinkToFit(ui::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "",
+                                      theme::Small, theme::Accent, true),
+                        28.0f / theme::Small);
     return tile;
 }
 

@@ -1,7 +1,12 @@
 #include "scene/CaseOpeningLayout.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "cases/CaseOpen.h"
 #include "cases/RouletteWeaponViewer.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "scene/UiKit.h"
 #include "ui/AudioManager.h"
@@ -18,6 +23,47 @@ constexpr float kMarkerX = 540;
 constexpr float kCellWidth = 600, kCellHeight = 500;
 // Strip units of the first cell's centre: it starts near the left edge of the screen.
 constexpr float kFirstCellX = (150 - kMarkerX) / kStripScale;
+constexpr int kBurstPieces = 16;
+constexpr float kBurstReach = 520, kPiece = 36;
+
+// Plays `clip` from its start every time obj is shown.
+void PlayOnShow(GameObject* obj, engine::AnimationClip clip) {
+    auto* animator = obj->AddComponent<engine::Animator>();
+    animator->entryClip = clip.name;
+    animator->AddClip(std::move(clip));
+}
+
+// The winner's light: it swells in around the cell and stays while the drop view blooms.
+engine::Image* MakeWinLight(GameObject* cell) {
+    engine::Image* light = ui::MakePanel(cell, "WinLight", {-28, -28, kCellWidth + 56, kCellHeight + 56},
+                                         theme::WithAlpha(theme::Text, 170), 52);
+    engine::AnimationClip swell{"Swell", 0.3f, {}, {}, false};
+    swell.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, 0.15f));
+    swell.tracks.push_back(engine::AnimationTrack::ScaleTo(0.9f, 1.0f, 0, 0.3f, engine::Ease::OutCubic));
+    PlayOnShow(light->gameObject(), swell);
+    light->gameObject()->SetActive(false);
+    return light;
+}
+
+// Pieces flying out from the winner's centre; the rarer the drop, the more of them fly.
+GameObject* MakeWinBurst(GameObject* cell) {
+    GameObject* burst = ui::MakeObject(cell, "WinBurst", {0, 0, kCellWidth, kCellHeight});
+    for (int i = 0; i < kBurstPieces; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * (i + 0.5f * (i % 2)) / kBurstPieces;
+        const float reach = kBurstReach * (i % 2 ? 0.7f : 1.0f);
+        engine::Image* piece = ui::MakePanel(
+            burst, "Piece" + std::to_string(i),
+            {(kCellWidth - kPiece) / 2, (kCellHeight - kPiece) / 2, kPiece, kPiece}, theme::Text, kPiece / 2);
+        engine::AnimationClip fly{"Fly", 0.8f, {}, {}, true};
+        fly.tracks.push_back(engine::AnimationTrack::Slide(
+            {0, 0}, {reach * std::cos(angle), reach * std::sin(angle)}, 0, 0.8f, engine::Ease::OutCubic));
+        fly.tracks.push_back(engine::AnimationTrack::Fade(1, 0, 0.3f, 0.5f));
+        fly.tracks.push_back(engine::AnimationTrack::ScaleTo(1.2f, 0.4f, 0, 0.8f));
+        PlayOnShow(piece->gameObject(), fly);
+    }
+    burst->SetActive(false);
+    return burst;
+}
 
 GameObject* MakeCell(GameObject* strip) {
     const int index = strip->ChildCount();
@@ -29,6 +75,7 @@ GameObject* MakeCell(GameObject* strip) {
 
     auto* view = cell->AddComponent<RouletteWeaponViewer>();
     view->_look = &theme::Rarities();
+    view->_winLight = MakeWinLight(cell);
     view->_rarityFrame = ui::MakePanel(cell, "Frame", {0, 0, kCellWidth, kCellHeight}, theme::Edge, 30);
     // Whole canvas pixels at the strip's scale, so the frame's ring stays even.
     ui::MakePanel(cell, "Face", {10, 10, kCellWidth - 20, kCellHeight - 20}, theme::BackgroundDeep, 20);
@@ -36,8 +83,9 @@ GameObject* MakeCell(GameObject* strip) {
     view->glow->gameObject()->SetAlpha(0.85f);
     view->rouletteWeapon = ui::MakeImage(cell, "Skin", {50, 36, kCellWidth - 100, 336}, {});
     view->rarity = ui::MakeImage(cell, "Rarity", {28, 28, 80, 80}, {});
-    view->_rarityName = ui::MakeLabel(cell, "RarityName", {20, 396, kCellWidth - 40, 80}, "", theme::Heading,
-                                      theme::Text, true);
+    view->_rarityName = ui::ShrinkToFit(ui::MakeLabel(cell, "RarityName", {20, 396, kCellWidth - 40, 80}, "",
+                                                      theme::Heading, theme::Text, true));
+    view->_winBurst = MakeWinBurst(cell);
     return cell;
 }
 
@@ -52,9 +100,11 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     // The case being opened, in a soft spotlight above the strip.
     ui::MakePanel(panel, "Spotlight", {240, kBandTop - 540, 600, 440}, theme::BackgroundDeep, 225);
     opener.bgCaseImage = ui::MakeImage(panel, "CaseBackground", {290, kBandTop - 510, 500, 375}, {});
-    ctx.moneyTexts.push_back(ui::MakeLabel(panel, "Balance", {theme::Margin, 48, 984, 80}, "", theme::Heading,
-                                           theme::Accent, true, engine::HAlign::Right));
-    ui::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 96, 984, 70}, "Opening...", theme::Heading,
+    ctx.moneyTexts.push_back(
+        ui::ShrinkToFit(ui::MakeLabel(panel, "Balance", {theme::Margin, 48, 984, 80}, "", theme::Heading,
+                                      theme::Accent, true, engine::HAlign::Right)));
+    // Clear of the marker's cap, which rises 54 units above the band.
+    ui::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 150, 984, 70}, "Opening...", theme::Heading,
                   theme::TextSecondary, true);
 
     GameObject* band =
@@ -68,6 +118,20 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     strip->SetSize(view->Size());
     opener.parent = strip;
     opener.cellTemplate = MakeCell;
+
+    // The rarest drops flash the band once in their colour.
+    engine::Image* flash =
+        ui::MakePanel(band, "WinFlash", {0, 0, 1080, kBandHeight}, theme::WithAlpha(theme::Text, 120));
+    engine::AnimationClip flashClip{"Flash", 0.5f, {}, {}, true};
+    flashClip.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, 0.12f));
+    flashClip.tracks.push_back(engine::AnimationTrack::Fade(1, 0, 0.12f, 0.38f, engine::Ease::InQuad));
+    PlayOnShow(flash->gameObject(), flashClip);
+    flash->gameObject()->SetActive(false);
+    opener._winFlash = flash;
+    opener._look = &theme::Rarities();
+    // A tap on the moving strip hurries it to its end.
+    ui::MakeButton(panel, "SkipButton", {0, kBandTop, 1080, kBandHeight}, "", ui::ButtonStyle::Ghost)
+        ->onClick.AddListener([&opener] { opener.SkipToEnd(); });
 
     // The gold marker over the strip, with a soft halo, and the ray's origin at its centre.
     const float markerTop = kBandTop - 30, markerHeight = kBandHeight + 60;
@@ -87,6 +151,8 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
 
     ui::MakeLabel(panel, "Hint", {theme::Margin, kBandTop + kBandHeight + 70, 984, 60},
                   "The skin that stops under the gold line is yours", theme::Small, theme::TextSecondary);
+    ui::MakeLabel(panel, "SkipHint", {theme::Margin, kBandTop + kBandHeight + 140, 984, 60},
+                  "Tap the strip or press Space to skip", theme::Small, theme::TextDisabled);
 
     panel->SetActive(false);
 }

@@ -14,8 +14,8 @@ WindowBase* BuildSpecialCaseWindow(SceneContext& ctx, SpecialCaseController& con
 
     ui::MakeLabel(root, "Sponsored", {theme::Margin, top, 984, 50}, "SPONSORED", theme::Small, theme::Accent,
                   true);
-    controller._caseName =
-        ui::MakeLabel(root, "Name", {theme::Margin, top + 56, 984, 90}, "", theme::Title, theme::Text, true);
+    controller._caseName = ui::ShrinkToFit(
+        ui::MakeLabel(root, "Name", {theme::Margin, top + 56, 984, 90}, "", theme::Title, theme::Text, true));
     ui::MakePanel(root, "Stage", {140, top + 170, 800, 600}, theme::BackgroundDeep, 40);
     controller._caseIcon = ui::MakeImage(root, "CasePicture", {160, top + 185, 760, 570}, {});
 

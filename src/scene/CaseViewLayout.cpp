@@ -35,12 +35,17 @@ GameObject* MakeSkinTile(GameObject* grid) {
     engine::Image* check = ui::MakePanel(tile, "Checkmark", {kTileWidth - 80, 20, 60, 60}, theme::Gain, 30);
     ui::MakeLabel(check->gameObject(), "Mark", {0, 0, 60, 60}, "\u2713", theme::Small, theme::Text, true);
     view->_checkmark = check;
-    view->_weaponName = ui::MakeLabel(tile, "WeaponName", {12, 236, kTileWidth - 24, 44}, "", theme::Small,
-                                      theme::Text, true);
-    view->_skinName = ui::MakeLabel(tile, "SkinName", {12, 280, kTileWidth - 24, 40}, "", theme::Tiny,
-                                    theme::TextSecondary);
-    view->_rarityName =
-        ui::MakeLabel(tile, "RarityName", {12, 322, kTileWidth - 24, 40}, "", theme::Tiny, theme::Text, true);
+    // Names and rarities no smaller than 28 units, however long.
+    constexpr float kFloor = 28.0f / theme::Small;
+    view->_weaponName = ui::ShrinkToFit(ui::MakeLabel(tile, "WeaponName", {12, 234, kTileWidth - 24, 44}, "",
+                                                      theme::Small, theme::Text, true),
+                                        kFloor);
+    view->_skinName = ui::ShrinkToFit(ui::MakeLabel(tile, "SkinName", {12, 278, kTileWidth - 24, 42}, "",
+                                                    theme::Small, theme::TextSecondary),
+                                      kFloor);
+    view->_rarityName = ui::ShrinkToFit(ui::MakeLabel(tile, "RarityName", {12, 322, kTileWidth - 24, 44}, "",
+                                                      theme::Small, theme::Text, true),
+                                        kFloor);
     return tile;
 }
 
@@ -54,14 +59,17 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     const float height = 1920 - barHeight;
     GameObject* info = ui::MakeObject(root, "Info", {0, barHeight, 1080, height});
     opener.caseViewPanel = info;
-    panel.title = ui::MakeLabel(info, "Title", {theme::Margin, 24, 1080 - 2 * theme::Margin, 80}, "",
-                                theme::Heading, theme::Text, true);
+    panel.title =
+        ui::ShrinkToFit(ui::MakeLabel(info, "Title", {theme::Margin, 24, 1080 - 2 * theme::Margin, 80}, "",
+                                      theme::Heading, theme::Text, true));
     ui::MakePanel(info, "Stage", {240, 120, 600, 450}, theme::BackgroundDeep, 32);
     panel.caseIcon = ui::MakeImage(info, "CasePicture", {260, 130, 560, 430}, {});
 
     panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, 984, 160}, "Open",
                                       ui::ButtonStyle::Primary, theme::Title);
     panel.price = ui::CaptionOf(panel.openButton);
+    panel._priceColor = panel.price->color;
+    panel._priceShortColor = theme::Loss;
     // Paid cases only: the advert offer under the open button.
     panel.adButton = ui::MakeButton(info, "AdButton", {theme::Margin, 784, 340, 112}, "\u25B6 Advert",
                                     ui::ButtonStyle::Secondary, theme::Body);
@@ -85,5 +93,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     engine::AnimationClip open = *animator->FindClip("Open");
     open.events.push_back({0, [info] { info->SetActive(true); }});
     animator->AddClip(open);
+    CasesPanel* cases = &panel;
+    ui::OnOpen(root, [cases] { cases->RefreshPrice(); });
     return window;
 }

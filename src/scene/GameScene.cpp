@@ -68,16 +68,18 @@ engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::stri
         ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
     ui::MakePanel(bar, "Edge", {0, theme::HeaderHeight - 2, 1080, 2}, theme::Edge);
     engine::Button* back = ui::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
+    back->cancel = true;  // Escape goes home from every area
     ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72},
                   engine::Sprite::FromPath("sprites/ui/back.svg"));
     WindowBase* home = homeWindow;
     back->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });
-    ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true,
-                  engine::HAlign::Left);
-    moneyTexts.push_back(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body, theme::Accent,
-                                       true, engine::HAlign::Right));
+    ui::ShrinkToFit(ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true,
+                                  engine::HAlign::Left));
+    moneyTexts.push_back(ui::ShrinkToFit(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body,
+                                                       theme::Accent, true, engine::HAlign::Right),
+                                         0.7f));
     return bar;
 }
 

@@ -30,8 +30,9 @@ void BuildHeader(SceneContext& ctx, GameObject* home) {
     ctx.avatar = ui::MakeImage(avatarButton->gameObject(), "Avatar", {8, 8, 128, 128}, {});
     ctx.rank = ui::MakeImage(header, "Rank", {200, 28, 180, 120}, {});
     ui::MakeImage(header, "Coin", {596, 56, 64, 64}, engine::Sprite::FromPath("sprites/ui/coin.svg"));
-    ctx.homeMoney = ui::MakeLabel(header, "Money", {672, 28, 372, 120}, "", theme::Title, theme::Accent, true,
-                                  engine::HAlign::Right);
+    ctx.homeMoney = ui::ShrinkToFit(ui::MakeLabel(header, "Money", {672, 28, 372, 120}, "", theme::Title,
+                                                  theme::Accent, true, engine::HAlign::Right),
+                                    0.5f);
     avatarButton->onClick.AddListener([] {
         if (!UIManager::Instance) return;
         if (auto* profile = UIManager::Instance->GetWindow<ProfileWindow>())
@@ -63,18 +64,11 @@ void BuildNavigation(SceneContext& ctx, GameObject* home) {
         const Box box{(index % kNavColumns) * width + 4, 8 + (index / kNavColumns) * kNavRowHeight, width - 8,
                       kNavRowHeight - 8};
         engine::Button* button = ui::MakeButton(bar, name, box, "", ui::ButtonStyle::Ghost);
-        auto* picture = ui::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72},
-                                      engine::Sprite::FromPath(icon));
-        auto* label = ui::MakeLabel(button->gameObject(), "Label", {0, 92, box.w, 44}, caption, theme::Tiny,
-                                    theme::TextSecondary, true);
-        if (onClick) {
-            button->onClick.AddListener(std::move(onClick));
-        } else {
-            // An area still to come: dimmed, so nobody taps it expecting a screen.
-            button->interactable = false;
-            picture->color = {255, 255, 255, 70};
-            label->color = theme::TextDisabled;
-        }
+        ui::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72},
+                      engine::Sprite::FromPath(icon));
+        ui::MakeLabel(button->gameObject(), "Label", {0, 92, box.w, 44}, caption, theme::Tiny,
+                      theme::TextSecondary, true);
+        if (onClick) button->onClick.AddListener(std::move(onClick));
     };
 }
 

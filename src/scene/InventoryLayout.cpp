@@ -52,15 +52,17 @@ void MakeRowWidgets(InventoryViewer& viewer) {
     GameObject* row = viewer.gameObject();
     engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
     viewer.skin = ui::MakeImage(row, "Skin", {30, 12, 213, 160}, {});
-    viewer.weaponName = ui::MakeLabel(row, "WeaponName", {264, 18, 470, 56}, "", theme::Body, theme::Text,
-                                      true, engine::HAlign::Left);
-    viewer.skinName = ui::MakeLabel(row, "SkinName", {264, 74, 470, 48}, "", theme::Small,
-                                    theme::TextSecondary, false, engine::HAlign::Left);
+    viewer.weaponName = ui::ShrinkToFit(ui::MakeLabel(row, "WeaponName", {264, 18, 470, 56}, "", theme::Body,
+                                                      theme::Text, true, engine::HAlign::Left),
+                                        0.7f);
+    viewer.skinName = ui::ShrinkToFit(ui::MakeLabel(row, "SkinName", {264, 74, 470, 48}, "", theme::Small,
+                                                    theme::TextSecondary, false, engine::HAlign::Left),
+                                      28.0f / theme::Small);
     viewer.rarity = ui::MakeImage(row, "Rarity", {264, 128, 48, 36}, {});
     engine::Label* grade = ui::MakeLabel(row, "Grade", {322, 124, 420, 44}, "", theme::Tiny,
                                          theme::TextSecondary, true, engine::HAlign::Left);
-    viewer.price = ui::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading, theme::Accent,
-                                 true, engine::HAlign::Right);
+    viewer.price = ui::ShrinkToFit(ui::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading,
+                                                 theme::Accent, true, engine::HAlign::Right));
     viewer.OnSkinShown = [stripe, grade](InventoryViewer& shown) {
         const WeaponRarity rarity = shown.ws->Weapon->Rarity;
         const engine::Color color = theme::RarityColor(rarity);
@@ -148,12 +150,13 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
     engine::Label* rarityName = ui::MakeLabel(card, "RarityName", {108, 36, 520, 56}, "", theme::Small,
                                               theme::Text, true, engine::HAlign::Left);
     inventory.collection = ui::MakeImage(card, "Collection", {kRowWidth - 32 - 128, 32, 128, 128}, {});
-    inventory.title = ui::MakeLabel(card, "Title", {32, 630, kRowWidth - 64, 220}, "", 56, theme::Text, true);
+    inventory.title = ui::ShrinkToFit(
+        ui::MakeLabel(card, "Title", {32, 630, kRowWidth - 64, 220}, "", 56, theme::Text, true));
     ui::MakePanel(card, "Divider", {32, 876, kRowWidth - 64, 2}, theme::Edge);
     inventory.description = ui::MakeLabel(card, "Description", {48, 904, 540, 160}, "", theme::Body,
                                           theme::TextSecondary, false, engine::HAlign::Left);
-    inventory.price = ui::MakeLabel(card, "Price", {560, 904, kRowWidth - 560 - 48, 160}, "", 80,
-                                    theme::Accent, true, engine::HAlign::Right);
+    inventory.price = ui::ShrinkToFit(ui::MakeLabel(card, "Price", {560, 904, kRowWidth - 560 - 48, 160}, "",
+                                                    80, theme::Accent, true, engine::HAlign::Right));
     inventory.OnInfoShown = [edge, glow, rarityName](const WeaponSave& shown) {
         const WeaponRarity rarity = shown.Weapon->Rarity;
         edge->color = theme::RarityColor(rarity);

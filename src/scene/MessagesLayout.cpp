@@ -23,8 +23,9 @@ constexpr float kSlideIn = 0.25f;
 constexpr float kSlideOut = 0.25f;
 constexpr float kAlertHold = 2.0f - kSlideIn;
 
-const Box kAlertBox{48, 40, 984, 200};
-const Box kNotificationBox{1080 - 48 - 840, 264, 840, 188};
+// Below every top bar, so its back button and balance stay in sight and in reach.
+const Box kAlertBox{48, theme::HeaderHeight + theme::Gap, 984, 200};
+const Box kNotificationBox{1080 - 48 - 840, kAlertBox.y + kAlertBox.h + theme::Gap, 840, 188};
 
 // The card's face: raised above the screens by a soft shadow, a lighter edge and a coloured stripe.
 GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {

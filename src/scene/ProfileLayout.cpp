@@ -47,8 +47,8 @@ engine::Label* MakeStatCard(GameObject* parent, const std::string& name, float t
         ui::MakePanel(parent, name, {theme::Margin, top, kWidth, 176}, theme::Surface, 32)->gameObject();
     ui::MakePanel(card, "IconPlate", {32, 32, 112, 112}, theme::SurfaceRaised, 56);
     ui::MakeImage(card, "Icon", {48, 48, 80, 80}, engine::Sprite::FromPath(icon));
-    return ui::MakeLabel(card, "Value", {176, 0, kWidth - 208, 176}, "", theme::Heading, theme::Text, true,
-                         engine::HAlign::Left);
+    return ui::ShrinkToFit(ui::MakeLabel(card, "Value", {176, 0, kWidth - 208, 176}, "", theme::Heading,
+                                         theme::Text, true, engine::HAlign::Left));
 }
 
 // The best drop card's own touches beyond what the controller fills: its rarity glow and its name.
@@ -89,8 +89,9 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
     });
 
     const float right = 48 + kAvatar + 40, rightWidth = kWidth - right - 40;
-    profile._nickname = ui::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "", theme::Title,
-                                      theme::Text, true, engine::HAlign::Left);
+    profile._nickname = ui::ShrinkToFit(ui::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "",
+                                                      theme::Title, theme::Text, true, engine::HAlign::Left),
+                                        0.5f);
     // Room to the right of the badge for the rank name, which the rank bar fills.
     ctx.profileRank = ui::MakeImage(hero, "Rank", {right, 168, 128, 128}, {});
     ctx.profileRankName = ui::MakeLabel(hero, "RankName", {right + 144, 168, rightWidth - 144, 128}, "",
@@ -99,8 +100,10 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
                                           "Edit name", ui::ButtonStyle::Secondary);
     engine::InputField* field = profile._setField;
     edit->onClick.AddListener([field, nameEdit] {
-        // Empty and focused: with no select-all, a prefilled name would have to be erased key by key.
+        // Empty and focused: with no select-all, a prefilled name would have to be erased key by key;
+        // the name in use shows faintly instead.
         field->SetText("");
+        field->placeholder()->SetText(PlayerData::Save.Nickname);
         ToSubwindow(nameEdit);
         field->GetEngine().Input().SetFocus(field);
     });
@@ -117,10 +120,10 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
     engine::Image* glow = ui::MakeImage(best, "Glow", {100, 24, kWidth - 200, 420}, {});
     glow->gameObject()->SetAlpha(0.8f);
     profile._bestDrop = ui::MakeImage(best, "Skin", {142, 24, kWidth - 284, 420}, {});
-    engine::Label* bestName =
-        ui::MakeLabel(best, "Name", {48, 440, kWidth - 96, 64}, "", theme::Body, theme::Text, true);
-    profile._bestDropPrice =
-        ui::MakeLabel(best, "Price", {48, 504, kWidth - 96, 96}, "", theme::Title, theme::Accent, true);
+    engine::Label* bestName = ui::ShrinkToFit(
+        ui::MakeLabel(best, "Name", {48, 440, kWidth - 96, 64}, "", theme::Body, theme::Text, true));
+    profile._bestDropPrice = ui::ShrinkToFit(
+        ui::MakeLabel(best, "Price", {48, 504, kWidth - 96, 96}, "", theme::Title, theme::Accent, true));
     GameObject* none = ui::MakeObject(best, "NoBestDrop", {0, 0, kWidth, 616});
     ui::MakeImage(none, "Icon", {(kWidth - 176) / 2, 120, 176, 176},
                   engine::Sprite::FromPath("sprites/ui/star.svg"));
@@ -153,9 +156,10 @@ GameObject* MakeAvatarChoice(GameObject* parent) {
 }
 
 void BuildAvatarPage(Profile& profile, GameObject* page, WindowBase* mainPage) {
-    ui::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin}, "Back",
-                   ui::ButtonStyle::Secondary)
-        ->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
+    engine::Button* back = ui::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin},
+                                          "Back", ui::ButtonStyle::Secondary);
+    back->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
+    back->cancel = true;
     ui::MakeLabel(page, "Title", {theme::Margin + 296, 24, kWidth - 296, theme::TouchMin},
                   "Choose your avatar", theme::Heading, theme::Text, true, engine::HAlign::Left);
     auto* grid =
@@ -182,6 +186,9 @@ void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
     field->textLabel()->bold = true;
     field->textLabel()->hAlign = engine::HAlign::Left;
     field->placeholder()->SetText("Nickname");
+    field->placeholder()->richText = false;  // it shows the name in use, as typed
+    field->placeholder()->fit = engine::TextFit::Ellipsis;
+    field->textLabel()->fit = engine::TextFit::Ellipsis;  // while typing it scrolls to the caret instead
     field->placeholder()->fontSize = theme::Title;
     field->placeholder()->color = theme::TextDisabled;
     field->placeholder()->hAlign = engine::HAlign::Left;
@@ -191,9 +198,14 @@ void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
     ui::MakeButton(card, "SaveButton", {48, 520, buttonWidth, 176}, "Save", ui::ButtonStyle::Primary,
                    theme::Heading)
         ->onClick.AddListener([&profile] { profile.SetNickname(); });
-    ui::MakeButton(card, "CancelButton", {48 + buttonWidth + theme::Gap, 520, buttonWidth, 176}, "Cancel",
-                   ui::ButtonStyle::Secondary, theme::Heading)
-        ->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
+    engine::Button* cancel =
+        ui::MakeButton(card, "CancelButton", {48 + buttonWidth + theme::Gap, 520, buttonWidth, 176}, "Cancel",
+                       ui::ButtonStyle::Secondary, theme::Heading);
+    cancel->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
+    cancel->cancel = true;
+    // Enter saves and Escape cancels while typing, as the two buttons do.
+    field->onSubmit.AddListener([&profile](const std::string&) { profile.SetNickname(); });
+    field->onCancel.AddListener([mainPage] { ToSubwindow(mainPage); });
 }
 
 }  // namespace

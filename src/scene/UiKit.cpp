@@ -45,6 +45,12 @@ engine::Label* MakeLabel(GameObject* parent, const std::string& name, Box box, c
     return label;
 }
 
+engine::Label* ShrinkToFit(engine::Label* label, float floor) {
+    label->fit = engine::TextFit::Shrink;
+    label->minFitScale = floor;
+    return label;
+}
+
 engine::Button* MakeButton(GameObject* parent, const std::string& name, Box box, const std::string& caption,
                            ButtonStyle style, float textSize) {
     engine::Color fill = theme::Accent, text = theme::Background;

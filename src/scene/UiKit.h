@@ -31,6 +31,10 @@ engine::Label* MakeLabel(engine::GameObject* parent, const std::string& name, Bo
                          const std::string& text, float size = theme::Body, engine::Color color = theme::Text,
                          bool bold = false, engine::HAlign align = engine::HAlign::Center);
 
+// Makes the label shrink a text too large for its box, to no less than `floor` of its sizes, and end
+// what still overflows in an ellipsis (names, amounts). Returns the label.
+engine::Label* ShrinkToFit(engine::Label* label, float floor = 0.6f);
+
 enum class ButtonStyle { Primary, Secondary, Ghost };
 // A rounded button with a centred caption in a child "Label" (what tap-text reads).
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,

@@ -7,6 +7,7 @@
 #include "cases/CaseWeaponViewer.h"
 #include "cases/SpecialCaseController.h"
 #include "data/NumberText.h"
+#include "scene/Theme.h"
 #include "ui/windows/CaseViewWindow.h"
 
 using namespace casekit;
@@ -175,22 +176,28 @@ TEST(CaseBrowserTest, ASkinReceivedElsewhereIsCheckedOnTheNextInfoScreen) {
 struct LinkCase {
     const char* name;
     bool online;
+    bool browserStarts;
     float gain;
     std::size_t opened;
+    const char* alert;  // the message shown after the taps, "" for none
 };
 
 class SponsorLinkTest : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(SponsorLinkTest, EachVisitWhileOnlinePaysTwoHundred) {
+TEST_P(SponsorLinkTest, EachVisitThatStartsTheBrowserPaysTwoHundred) {
     TestGame::Options options;
     options.online = GetParam().online;
     TestGame game(options);
+    game.Device().SetBrowserStarts(GetParam().browserStarts);
     game.Tap(kHome + "/Navigation/SpecialCaseNav");
     game.Advance(0.5);
     const float before = PlayerData::Money();
     for (int i = 0; i < 3; ++i) game.Tap(kSpecial + "/SponsorButton");
 
     EXPECT_EQ(PlayerData::Money(), before + GetParam().gain);
+    const std::string alert = GetParam().alert;
+    EXPECT_EQ(game.Shown(kAlertText), !alert.empty());
+    if (!alert.empty()) EXPECT_EQ(game.Text(kAlertText), alert);
     const auto& opened = game.Device().OpenedUrls();
     ASSERT_EQ(opened.size(), GetParam().opened);
     for (const auto& url : opened) EXPECT_EQ(url, game.Services().deployment.SponsorUrl);
@@ -199,9 +206,39 @@ TEST_P(SponsorLinkTest, EachVisitWhileOnlinePaysTwoHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reachability, SponsorLinkTest,
-                         ::testing::Values(LinkCase{"Online", true, 600, 3},
-                                           LinkCase{"Offline", false, 0, 0}),
+                         ::testing::Values(LinkCase{"Online", true, true, 600, 3, ""},
+                                           LinkCase{"BrowserDoesNotStart", true, false, 0, 3,
+                                                    "Could not open the browser."},
+                                           LinkCase{"Offline", false, true, 0, 0, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The open button's price says at a glance whether the balance covers it; the button still answers.
+TEST(CaseBrowserTest, APaidCasesPriceTakesTheAlertColourWhenTheBalanceFallsShort) {
+    TestGame game;
+    Case* paid = nullptr;
+    for (Case* listed : CasesPanel::ListedCases())
+        if (listed->CasePrice > 1 && (!paid || listed->CasePrice > paid->CasePrice)) paid = listed;
+    ASSERT_NE(paid, nullptr);
+    const engine::Color normal = CasesPanel::Instance->price->color;
+    struct Row {
+        float money;
+        bool shortOf;
+    };
+    for (const Row row : {Row{paid->CasePrice - 0.01f, true}, Row{paid->CasePrice, false}, Row{0, true},
+                          Row{paid->CasePrice * 10, false}}) {
+        PlayerData::SetMoney(row.money);
+        ShowCase(game, paid->CaseName);
+        EXPECT_EQ(CasesPanel::Instance->price->color == theme::Loss, row.shortOf) << row.money;
+        if (!row.shortOf) EXPECT_EQ(CasesPanel::Instance->price->color, normal) << row.money;
+        game.Tap(kCaseView + "/TopBar/BackButton");
+        game.Advance(0.5);
+    }
+    // Short of money the button still answers, with the alert.
+    PlayerData::SetMoney(0);
+    ShowCase(game, paid->CaseName);
+    game.Tap(kInfo + "/OpenButton");
+    EXPECT_EQ(game.Text(kAlertText), "Not enough money!");
+}
 
 TEST(CaseBrowserTest, TheSpecialWindowShowsTollbrook) {
     TestGame game;

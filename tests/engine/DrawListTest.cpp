@@ -94,6 +94,7 @@ TEST(DrawList, AScrollViewClipsAndEmitsOnlyTheRowsInView) {
     auto* viewport = GameObject::Create("List", engine.Root());
     viewport->SetSize(800, 1200);
     auto* view = viewport->AddComponent<ScrollView>();
+    view->scrollbar = false;  // only the rows are counted here
     for (int i = 0; i < 10000; ++i) {
         auto* row = GameObject::Create("Row", view->content());
         row->SetSize(800, 100);

@@ -180,6 +180,131 @@ TEST_F(ScrollRoutingTest, RemovingRowsPullsTheOffsetBackIntoRange) {
     EXPECT_EQ(view->ScrollOffset().y, 0);
 }
 
+TEST_F(ScrollRoutingTest, AFlungListGlidesOnSlowsAndStopsInsideItsContent) {
+    Pointer(InputEvent::Type::PointerDown, 540, 1400);
+    engine.RunFrames(1);
+    for (int i = 1; i <= 6; ++i) {  // 80 units a frame: 4800 units a second
+        Pointer(InputEvent::Type::PointerMove, 540, 1400 - 80.0f * i);
+        engine.RunFrames(1);
+    }
+    Pointer(InputEvent::Type::PointerUp, 540, 920);
+    engine.RunFrames(1);
+    const float letGo = view->ScrollOffset().y;
+    EXPECT_GE(letGo, 480);
+    EXPECT_TRUE(view->IsGliding());
+    float last = letGo;
+    for (int frame = 0; frame < 180; ++frame) {
+        engine.RunFrames(1);
+        EXPECT_GE(view->ScrollOffset().y, last) << "a glide never turns back";
+        last = view->ScrollOffset().y;
+    }
+    EXPECT_FALSE(view->IsGliding());
+    EXPECT_GT(last, letGo + 500) << "let go at speed, the list glides on";
+    EXPECT_LE(last, 4000);
+    // Held still before the release: no glide.
+    Pointer(InputEvent::Type::PointerDown, 540, 900);
+    Pointer(InputEvent::Type::PointerMove, 540, 1100);
+    engine.RunFrames(1);
+    engine.RunFrames(20);
+    Pointer(InputEvent::Type::PointerUp, 540, 1100);
+    engine.RunFrames(1);
+    const float held = view->ScrollOffset().y;
+    engine.RunFrames(30);
+    EXPECT_EQ(view->ScrollOffset().y, held);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ScrollRoutingTest, AWheelNotchMovesOneRowAndThePagingKeysMoveByTheView) {
+    InputEvent wheel = InputEvent::WheelAt(540, 900, -1);
+    engine.QueueInput(wheel);
+    engine.RunFrames(1);
+    EXPECT_EQ(view->ScrollOffset().y, 100);
+    struct Row {
+        InputEvent::Type key;
+        float offset;
+    };
+    // A page is the view less one row, so the row at the edge stays in sight.
+    const Row rows[] = {{InputEvent::Type::PageDown, 1000}, {InputEvent::Type::PageDown, 1900},
+                        {InputEvent::Type::End, 4000},      {InputEvent::Type::PageDown, 4000},
+                        {InputEvent::Type::PageUp, 3100},   {InputEvent::Type::Home, 0}};
+    for (const Row& row : rows) {
+        Key(row.key);
+        EXPECT_EQ(view->ScrollOffset().y, row.offset) << static_cast<int>(row.key);
+    }
+}
+
+TEST_F(ScrollRoutingTest, TheScrollbarShowsWhileTheListMovesAndThenGoes) {
+    const auto bars = [this] {
+        DrawList list;
+        engine.BuildDrawList(list);
+        int count = 0;
+        for (const auto& command : list.commands)
+            if (const auto* image = std::get_if<DrawImage>(&command); image && image->rect.w <= 8) ++count;
+        return count;
+    };
+    EXPECT_EQ(bars(), 0);
+    Key(InputEvent::Type::PageDown);
+    EXPECT_EQ(bars(), 1);
+    engine.Advance(1.5);
+    EXPECT_EQ(bars(), 0);
+    view->scrollbar = false;
+    Key(InputEvent::Type::PageDown);
+    EXPECT_EQ(bars(), 0);
+}
+
+class KeyRoutingTest : public InputRoutingTest {
+protected:
+    void SetUp() override {
+        engine.OnKey.Subscribe([this](InputEvent::Type key) { keys.push_back(key); });
+        MakeButton("Back", engine.Root(), 200, 100)->cancel = true;
+        MakeButton("Other", engine.Root(), 540, 960);
+        auto* obj = GameObject::Create("Name", engine.Root());
+        obj->SetSize(400, 100);
+        obj->SetWorldPosition({540, 300});
+        field = obj->AddComponent<InputField>();
+        field->onSubmit.AddListener([this](const std::string& t) { submitted.push_back(t); });
+        field->onCancel.AddListener([this] { ++cancelled; });
+    }
+    InputField* field = nullptr;
+    std::vector<InputEvent::Type> keys;
+    std::vector<std::string> submitted;
+    int cancelled = 0;
+};
+
+TEST_F(KeyRoutingTest, EscapePressesTheCancelButtonOnTopOnlyWhenNothingCoversIt) {
+    Key(InputEvent::Type::Escape);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Back"}));
+    EXPECT_TRUE(keys.empty()) << "a key the routing used is not the game's";
+    auto* cover = GameObject::Create("Cover", engine.Root());
+    cover->SetSize(1080, 1920);
+    cover->SetWorldPosition({540, 960});
+    cover->blocksInput = true;
+    Key(InputEvent::Type::Escape);
+    EXPECT_EQ(clicks.size(), 1u) << "a covered back button is not pressed";
+    EXPECT_EQ(keys, (std::vector<InputEvent::Type>{InputEvent::Type::Escape}));
+}
+
+TEST_F(KeyRoutingTest, AFocusedFieldTakesEnterAsSubmitEscapeAsCancelAndSpaceAsItsBlank) {
+    Tap(540, 300);
+    ASSERT_TRUE(field->IsFocused());
+    Key(InputEvent::Type::Text, "ab");
+    Key(InputEvent::Type::Space);
+    Key(InputEvent::Type::Text, " ");
+    Key(InputEvent::Type::Enter);
+    EXPECT_EQ(submitted, (std::vector<std::string>{"ab "}));
+    Tap(540, 300);
+    Key(InputEvent::Type::Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_TRUE(clicks.empty()) << "Escape in a field cancels the edit only";
+    EXPECT_TRUE(keys.empty());
+    // Unfocused, the same keys are the game's (Escape presses the back button first).
+    Key(InputEvent::Type::Space);
+    Key(InputEvent::Type::Enter);
+    EXPECT_EQ(keys, (std::vector<InputEvent::Type>{InputEvent::Type::Space, InputEvent::Type::Enter}));
+    EXPECT_EQ(submitted.size(), 1u);
+}
+
 class FieldRoutingTest : public InputRoutingTest {
 protected:
     void SetUp() override {

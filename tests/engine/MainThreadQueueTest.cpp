@@ -1,10 +1,12 @@
 // The main-thread queue: posted from worker threads, run in order on the frame that drains it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/MainThreadMailbox.h"
 #include "engine/MainThreadQueue.h"
 
 using namespace engine;
@@ -76,6 +78,32 @@ TEST(MainThreadQueue, TheEngineDrainsItsQueueEveryFrameOrAnotherWhenGivenOne) {
     service.Post([&] { ++other; });
     engine.RunFrames(1);
     EXPECT_EQ(other, 1);
+}
+
+TEST(MainThreadMailbox, WorkPostedAfterItsOwnerWentIsDropped) {
+    auto queue = std::make_unique<MainThreadQueue>();
+    int ran = 0;
+    MainThreadMailbox::Poster post;
+    {
+        MainThreadMailbox box(*queue);
+        post = box.MakePoster();
+        std::thread([&] { post([&] { ++ran; }); }).join();
+    }
+    std::thread([&] { post([&] { ran += 10; }); }).join();  // the owner is gone: dropped
+    EXPECT_EQ(queue->Drain(), 1);
+    EXPECT_EQ(ran, 1);
+    queue.reset();  // and the queue with it: a late post touches nothing
+    std::thread([&] { post([&] { ran += 100; }); }).join();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(MainThreadMailbox, WorkPostedWhileItsOwnerLivesRunsAtTheNextDrain) {
+    MainThreadQueue queue;
+    MainThreadMailbox box(queue);
+    int ran = 0;
+    std::thread([post = box.MakePoster(), &ran] { post([&ran] { ++ran; }); }).join();
+    EXPECT_EQ(queue.Drain(), 1);
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

@@ -80,9 +80,17 @@ TEST_F(TweenTest, RotateTurnsToTheAbsoluteAngle) {
 
 TEST_F(TweenTest, KilledTweensStopWhereTheyStand) {
     int completions = 0;
+    float lastUpdate = 0;
     TweenHandle plain = Tween::MoveLocalX(strip, 600, 1).SetEase(Ease::Linear).Play();
     auto* other = GameObject::Create("Other", engine.Root());
-    TweenHandle finishing = Tween::MoveLocalX(other, 300, 1).OnComplete([&] { ++completions; }).Play();
+    TweenHandle finishing = Tween::MoveLocalX(other, 300, 1)
+                                .OnUpdate([&](float value) { lastUpdate = value; })
+                                .OnComplete([&] {
+                                    ++completions;
+                                    EXPECT_EQ(lastUpdate, 300)
+                                        << "a completed kill runs the last update first";
+                                })
+                                .Play();
     engine.Advance(0.5);
     plain.Kill();
     finishing.Kill(true);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -79,11 +80,15 @@ TEST(DeviceWebAddress, AcceptsOnlyHttpAndHttpsAddressesWithAHost) {
 
 TEST(FakeDevice, RecordsOpenedAddressesAndRefusesOthers) {
     FakeDevice device(FreshFolder("fake"));
-    EXPECT_TRUE(device.OpenUrl("https://sponsor.example/a"));
-    EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
-    EXPECT_TRUE(device.OpenUrl("http://sponsor.example/b"));
+    std::vector<bool> heard;
+    const auto listen = [&heard](bool started) { heard.push_back(started); };
+    EXPECT_TRUE(device.OpenUrl("https://sponsor.example/a", listen));
+    EXPECT_FALSE(device.OpenUrl("file:///etc/passwd", listen));
+    device.SetBrowserStarts(false);
+    EXPECT_TRUE(device.OpenUrl("http://sponsor.example/b", listen));
     EXPECT_EQ(device.OpenedUrls(),
               (std::vector<std::string>{"https://sponsor.example/a", "http://sponsor.example/b"}));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(fs::is_directory(device.DataFolder()));
 }
 
@@ -190,6 +195,45 @@ TEST_F(RealDeviceOpener, AMissingOpenerIsAFailureNotACrash) {
     _options.opener = (_dir / "no-such-opener").string();
     RealDevice device(_options);
     EXPECT_FALSE(device.OpenUrl("https://example.com"));
+}
+
+// What the opener's end says about the browser, heard from the device's worker.
+TEST_F(RealDeviceOpener, TheResultSaysWhetherTheBrowserStarted) {
+    struct Row {
+        const char* what;
+        std::string script;  // the opener's body; empty: no opener at all
+        std::string url;
+        bool started;
+    };
+    const Row rows[] = {
+        {"the opener succeeds", "exit 0", "https://example.com", true},
+        {"no browser could be found", "exit 3", "https://example.com", false},
+        {"the opener is killed", "kill -9 $$", "https://example.com", false},
+        {"still running past the grace: it runs the browser", "sleep 1; exit 4", "https://example.com", true},
+        {"no opener on the machine", "", "https://example.com", false},
+        {"not a web address", "exit 0", "file:///etc/passwd", false},
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        const fs::path opener = _dir / ("opener_" + std::to_string(index++));
+        if (!row.script.empty()) {
+            std::ofstream(opener) << "#!/bin/sh\n" << row.script << "\n";
+            fs::permissions(opener, fs::perms::owner_all);
+        }
+        _options.opener = opener.string();
+        _options.startedAfter = std::chrono::milliseconds(row.script.starts_with("sleep") ? 0 : 60000);
+        RealDevice device(_options);
+        std::mutex mutex;
+        std::vector<bool> heard;
+        device.OpenUrl(row.url, [&](bool started) {
+            std::lock_guard lock(mutex);
+            heard.push_back(started);
+        });
+        device.WaitForOpeners();
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(heard.size(), 1u) << row.what << ": the result is heard exactly once";
+        EXPECT_EQ(heard.front(), row.started) << row.what;
+    }
 }
 
 TEST(RealDeviceReachability, NeedsADefaultRouteOnARealInterface) {

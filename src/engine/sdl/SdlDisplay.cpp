@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -65,6 +66,20 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
 
 }  // namespace
 
+SDL_Rect SdlDisplay::StartWindow(const SDL_Rect& usable) {
+    // Room for the title bar and borders the window manager adds around the window.
+    const int margin = std::max(64, usable.h * 8 / 100);
+    int h = std::min(SdlRenderer::kCanvasHeight, usable.h - margin);
+    int w = h * 9 / 16;
+    if (w > usable.w - margin) {
+        w = std::min(SdlRenderer::kCanvasWidth, usable.w - margin);
+        h = w * 16 / 9;
+    }
+    w = std::max(w, 270);
+    h = std::max(h, 480);
+    return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
+}
+
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string& error) {
     std::unique_ptr<SdlDisplay> display(new SdlDisplay());
     // Our own handlers turn SIGINT and SIGTERM into the quit notice in both modes.
@@ -88,8 +103,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
             0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (display->_surface) display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
     } else {
-        display->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                            SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight,
+        SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                       options.windowWidth, options.windowHeight};
+        if (place.w <= 0 || place.h <= 0) {
+            SDL_Rect usable{0, 0, 540, 960 + 64};
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+            place = StartWindow(usable);
+        }
+        display->_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!display->_window) {
             error = std::string("cannot open the window: ") + SDL_GetError();

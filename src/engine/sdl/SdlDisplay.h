@@ -18,8 +18,9 @@ class SdlDisplay {
 public:
     struct Options {
         bool headless = false;  // dummy video driver, software renderer on a 1080 x 1920 surface
-        int windowWidth = 540;
-        int windowHeight = 960;
+        // The window's size; 0 takes the largest portrait 9:16 size that fits the display (StartWindow).
+        int windowWidth = 0;
+        int windowHeight = 0;
         std::string title = "Lootline";
         std::optional<std::filesystem::path> rasterCache;  // folder of pictures kept rasterised across runs
     };
@@ -37,6 +38,11 @@ public:
     bool Vsync() const { return _vsync; }
     bool IsHeadless() const { return _window == nullptr; }
     SDL_Window* Window() const { return _window; }
+
+    // The window at start on a display whose usable area (without panels and docks) is `usable`: the
+    // largest 9:16 size that leaves a margin for the window's frame (at most the canvas, 1080 x 1920),
+    // centred in that area.
+    static SDL_Rect StartWindow(const SDL_Rect& usable);
 
 private:
     SdlDisplay() = default;

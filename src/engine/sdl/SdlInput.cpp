@@ -126,6 +126,21 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 case SDLK_AC_BACK:
                     out.push_back(Notice(T::Escape));
                     break;
+                case SDLK_SPACE:
+                    out.push_back(Notice(T::Space));
+                    break;
+                case SDLK_PAGEUP:
+                    out.push_back(Notice(T::PageUp));
+                    break;
+                case SDLK_PAGEDOWN:
+                    out.push_back(Notice(T::PageDown));
+                    break;
+                case SDLK_HOME:
+                    out.push_back(Notice(T::Home));
+                    break;
+                case SDLK_END:
+                    out.push_back(Notice(T::End));
+                    break;
                 default:
                     break;
             }

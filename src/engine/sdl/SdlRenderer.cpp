@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/sdl/TextFitter.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -369,7 +371,7 @@ void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, cons
     SDL_RenderCopyExF(_renderer, texture, &source, &dest, image.rotationDegrees, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlRenderer::Draw(const DrawText& text) {
+void SdlRenderer::Draw(const DrawText& source) {
     struct Piece {
         std::string text;
         int size = 40;
@@ -383,7 +385,15 @@ void SdlRenderer::Draw(const DrawText& text) {
     const auto pixelSize = [&](float size) {
         return std::max(4, static_cast<int>(std::lround(size * scale)));
     };
-    const auto width = [&](const std::string& s, int px) { return _texts.Width(s, px, text.bold) / scale; };
+    const auto width = [&](const std::string& s, int px) { return _texts.Width(s, px, source.bold) / scale; };
+    // Shrunk or cut to its box by the very measures it is drawn with, in play and headless alike.
+    DrawText fitted;
+    const bool fitting = source.fit != TextFit::None && !source.wrap && !source.caret;  // a field scrolls
+    if (fitting)
+        fitted = TextFitter::Fit(
+            source, [&](const std::string& s, float size) { return width(s, pixelSize(size)); },
+            [&](float size) { return _texts.MetricsOf(pixelSize(size), source.bold).lineSkip / scale; });
+    const DrawText& text = fitting ? fitted : source;
 
     std::vector<Line> lines;
     const auto finishLine = [&](Line& line, float fallbackSize) {
@@ -459,10 +469,15 @@ void SdlRenderer::Draw(const DrawText& text) {
     const SDL_Color color = ToSdl(text.color);
     const SDL_FPoint centre{text.rect.x + text.rect.w / 2, text.rect.y + text.rect.h / 2};
     float caretX = 0, caretY = 0, caretH = 0;
+    const float caretW = std::max(3.0f, 1 / scale);
+    // A field's text longer than its box scrolls so the end with the caret stays in view.
+    const bool scrolled = text.caret && lines.size() == 1 && lines[0].w + 2 + caretW > text.rect.w;
+    if (scrolled) PushClip(text.rect);
     for (const Line& line : lines) {
         float x = text.rect.x;
         if (text.hAlign == HAlign::Center) x += (text.rect.w - line.w) / 2;
         if (text.hAlign == HAlign::Right) x += text.rect.w - line.w;
+        if (scrolled) x = text.rect.x + text.rect.w - line.w - 2 - caretW;
         for (const Piece& piece : line.pieces) {
             const auto texture = _texts.Get(piece.text, piece.size, text.bold);
             if (texture.texture) {
@@ -488,11 +503,11 @@ void SdlRenderer::Draw(const DrawText& text) {
     if (text.caret) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         // After the last character, but never past the box (right-aligned text ends at its edge).
-        const float caretW = std::max(3.0f, 1 / scale);
         const float x = std::min(caretX + 2, text.rect.x + text.rect.w - caretW);
         const SDL_FRect caret{x, caretY + caretH * 0.1f, caretW, caretH * 0.8f};
         SDL_RenderFillRectF(_renderer, &caret);
     }
+    if (scrolled) PopClip();
 }
 
 SDL_Surface* SdlRenderer::CaptureCanvas(std::string& error) {

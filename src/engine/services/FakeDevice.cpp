@@ -7,10 +7,11 @@ FakeDevice::FakeDevice(std::filesystem::path dataFolder, LocalTime now)
     std::filesystem::create_directories(_dataFolder);
 }
 
-bool FakeDevice::OpenUrl(const std::string& url) {
-    if (!IsWebAddress(url)) return false;
-    _opened.push_back(url);
-    return true;
+bool FakeDevice::OpenUrl(const std::string& url, OpenResult onResult) {
+    const bool accepted = IsWebAddress(url);
+    if (accepted) _opened.push_back(url);
+    if (onResult) onResult(accepted && _browserStarts);
+    return accepted;
 }
 
 }  // namespace engine

@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -46,7 +49,14 @@ bool HasDefaultRoute(const std::filesystem::path& table, bool ipv6) {
 
 }  // namespace
 
-RealDevice::RealDevice(Options options) : _options(std::move(options)) {
+struct RealDevice::Openers {
+    std::mutex mutex;
+    std::condition_variable finished;
+    int running = 0;
+};
+
+RealDevice::RealDevice(Options options)
+    : _options(std::move(options)), _openers(std::make_shared<Openers>()) {
     _dataFolder = _options.dataDir ? *_options.dataDir : DefaultDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(_dataFolder, ec);
@@ -55,7 +65,7 @@ RealDevice::RealDevice(Options options) : _options(std::move(options)) {
                           (ec ? ec.message() : "not a folder"));
 }
 
-RealDevice::~RealDevice() { ReapFinished(); }
+RealDevice::~RealDevice() = default;
 
 std::filesystem::path RealDevice::DefaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -75,9 +85,12 @@ bool RealDevice::IsInternetReachable() const {
     return HasDefaultRoute(_options.ipv4Routes, false) || HasDefaultRoute(_options.ipv6Routes, true);
 }
 
-bool RealDevice::OpenUrl(const std::string& url) {
-    ReapFinished();
-    if (!IsWebAddress(url)) return false;
+bool RealDevice::OpenUrl(const std::string& url, OpenResult onResult) {
+    const auto refuse = [&onResult] {
+        if (onResult) onResult(false);
+        return false;
+    };
+    if (!IsWebAddress(url)) return refuse();
     // An argument vector straight to the opener: no shell ever sees the address.
     std::string program = _options.opener;
     std::string argument = url;
@@ -88,18 +101,41 @@ bool RealDevice::OpenUrl(const std::string& url) {
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
-    _openers.push_back(pid);
+    if (rc != 0) return refuse();
+
+    {
+        std::lock_guard lock(_openers->mutex);
+        ++_openers->running;
+    }
+    // The opener may take a while (or run the browser itself): the frame loop never waits for it.
+    std::thread([openers = _openers, pid, onResult = std::move(onResult), grace = _options.startedAfter] {
+        const auto deadline = std::chrono::steady_clock::now() + grace;
+        int status = 0;
+        bool heard = false;
+        for (;;) {
+            const pid_t done = waitpid(pid, &status, heard ? 0 : WNOHANG);
+            if (done == pid || done < 0) {
+                if (!heard && onResult)
+                    onResult(done == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                break;
+            }
+            if (!heard && std::chrono::steady_clock::now() >= deadline) {
+                heard = true;
+                if (onResult) onResult(true);
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::lock_guard lock(openers->mutex);
+        --openers->running;
+        openers->finished.notify_all();
+    }).detach();
     return true;
 }
 
-void RealDevice::ReapFinished() {
-    std::erase_if(_openers, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-}
-
 void RealDevice::WaitForOpeners() {
-    for (pid_t pid : _openers) waitpid(pid, nullptr, 0);
-    _openers.clear();
+    std::unique_lock lock(_openers->mutex);
+    _openers->finished.wait(lock, [this] { return _openers->running == 0; });
 }
 
 void RealDevice::FixClock(LocalTime start, std::function<double()> secondsElapsed) {

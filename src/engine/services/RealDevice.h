@@ -2,7 +2,9 @@
 // RealDevice: the Device of this machine (XDG data folder, routing table, xdg-open, the local clock).
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +25,9 @@ public:
         std::optional<std::filesystem::path> dataDir;  // --data-dir; else XDG data home
         bool offline = false;                          // --offline
         std::string opener = "xdg-open";               // looked up on PATH
+        // An opener still running after this long runs the browser itself (it started): it is heard as
+        // started then, and reaped whenever it ends.
+        std::chrono::milliseconds startedAfter{5000};
         std::filesystem::path ipv4Routes = "/proc/net/route";
         std::filesystem::path ipv6Routes = "/proc/net/ipv6_route";
     };
@@ -33,23 +38,26 @@ public:
     const std::filesystem::path& DataFolder() const override { return _dataFolder; }
     // Online when the machine has a default route; no packet is sent.
     bool IsInternetReachable() const override;
-    bool OpenUrl(const std::string& url) override;
+    // The opener runs apart; a worker thread waits for it and hears the result: started when it ends
+    // with status 0 (or is still running after startedAfter), not started otherwise.
+    bool OpenUrl(const std::string& url, OpenResult onResult = {}) override;
     LocalTime Now() const override;
 
     // From now on Now() is `start` plus the seconds the clock has advanced since this call (--now).
     void FixClock(LocalTime start, std::function<double()> secondsElapsed);
-    // Waits for every opener started so far to finish; tests use it, the game never needs to.
+    // Waits for every opener started so far to finish and its result to be heard; tests use it, the
+    // game never needs to.
     void WaitForOpeners();
 
     // The folder the data lives in without --data-dir: $XDG_DATA_HOME/lootline or ~/.local/share/lootline.
     static std::filesystem::path DefaultDataFolder();
 
 private:
-    void ReapFinished();
+    struct Openers;  // shared with the waiting workers, which may outlive the device
 
     Options _options;
     std::filesystem::path _dataFolder;
-    std::vector<pid_t> _openers;
+    std::shared_ptr<Openers> _openers;
     std::optional<LocalTime> _fixedStart;
     std::function<double()> _elapsed;
     double _elapsedAtFix = 0;

@@ -102,9 +102,11 @@ TEST(SdlInput, KeysTextAndWheelMapToTheirEvents) {
     wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
     const auto out =
         Translate({Key(SDLK_BACKSPACE), Key(SDLK_RETURN), Key(SDLK_KP_ENTER), Key(SDLK_ESCAPE),
-                   Key(SDLK_AC_BACK), Key(SDLK_a), text, MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), wheel});
-    ASSERT_EQ(Types(out), (std::vector<T>{T::Backspace, T::Enter, T::Enter, T::Escape, T::Escape, T::Text,
-                                          T::PointerDown, T::Wheel}));
+                   Key(SDLK_AC_BACK), Key(SDLK_a), text, MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), wheel,
+                   Key(SDLK_SPACE), Key(SDLK_PAGEUP), Key(SDLK_PAGEDOWN), Key(SDLK_HOME), Key(SDLK_END)});
+    ASSERT_EQ(Types(out),
+              (std::vector<T>{T::Backspace, T::Enter, T::Enter, T::Escape, T::Escape, T::Text, T::PointerDown,
+                              T::Wheel, T::Space, T::PageUp, T::PageDown, T::Home, T::End}));
     EXPECT_EQ(out[5].text, "\xC3\xA9t\xC3\xA9");
     EXPECT_FLOAT_EQ(out[7].wheelY, -1.5f);
     EXPECT_FLOAT_EQ(out[7].x, 100) << "the wheel turns where the pointer was";

@@ -180,6 +180,48 @@ TEST_F(SdlRendererTest, AFrameEqualToTheShownOneIsNotDrawnUntilTheScreenIsInvali
     EXPECT_TRUE(_renderer->DrewLastFrame()) << "a changed frame is drawn";
 }
 
+// The pixels painted outside the box, and in it, for one text drawn alone.
+struct Spill {
+    int inside = 0, outside = 0;
+};
+
+TEST_F(SdlRendererTest, TextThatMustFitStaysInsideItsBoxInEveryFitMode) {
+    struct Row {
+        const char* what;
+        TextFit fit;
+        bool caret;
+        bool spills;
+    };
+    const Row rows[] = {
+        {"no fit runs over", TextFit::None, false, true},
+        {"shrunk to fit", TextFit::Shrink, false, false},
+        {"cut with an ellipsis", TextFit::Ellipsis, false, false},
+        {"a field scrolls to its caret", TextFit::None, true, false},
+    };
+    for (const Row& row : rows) {
+        DrawText text;
+        text.lines = {TextLine{{TextRun{"WWWWWWWWWWW 99,999.99 $", 64}}}};
+        text.rect = {300, 800, 400, 100};
+        text.hAlign = HAlign::Left;
+        text.color = kRed;
+        text.bold = true;
+        text.fit = row.fit;
+        text.minScale = 0.3f;
+        text.caret = row.caret;
+        _list.commands = {text};
+        Render();
+        Spill spill;
+        for (int y = 700; y < 1000; y += 2)
+            for (int x = 0; x < 1080; x += 2) {
+                if (!Painted(x, y)) continue;
+                const bool in = x >= 300 && x < 700 && y >= 800 && y < 900;
+                (in ? spill.inside : spill.outside) += 1;
+            }
+        EXPECT_GT(spill.inside, 200) << row.what;
+        EXPECT_EQ(spill.outside > 0, row.spills) << row.what << ": " << spill.outside;
+    }
+}
+
 TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     _list.commands = {Solid({0, 0, 10, 10})};
     Render();

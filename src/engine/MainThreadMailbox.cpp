@@ -1,0 +1,28 @@
+#include "engine/MainThreadMailbox.h"
+
+#include <mutex>
+
+namespace engine {
+
+struct MainThreadMailbox::Slot {
+    std::mutex mutex;
+    MainThreadQueue* queue = nullptr;
+};
+
+MainThreadMailbox::MainThreadMailbox(MainThreadQueue& queue) : _slot(std::make_shared<Slot>()) {
+    _slot->queue = &queue;
+}
+
+MainThreadMailbox::~MainThreadMailbox() {
+    std::lock_guard lock(_slot->mutex);
+    _slot->queue = nullptr;
+}
+
+MainThreadMailbox::Poster MainThreadMailbox::MakePoster() const {
+    return [slot = _slot](std::function<void()> work) {
+        std::lock_guard lock(slot->mutex);
+        if (slot->queue) slot->queue->Post(std::move(work));
+    };
+}
+
+}  // namespace engine
