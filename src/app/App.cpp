@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/SdlDisplay.h"
 #include "engine/services/AdPanel.h"
+#include "engine/services/DataFolderLock.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/RealDevice.h"
 #include "engine/services/RecordingAudio.h"
@@ -28,7 +30,8 @@ public:
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / 60;
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (_next == 0 || now > _next + frequency / 10) _next = now;  // first frame, or far behind: no catching up
+        if (_next == 0 || now > _next + frequency / 10)
+            _next = now;  // first frame, or far behind: no catching up
         _next += step;
         if (_next > now) SDL_Delay(static_cast<Uint32>((_next - now) * 1000 / frequency));
     }
@@ -61,6 +64,14 @@ int App::Run(std::ostream& out, std::ostream& err) {
     } catch (const std::exception& e) {
         err << "lootline: " << e.what() << "\n";
         return 1;
+    }
+    // Held until the run ends: a second game on this folder would write through the same save.
+    bool busy = false;
+    std::string lockError;
+    const auto lock = engine::DataFolderLock::Take(device->DataFolder(), lockError, busy);
+    if (!lock) {
+        err << "lootline: " << lockError << "\n";
+        return busy ? kExitFolderBusy : 1;
     }
 
     std::string error;
@@ -134,7 +145,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
                 pollInput();
                 // Only the window's notices: the player's own taps would upset the script.
                 for (auto& event : input)
-                    if (event.type == engine::InputEvent::Type::Pause || event.type == engine::InputEvent::Type::Resume ||
+                    if (event.type == engine::InputEvent::Type::Pause ||
+                        event.type == engine::InputEvent::Type::Resume ||
                         event.type == engine::InputEvent::Type::Quit)
                         engine->QueueInput(event);
             }
@@ -152,13 +164,15 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     const bool freeRun = _options.script.empty() && _options.frames == 0;
     auto lastFrame = std::chrono::steady_clock::now();
-    for (int frame = 0; status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
+    for (int frame = 0;
+         status == 0 && !quitSeen && !engine->QuitRequested() && (freeRun || frame < _options.frames);
          ++frame) {
         pollInput();
         // Play runs on the real clock, a stall counting as at most a tenth of a second.
         const auto now = std::chrono::steady_clock::now();
         double dt = engine::Engine::kHeadlessFrame;
-        if (!headless && frame > 0) dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
+        if (!headless && frame > 0)
+            dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
         lastFrame = now;
         profile.Begin();
         engine->Frame(dt, input);
@@ -176,7 +190,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
 
     if (_options.profile) {
         out << profile.Summary() << "\n";
-        if (firstFrameSeconds >= 0) out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
+        if (firstFrameSeconds >= 0)
+            out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
     }
     return status;
 }

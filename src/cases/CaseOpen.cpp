@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "cases/CasesPanel.h"
 #include "cases/DropOdds.h"
@@ -9,6 +10,7 @@
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
+#include "engine/Engine.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "ui/Alert.h"
@@ -27,6 +29,13 @@ bool BattlepassRunning() {
 
 void CaseOpen::Awake() {
     if (!Instance) Instance = this;
+    _settleToken = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+}
+
+void CaseOpen::OnDestroy() { GetEngine().OnSettle.Unsubscribe(_settleToken); }
+
+void CaseOpen::Settle() {
+    if (IsScrolling && _scroll.IsPlaying()) _scroll.Kill(true);
 }
 
 void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
@@ -63,7 +72,8 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
 
     PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
     PlayerData::SetMoney(PlayerData::Money() - (highChances ? 0.0f : currentCase->CasePrice));
-    PlayerData::Save.TotalOpened += 1;
+    // A count at the top of its range stays there rather than wrapping to a negative one.
+    if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
     PlayerData::InvokeAll();
     NotifyAchievements();
     if (BattlepassRunning()) BattlepassOnOpened(currentCase);

@@ -59,7 +59,11 @@ public:
     bool IsStripScrolling() const override { return IsScrolling; }
     int& StripLastDetected() override { return LastDetected; }
 
+    // The game is closing: a strip still moving ends where it was going, so the paid drop is made.
+    void Settle();
+
     void Awake() override;
+    void OnDestroy() override;
     static void ResetForTests() { Instance = nullptr; }
 
 private:
@@ -71,4 +75,5 @@ private:
     void CountInterstitial();
 
     engine::TweenHandle _scroll;
+    int _settleToken = 0;
 };

@@ -5,12 +5,40 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
+#include "engine/Engine.h"
+#include "engine/TextMarkup.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/SpecialCaseWindow.h"
 
 void WeaponManager::Awake() {
     if (!Instance) Instance = this;
+    _settleToken = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+}
+
+void WeaponManager::OnDestroy() { GetEngine().OnSettle.Unsubscribe(_settleToken); }
+
+void WeaponManager::Settle() {
+    _settling = true;
+    const WeaponSavePtr waiting = _undecided;
+    if (!waiting) return;
+    if (_undecidedOnTop)
+        Accept(waiting);
+    else
+        AcceptWeapon(waiting, _undecidedFrom);
+}
+
+void WeaponManager::Wait(const WeaponSavePtr& weaponSave, WindowBase* from, bool onTop) {
+    _undecided = weaponSave;
+    _undecidedFrom = from;
+    _undecidedOnTop = onTop;
+    if (_settling) Settle();
+}
+
+bool WeaponManager::Decide(const WeaponSavePtr& weaponSave) {
+    if (!weaponSave || _undecided != weaponSave) return false;
+    _undecided = nullptr;
+    return true;
 }
 
 WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop) {
@@ -20,8 +48,9 @@ WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQu
 void WeaponManager::Fill(const WeaponSave& weaponSave) {
     const Weapon& weapon = *weaponSave.Weapon;
     if (_title)
-        _title->SetText(weapon.WeaponName + " | " + weapon.SkinName + "\n<size=45>" + weapon.CollectionName +
-                        "</size>");
+        // The names of a saved skin come from the file: shown as they are.
+        _title->SetText(engine::TextMarkup::Literal(weapon.WeaponName + " | " + weapon.SkinName) +
+                        "\n<size=45>" + engine::TextMarkup::Literal(weapon.CollectionName) + "</size>");
     if (_price) _price->SetText(NumberText::Format(weaponSave.Price) + " $");
     if (_collectionIcon) {
         auto it = Data::CollectionsSprites.find(weapon.CollectionName);
@@ -43,21 +72,31 @@ void WeaponManager::ShowWeapon(const WeaponSavePtr& weaponSave, WindowBase* from
     Fill(*weaponSave);
     // Replaced, not added to: only the skin shown last can be kept or sold.
     _acceptButton->onClick.RemoveAllListeners();
-    _acceptButton->onClick.AddListener([this, weaponSave, from] { AcceptWeapon(weaponSave, from); });
+    _acceptButton->onClick.AddListener([this, weaponSave, from] {
+        if (Decide(weaponSave)) AcceptWeapon(weaponSave, from);
+    });
     _sellButton->onClick.RemoveAllListeners();
     const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, price, from] { SellWeapon(price, from); });
+    _sellButton->onClick.AddListener([this, weaponSave, price, from] {
+        if (Decide(weaponSave)) SellWeapon(price, from);
+    });
     UIManager::Instance->ChangeWindow(DropViewWindow);
+    Wait(weaponSave, from, false);
 }
 
 void WeaponManager::ShowWeaponOnTop(const WeaponSavePtr& weaponSave) {
     Fill(*weaponSave);
     _acceptButton->onClick.RemoveAllListeners();
-    _acceptButton->onClick.AddListener([this, weaponSave] { Accept(weaponSave); });
+    _acceptButton->onClick.AddListener([this, weaponSave] {
+        if (Decide(weaponSave)) Accept(weaponSave);
+    });
     _sellButton->onClick.RemoveAllListeners();
     const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, price] { Sell(price); });
+    _sellButton->onClick.AddListener([this, weaponSave, price] {
+        if (Decide(weaponSave)) Sell(price);
+    });
     UIManager::Instance->OpenOnTop(DropViewWindow);
+    Wait(weaponSave, nullptr, true);
 }
 
 void WeaponManager::LeaveTo(WindowBase* from) {
@@ -67,22 +106,26 @@ void WeaponManager::LeaveTo(WindowBase* from) {
 }
 
 void WeaponManager::AcceptWeapon(const WeaponSavePtr& weaponSave, WindowBase* from) {
+    Decide(weaponSave);
     PlayerData::WeaponsList.push_back(weaponSave);
     LeaveTo(from);
 }
 
 void WeaponManager::SellWeapon(float price, WindowBase* from) {
+    _undecided = nullptr;
     PlayerData::SetMoney(PlayerData::Money() + price);
     PlayerData::InvokeAll();
     LeaveTo(from);
 }
 
 void WeaponManager::Accept(const WeaponSavePtr& weaponSave) {
+    Decide(weaponSave);
     PlayerData::WeaponsList.push_back(weaponSave);
     UIManager::Instance->CloseFromTop();
 }
 
 void WeaponManager::Sell(float weaponPrice) {
+    _undecided = nullptr;
     PlayerData::SetMoney(PlayerData::Money() + weaponPrice);
     PlayerData::InvokeAll();
     UIManager::Instance->CloseFromTop();

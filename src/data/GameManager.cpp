@@ -39,6 +39,7 @@ void GameManager::Awake() {
     GetEngine().SetTargetFrameRate(60);
     _savePath = _hooks.dataFolder / "save.json";
     _file = SaveFile(_savePath);
+    _file.RemoveStaleTemporaries();
     PlayerData::Save = _file.Exists() ? Load() : ::Save();
     Subscribe();
     PlayerData::InvokeAll();

@@ -16,7 +16,8 @@ struct TweenHandle {
     std::uint64_t id = 0;
     bool IsValid() const { return id != 0; }
     bool IsPlaying() const;
-    // Stops the tween where it stands; with complete, jumps to the end and runs the completion.
+    // Stops the tween where it stands; with complete, jumps to the end as its last frame (one update
+    // with the target value, then the completion).
     void Kill(bool complete = false) const;
 };
 

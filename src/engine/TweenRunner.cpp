@@ -76,8 +76,13 @@ void TweenRunner::Kill(std::uint64_t id, bool complete) {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].id != id || _entries[i].dead) continue;
         if (complete && !_entries[i].tween._target->IsDestroyed()) {
+            // Completing is the motion's last frame: its update sees the target value, then it ends.
             Apply(_entries[i], 1.0f);
-            Finish(_entries[i]);
+            if (_entries[i].tween._onUpdate) {
+                auto onUpdate = _entries[i].tween._onUpdate;
+                onUpdate(_entries[i].tween._to);
+            }
+            if (!_entries[i].dead) Finish(_entries[i]);
         } else {
             _entries[i].dead = true;
             --_live;

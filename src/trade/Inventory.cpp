@@ -9,6 +9,7 @@
 #include "data/PlayerData.h"
 #include "data/WeaponQuality.h"
 #include "data/WeaponRarity.h"
+#include "engine/TextMarkup.h"
 #include "trade/InventoryViewer.h"
 
 namespace {
@@ -85,8 +86,9 @@ void Inventory::ShowInfo(const WeaponSavePtr& weapon) {
     _shown = weapon;
     const Weapon& record = *weapon->Weapon;
     if (title)
-        title->SetText(record.WeaponName + " | " + record.SkinName + "\n<size=45>" + weapon->CollectionName +
-                       "</size>");
+        // The names of a saved skin come from the file: shown as they are.
+        title->SetText(engine::TextMarkup::Literal(record.WeaponName + " | " + record.SkinName) +
+                       "\n<size=45>" + engine::TextMarkup::Literal(weapon->CollectionName) + "</size>");
     if (skin) {
         const auto found = Data::WeaponsSprites.find(weapon->Id);
         skin->sprite = found != Data::WeaponsSprites.end() ? found->second : engine::Sprite();

@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 #include <unordered_set>
 
 #include "app/App.h"
+#include "engine/services/DataFolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,8 @@ class HeadlessRun : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() / ("lootline_run_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        _dir = fs::temp_directory_path() /
+               ("lootline_run_" + std::string(info->name()) + "_" + std::to_string(getpid()));
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
@@ -30,8 +32,9 @@ protected:
     int Run(const std::string& script, std::vector<std::string> extra = {}) {
         const fs::path file = _dir / "test.script";
         std::ofstream(file) << script;
-        std::vector<std::string> args{"--headless", "--script", file.string(), "--data-dir", (_dir / "data").string(),
-                                      "--seed", "7", "--now", "2026-12-23 12:00:00"};
+        std::vector<std::string> args{
+            "--headless", "--script", file.string(), "--data-dir",         (_dir / "data").string(),
+            "--seed",     "7",        "--now",       "2026-12-23 12:00:00"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
         auto options = AppOptions::Parse(args, error);
@@ -50,7 +53,8 @@ protected:
         std::string found = "(absent)";
         const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
             if (node.is_object()) {
-                if (node.value("path", "") == path && node.contains("text")) found = node["text"].get<std::string>();
+                if (node.value("path", "") == path && node.contains("text"))
+                    found = node["text"].get<std::string>();
                 for (const auto& [key, value] : node.items()) walk(value);
             } else if (node.is_array()) {
                 for (const auto& value : node) walk(value);
@@ -69,9 +73,10 @@ protected:
 TEST_F(HeadlessRun, AScriptedTourTakesAFullSizeScreenshotThatShowsTheScene) {
     const fs::path shot = _dir / "shots" / "case.png";
     const fs::path dump = _dir / "tree.json";
-    ASSERT_EQ(Run("frames 2\ntap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\nwait 0.5\ndump " + dump.string() +
-                  "\nscreenshot " + shot.string() + "\nquit\n"),
-              0)
+    ASSERT_EQ(
+        Run("frames 2\ntap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\nwait 0.5\ndump " +
+            dump.string() + "\nscreenshot " + shot.string() + "\nquit\n"),
+        0)
         << _err;
     EXPECT_EQ(TextIn(dump, "Game/Windows/CaseViewWindow/TopBar/Money"), "Balance: 100 $");
 
@@ -84,7 +89,8 @@ TEST_F(HeadlessRun, AScriptedTourTakesAFullSizeScreenshotThatShowsTheScene) {
     EXPECT_EQ(picture->h, 1920);
     std::unordered_set<Uint32> colours;
     for (int y = 0; y < picture->h; y += 3) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
         for (int x = 0; x < picture->w; x += 3) colours.insert(row[x]);
     }
     SDL_FreeSurface(picture);
@@ -103,7 +109,8 @@ TEST_F(HeadlessRun, TheDeviceOptionsReachTheScene) {
     const fs::path dump = _dir / "tree.json";
     // Offline, the sponsor's link pays nothing (and opens no browser).
     ASSERT_EQ(Run("tap Game/Windows/HomeWindow/Navigation/SpecialCaseNav\nwait 0.5\n"
-                  "tap Game/Windows/SpecialCaseWindow/SponsorButton\nframes 2\ndump " + dump.string() + "\n",
+                  "tap Game/Windows/SpecialCaseWindow/SponsorButton\nframes 2\ndump " +
+                      dump.string() + "\n",
                   {"--offline"}),
               0)
         << _err;
@@ -113,11 +120,31 @@ TEST_F(HeadlessRun, TheDeviceOptionsReachTheScene) {
 
 TEST_F(HeadlessRun, ProfileReportsTheFramesRun) {
     std::string error;
-    auto options = AppOptions::Parse({"--headless", "--frames", "30", "--profile", "--data-dir", (_dir / "data").string()},
-                                     error);
+    auto options = AppOptions::Parse(
+        {"--headless", "--frames", "30", "--profile", "--data-dir", (_dir / "data").string()}, error);
     ASSERT_TRUE(options) << error;
     std::ostringstream out, err;
     EXPECT_EQ(App(*options).Run(out, err), 0) << err.str();
     EXPECT_NE(out.str().find("over 30 frames: p50 "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("first frame "), std::string::npos) << out.str();
+}
+
+TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesTheSaveUntouched) {
+    ASSERT_EQ(Run("frames 2\n"), 0) << _err;
+    const fs::path save = _dir / "data" / "save.json";
+    ASSERT_TRUE(fs::exists(save));
+    std::ifstream before(save);
+    const std::string text((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+
+    // The first game still runs: it holds the folder.
+    bool busy = false;
+    std::string error;
+    const auto first = engine::DataFolderLock::Take(_dir / "data", error, busy);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(Run("frames 2\ntap-text NoSuchText\n"), App::kExitFolderBusy);
+    EXPECT_NE(_err.find("another game is already running on the data folder"), std::string::npos) << _err;
+    std::ifstream after(save);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), text);
+    for (const auto& entry : fs::directory_iterator(_dir / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
