@@ -76,6 +76,11 @@ void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
     if (values.size() < size) values.resize(size, fill);
 }
 
+// A file's name as a message shows it: valid UTF-8, never markup.
+std::string Shown(const fs::path& path) {
+    return engine::TextMarkup::Literal(SafeText::Printable(path.filename().string()));
+}
+
 bool Inside(std::int32_t index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
 }
@@ -149,22 +154,19 @@ std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& re
         ec.clear();
         fs::copy_file(_path, aside, ec);
     }
-    const auto name = [](const fs::path& path) {
-        return engine::TextMarkup::Literal(SafeText::Printable(path.filename().string()));
-    };
     if (ec) {
         _keepUnreadable = true;
         return "Your saved game could not be read, so a new game has started. It will not be saved, "
                "so that the old file " +
-               name(_path) + " stays as it is.";
+               Shown(_path) + " stays as it is.";
     }
     return "Your saved game could not be read, so a new game has started. The old save is kept as " +
-           name(aside) + ".";
+           Shown(aside) + ".";
 }
 
 bool SaveFile::Write(std::string& error) {
     if (_keepUnreadable) {
-        error = "the unreadable save at " + _path.string() + " is kept and not overwritten";
+        error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
         return false;
     }
     PlayerData::Save.Weapons = PlayerData::WeaponsList;
@@ -183,8 +185,9 @@ bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::str
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
+    // Named by file, not by path: the message goes on a card, and the folder is the game's own.
     const auto fail = [&](const char* step) {
-        error = std::string("could not ") + step + " " + temporary.string() + ": " + std::strerror(errno);
+        error = std::string("could not ") + step + " " + Shown(temporary) + ": " + std::strerror(errno);
         return false;
     };
     if (fd < 0) return fail("create");
@@ -205,7 +208,7 @@ bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::str
         const int saved = errno;
         ::unlink(temporary.c_str());
         errno = saved;
-        error = "could not replace " + path.string() + ": " + std::strerror(errno);
+        error = "could not replace " + Shown(path) + ": " + std::strerror(errno);
         return false;
     }
     // The rename itself reaches the disk with the folder.

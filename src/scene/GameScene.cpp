@@ -3,6 +3,9 @@
 #include <chrono>
 
 #include "cases/CaseOpen.h"
+#include "cases/CasesPanel.h"
+#include "cases/SpecialCaseController.h"
+#include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/GameManager.h"
 #include "data/PlayerData.h"
@@ -14,14 +17,12 @@
 #include "scene/ProfileLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
+#include "scene/Theme.h"
 #include "scene/UiKit.h"
+#include "trade/Inventory.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
-#include "cases/WeaponManager.h"
-#include "trade/Inventory.h"
-#include "cases/CasesPanel.h"
-#include "cases/SpecialCaseController.h"
 
 using engine::GameObject;
 
@@ -34,7 +35,10 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     hooks.now = [device] { return std::chrono::floor<std::chrono::seconds>(device->Now()); };
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
-    hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
+    // The start-up and save messages name files: in the small type they fit the alert card.
+    hooks.showAlert = [](const std::string& text) {
+        Alert::Show("<size=" + std::to_string(static_cast<int>(theme::Small)) + ">" + text + "</size>");
+    };
     return hooks;
 }
 
@@ -51,17 +55,20 @@ void WireGameManager(GameManager& gameManager, SceneContext& ctx) {
 }  // namespace
 
 engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::string& title) {
-    GameObject* bar = ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
+    GameObject* bar =
+        ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
     ui::MakePanel(bar, "Edge", {0, theme::HeaderHeight - 2, 1080, 2}, theme::Edge);
     engine::Button* back = ui::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
-    ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72}, engine::Sprite::FromPath("sprites/ui/back.svg"));
+    ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72},
+                  engine::Sprite::FromPath("sprites/ui/back.svg"));
     WindowBase* home = homeWindow;
     back->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });
-    ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true, engine::HAlign::Left);
-    moneyTexts.push_back(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body, theme::Accent, true,
-                                       engine::HAlign::Right));
+    ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true,
+                  engine::HAlign::Left);
+    moneyTexts.push_back(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body, theme::Accent,
+                                       true, engine::HAlign::Right));
     return bar;
 }
 
