@@ -62,6 +62,23 @@ bool AnyTemporary(const fs::path& folder) {
     return false;
 }
 
+// The game holds its folder once its lock shows in the kernel's list (fields: id, FLOCK, ADVISORY, WRITE,
+// pid, device:inode, ...).
+bool HoldsLock(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream fields(line);
+        std::string id, kind, advisory, mode;
+        long holder = 0;
+        fields >> id >> kind;
+        if (kind == "->") fields >> kind;
+        fields >> advisory >> mode >> holder;
+        if (kind == "FLOCK" && holder == pid) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +132,9 @@ int main(int argc, char** argv) {
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 700000)(random)));
         if (run % 10 == 9) {
             // A second game on the same folder while the first runs: it must refuse and write nothing.
+            // (Started before the first has its lock, the second would simply be the one that runs.)
+            for (int wait = 0; wait < 400 && !HoldsLock(first); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             ++secondRuns;
             const pid_t second = Start(game, folder, script);
             int status = 0;

@@ -206,6 +206,21 @@ TEST_F(ProfileTest, NicknamesOutsideThreeToElevenCodeUnitsAreRefusedAndTheEditor
     }
 }
 
+TEST_F(ProfileTest, ASavedNameTheEditorWouldRefuseIsKeptAsItIsAndShownLiterally) {
+    for (const char* saved : {"<size=200>BIG</size>",
+                              "\xE2\x80\xAE"
+                              "desrever",
+                              "a\nb", "x"}) {
+        SCOPED_TRACE(saved);
+        PlayerData::Save.Nickname = saved;
+        profile->ProfileInit();
+        EXPECT_EQ(PlayerData::Save.Nickname, saved);
+        EXPECT_EQ(profile->_nickname->PlainText(), saved);
+        for (const auto& line : profile->_nickname->Lines())
+            for (const auto& run : line.runs) EXPECT_EQ(run.size, profile->_nickname->fontSize);
+    }
+}
+
 TEST_F(ProfileTest, ANewPlayersPageShowsTheDefaultsAndTheWarningInsteadOfABestDrop) {
     profile->_bestDropPrice->SetText("unchanged");
     profile->ProfileInit();
