@@ -142,9 +142,20 @@ private:
                 ASSERT_TRUE(_game.Run("scroll " + pick.path + " " + std::to_string(distance)));
                 break;
             }
-            case Reachable::Kind::Type:
-                ASSERT_TRUE(_game.Type(pick.path, kNames[Uniform(std::size(kNames))]));
+            case Reachable::Kind::Type: {
+                // A field whose window is just closing may take the tap and lose the focus with its
+                // window in that very frame; the player then simply has nothing to type into.
+                ASSERT_TRUE(_game.Tap(pick.path));
+                engine::GameObject* obj = _game.Find(pick.path);
+                auto* field = obj ? obj->GetComponent<engine::InputField>() : nullptr;
+                if (!field || !field->IsFocused()) break;
+                field->SetText("");
+                _game.Engine().QueueInput(engine::InputEvent::Key(engine::InputEvent::Type::Text,
+                                                                  kNames[Uniform(std::size(kNames))]));
+                _game.Engine().QueueInput(engine::InputEvent::Key(engine::InputEvent::Type::Enter));
+                _game.Frames(1);
                 break;
+            }
         }
         // A player's pace: at once, a moment, a look, or a whole strip.
         static constexpr double kWaits[] = {0, 0.1, 0.4, 1.0, 5.5};
