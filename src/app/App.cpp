@@ -17,6 +17,7 @@
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlDisplay.h"
+#include "engine/services/DataFolderLock.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/RealDevice.h"
 #include "engine/services/RecordingAudio.h"
@@ -96,6 +97,14 @@ int App::Run(std::ostream& out, std::ostream& err) {
     } catch (const std::exception& e) {
         err << "lootline: " << e.what() << "\n";
         return 1;
+    }
+    // Held until the run ends: a second game on this folder would write through the same save.
+    bool busy = false;
+    std::string lockError;
+    const auto lock = engine::DataFolderLock::Take(device->DataFolder(), lockError, busy);
+    if (!lock) {
+        err << "lootline: " << lockError << "\n";
+        return busy ? kExitFolderBusy : 1;
     }
 
     std::string error;

@@ -10,7 +10,10 @@ public:
     explicit App(AppOptions options,
                  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now())
         : _options(std::move(options)), _started(started) {}
-    // The exit status: 0 done, 1 a failure (named on `err`).
+    // Another game holds the data folder; nothing was read or written.
+    static constexpr int kExitFolderBusy = 3;
+
+    // The exit status: 0 done, 1 a failure (named on `err`), kExitFolderBusy.
     int Run(std::ostream& out, std::ostream& err);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ads/AdManager.h"
 #include "cases/CasesPanel.h"
@@ -37,9 +38,14 @@ void CaseOpen::Awake() {
     _keys = GetEngine().OnKey.Subscribe([this](engine::InputEvent::Type key) {
         if (key == engine::InputEvent::Type::Space || key == engine::InputEvent::Type::Enter) SkipToEnd();
     });
+    // A quit first runs a paid opening to the end it was moving to, so the save holds its drop.
+    _settleToken = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });
 }
 
-void CaseOpen::OnDestroy() { GetEngine().OnKey.Unsubscribe(_keys); }
+void CaseOpen::OnDestroy() {
+    GetEngine().OnKey.Unsubscribe(_keys);
+    GetEngine().OnSettle.Unsubscribe(_settleToken);
+}
 
 void CaseOpen::SkipToEnd() {
     if (!IsScrolling || !_scroll.IsPlaying()) return;
@@ -93,7 +99,8 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
 
     PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
     PlayerData::SetMoney(PlayerData::Money() - (highChances ? 0.0f : currentCase->CasePrice));
-    PlayerData::Save.TotalOpened += 1;
+    // A count at the top of its range stays there rather than wrapping to a negative one.
+    if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
     PlayerData::InvokeAll();
     NotifyAchievements();
     if (BattlepassRunning()) BattlepassOnOpened(currentCase);

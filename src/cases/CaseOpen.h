@@ -68,6 +68,8 @@ public:
     bool IsStripScrolling() const override { return IsScrolling; }
     int& StripLastDetected() override { return LastDetected; }
 
+    // The game is closing: a strip still moving ends where it was going, so the paid drop is made.
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -87,4 +89,5 @@ private:
     std::vector<WeaponPtr> _slotSkins;  // belt slots past the first ten cells, in belt order
     float _firstCellX = 0;              // the first cell's local x when the opening began
     engine::Event<engine::InputEvent::Type>::Token _keys = 0;
+    engine::Event<>::Token _settleToken = 0;
 };

@@ -6,6 +6,7 @@
 #include "data/SkinInstances.h"
 #include "data/SkinTitle.h"
 #include "engine/Animator.h"
+#include "engine/Engine.h"
 #include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
@@ -17,7 +18,35 @@ bool IsCaseWindow(WindowBase* window) {
 }
 }  // namespace
 
-void WeaponManager::Awake() { RegisterInstance(this); }
+void WeaponManager::Awake() {
+    RegisterInstance(this);
+    _settleToken = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+}
+
+void WeaponManager::OnDestroy() { GetEngine().OnSettle.Unsubscribe(_settleToken); }
+
+void WeaponManager::Settle() {
+    _settling = true;
+    const WeaponSavePtr waiting = _undecided;
+    if (!waiting) return;
+    if (_undecidedOnTop)
+        Accept(waiting);
+    else
+        AcceptWeapon(waiting, _undecidedFrom);
+}
+
+void WeaponManager::Wait(const WeaponSavePtr& weaponSave, WindowBase* from, bool onTop) {
+    _undecided = weaponSave;
+    _undecidedFrom = from;
+    _undecidedOnTop = onTop;
+    if (_settling) Settle();
+}
+
+bool WeaponManager::Decide(const WeaponSavePtr& weaponSave) {
+    if (!weaponSave || _undecided != weaponSave) return false;
+    _undecided = nullptr;
+    return true;
+}
 
 WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop) {
     return SkinInstances::InitWeaponSave(weapon, highQuality, isForDrop);
@@ -47,24 +76,34 @@ void WeaponManager::ShowWeapon(const WeaponSavePtr& weaponSave, WindowBase* from
     Fill(*weaponSave);
     // Replaced, not added to: only the skin shown last can be kept or sold.
     _acceptButton->onClick.RemoveAllListeners();
-    _acceptButton->onClick.AddListener([this, weaponSave, from] { AcceptWeapon(weaponSave, from); });
+    _acceptButton->onClick.AddListener([this, weaponSave, from] {
+        if (Decide(weaponSave)) AcceptWeapon(weaponSave, from);
+    });
     _sellButton->onClick.RemoveAllListeners();
     const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, price, from] { SellWeapon(price, from); });
+    _sellButton->onClick.AddListener([this, weaponSave, price, from] {
+        if (Decide(weaponSave)) SellWeapon(price, from);
+    });
     UIManager::Instance->ChangeWindow(DropViewWindow);
     if (IsCaseWindow(from))
         if (auto* animator = DropViewWindow->gameObject()->GetComponent<engine::Animator>())
             animator->SetTrigger(REVEAL_TRIGGER);
+    Wait(weaponSave, from, false);
 }
 
 void WeaponManager::ShowWeaponOnTop(const WeaponSavePtr& weaponSave) {
     Fill(*weaponSave);
     _acceptButton->onClick.RemoveAllListeners();
-    _acceptButton->onClick.AddListener([this, weaponSave] { Accept(weaponSave); });
+    _acceptButton->onClick.AddListener([this, weaponSave] {
+        if (Decide(weaponSave)) Accept(weaponSave);
+    });
     _sellButton->onClick.RemoveAllListeners();
     const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, price] { Sell(price); });
+    _sellButton->onClick.AddListener([this, weaponSave, price] {
+        if (Decide(weaponSave)) Sell(price);
+    });
     UIManager::Instance->OpenOnTop(DropViewWindow);
+    Wait(weaponSave, nullptr, true);
 }
 
 void WeaponManager::LeaveTo(WindowBase* from) {
@@ -73,22 +112,26 @@ void WeaponManager::LeaveTo(WindowBase* from) {
 }
 
 void WeaponManager::AcceptWeapon(const WeaponSavePtr& weaponSave, WindowBase* from) {
+    Decide(weaponSave);
     PlayerData::WeaponsList.push_back(weaponSave);
     LeaveTo(from);
 }
 
 void WeaponManager::SellWeapon(float price, WindowBase* from) {
+    _undecided = nullptr;
     PlayerData::SetMoney(PlayerData::Money() + price);
     PlayerData::InvokeAll();
     LeaveTo(from);
 }
 
 void WeaponManager::Accept(const WeaponSavePtr& weaponSave) {
+    Decide(weaponSave);
     PlayerData::WeaponsList.push_back(weaponSave);
     UIManager::Instance->CloseFromTop();
 }
 
 void WeaponManager::Sell(float weaponPrice) {
+    _undecided = nullptr;
     PlayerData::SetMoney(PlayerData::Money() + weaponPrice);
     PlayerData::InvokeAll();
     UIManager::Instance->CloseFromTop();

@@ -45,10 +45,27 @@ public:
     // A new owned-skin instance of the catalogue skin (not given to the player).
     WeaponSavePtr InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop);
 
+    // The skin shown and not yet kept or sold; nullptr when none waits.
+    const WeaponSavePtr& Undecided() const { return _undecided; }
+    // The game is closing: the skin still waiting is kept, and so is any shown from now on, since no
+    // player is left to choose (a paid drop always ends in the inventory or the balance).
+    void Settle();
+
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // Takes the waiting skin for one choice; false when it was decided already (a second tap).
+    bool Decide(const WeaponSavePtr& weaponSave);
+    void Wait(const WeaponSavePtr& weaponSave, WindowBase* from, bool onTop);
+
     void Fill(const WeaponSave& weaponSave);
     // Leaving a case drop closes the opening panel; other givers leave it as it is.
     void LeaveTo(WindowBase* from);
+
+    WeaponSavePtr _undecided;
+    WindowBase* _undecidedFrom = nullptr;
+    bool _undecidedOnTop = false;
+    bool _settling = false;
+    int _settleToken = 0;
 };

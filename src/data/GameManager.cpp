@@ -39,6 +39,7 @@ void GameManager::Awake() {
     GetEngine().SetTargetFrameRate(60);
     _savePath = _hooks.dataFolder / "save.json";
     _file = SaveFile(_savePath);
+    _file.RemoveStaleTemporaries();
     PlayerData::Save = _file.Exists() ? Load() : ::Save();
     Subscribe();
     PlayerData::InvokeAll();
@@ -68,7 +69,7 @@ void GameManager::Start() {
     MarketDataInitialize();
     BattlepassHomeInit();
     AchievementsNotify();
-    if (!_pendingAlert.empty() && _hooks.showAlert) _hooks.showAlert(_pendingAlert);
+    if (!_pendingAlert.empty()) ShowAlert(_pendingAlert);
     _pendingAlert.clear();
 }
 
@@ -96,8 +97,11 @@ void GameManager::Subscribe() {
 
 void GameManager::Save() {
     std::string error;
-    if (!_file.Write(error) && _hooks.showAlert)
-        _hooks.showAlert("Your progress could not be saved: " + error);
+    if (!_file.Write(error)) ShowAlert("Your progress could not be saved: " + error);
+}
+
+void GameManager::ShowAlert(const std::string& text) {
+    if (_hooks.showAlert) _hooks.showAlert(text);
 }
 
 std::string GameManager::MoneyText(float money) { return NumberText::Format(NumberText::Round(money, 2)); }

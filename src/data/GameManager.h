@@ -59,6 +59,8 @@ public:
     void Save();
 
     const std::filesystem::path& SavePath() const { return _savePath; }
+    // A message for the player through the scene's message panel.
+    void ShowAlert(const std::string& text);
     // The balance as the header shows it: rounded to 2 decimals, halves to even, in the number text.
     static std::string MoneyText(float money);
 

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include "data/SafeText.h"
 
 JsonCursor::JsonCursor(std::string_view text, std::string file) : _text(text), _file(std::move(file)) {}
 
@@ -11,13 +14,27 @@ std::string JsonCursor::Path() const {
         if (frame.object) {
             if (frame.first) break;  // between members
             if (!path.empty()) path += '.';
-            path += frame.key;
+            path += SafeText::Printable(frame.key);
         } else {
             if (frame.index < 0) break;
             path += '[' + std::to_string(frame.index) + ']';
         }
     }
     return path.empty() ? "(root)" : path;
+}
+
+std::string JsonCursor::Member() const {
+    std::string member;
+    for (const auto& frame : _frames) {
+        if (frame.object && frame.first) break;
+        if (frame.object) member = SafeText::Printable(frame.key);
+        if (!frame.object && frame.index < 0) break;
+    }
+    return member;
+}
+
+void JsonCursor::Mended(const std::string& from, const std::string& to) {
+    _mends.push_back({Path(), Member(), from, to});
 }
 
 void JsonCursor::Fail(const std::string& what) const { throw DataError(_file + ": " + Path() + ": " + what); }
@@ -66,7 +83,7 @@ JsonCursor::Kind JsonCursor::Peek() {
             return Kind::Null;
         default:
             if (c == '-' || (c >= '0' && c <= '9')) return Kind::Number;
-            Syntax(std::string("unexpected '") + c + "'");
+            Syntax("unexpected '" + SafeText::Printable(std::string_view(&c, 1)) + "'");
     }
 }
 
@@ -280,19 +297,29 @@ std::string_view JsonCursor::NumberToken() {
     return _text.substr(start, _at - start);
 }
 
+namespace {
+// A number as the player may be shown it: as written, shortened when long.
+std::string Shown(std::string_view token) {
+    constexpr std::size_t kLongest = 14;
+    return token.size() <= kLongest ? std::string(token) : std::string(token.substr(0, kLongest - 3)) + "...";
+}
+}  // namespace
+
 float JsonCursor::ReadFloat() {
     const std::string_view token = NumberToken();
     float value = 0;
     const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Beyond the float range: too small reads as zero, too large cannot be held.
+        // Beyond the float range: too small reads as zero, too large as the largest float.
         double wide = 0;
         const auto widened = std::from_chars(token.data(), token.data() + token.size(), wide);
         const bool tiny = widened.ec == std::errc() ? std::fabs(wide) < 1
                                                     : token.find("e-") != std::string_view::npos ||
                                                           token.find("E-") != std::string_view::npos;
-        if (!tiny) Fail("number out of range");
-        return token.front() == '-' ? -0.0f : 0.0f;
+        const bool negative = token.front() == '-';
+        if (tiny) return negative ? -0.0f : 0.0f;
+        value = negative ? std::numeric_limits<float>::lowest() : std::numeric_limits<float>::max();
+        Mended(Shown(token), negative ? "-3.4E+38" : "3.4E+38");
     }
     return value;
 }
@@ -302,9 +329,12 @@ std::int32_t JsonCursor::ReadInt(std::int32_t min, std::int32_t max) {
     if (token.find_first_of(".eE") != std::string_view::npos) Fail("expected a whole number");
     std::int64_t value = 0;
     const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (result.ec != std::errc() || value < min || value > max)
-        Fail("whole number out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
-    return static_cast<std::int32_t>(value);
+    // Beyond 64 bits only the sign matters: it is held to the nearer bound like any value outside.
+    if (result.ec != std::errc()) value = token.front() == '-' ? INT64_MIN : INT64_MAX;
+    if (value >= min && value <= max) return static_cast<std::int32_t>(value);
+    const std::int32_t held = value < min ? min : max;
+    Mended(Shown(token), std::to_string(held));
+    return held;
 }
 
 bool JsonCursor::ReadBool() {

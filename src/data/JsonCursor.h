@@ -10,6 +10,13 @@
 class JsonCursor {
 public:
     enum class Kind { Object, Array, String, Number, Bool, Null };
+    // A value read outside its range and held to the nearest valid one.
+    struct Mend {
+        std::string path;    // "Weapons[3].WeaponQuality"
+        std::string member;  // the member's own name: "WeaponQuality"
+        std::string from;    // the number as written (shortened when long)
+        std::string to;
+    };
 
     JsonCursor(std::string_view text, std::string file);
 
@@ -25,8 +32,14 @@ public:
     bool NextElement();
 
     std::string ReadString();
+    // A number beyond the float range becomes the largest float of its sign (and a mend).
     float ReadFloat();
+    // A whole number outside [min, max], however far (even beyond 64 bits), becomes the nearest bound
+    // (and a mend). A number with a fraction or an exponent is not a whole number and fails.
     std::int32_t ReadInt(std::int32_t min = INT32_MIN, std::int32_t max = INT32_MAX);
+    // Records a value changed after reading, at the member being read.
+    void Mended(const std::string& from, const std::string& to);
+    const std::vector<Mend>& Mends() const { return _mends; }
     bool ReadBool();
     // Passes over one value of any kind.
     void Skip();
@@ -50,9 +63,11 @@ private:
     char Current();
     std::string_view NumberToken();
     std::string Path() const;
+    std::string Member() const;
 
     std::string_view _text;
     std::size_t _at = 0;
     std::string _file;
     std::vector<Frame> _frames;
+    std::vector<Mend> _mends;
 };

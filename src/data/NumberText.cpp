@@ -67,16 +67,27 @@ std::string NumberText::Format(double value) { return General(value, 15); }
 double NumberText::Round(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 15) decimals = 15;
-    // Non-finite values and values that are already whole at this magnitude stay as they are.
-    if (!std::isfinite(value) || std::fabs(value) >= 4503599627370496.0) return value;
+    constexpr double kWhole = 4503599627370496.0;  // 2^52: from here on every double is whole
+    if (!std::isfinite(value) || std::fabs(value) >= kWhole) return value;
     const double scale = kPowersOfTen[decimals];
     const double product = value * scale;
-    if (!std::isfinite(product) || std::fabs(product) >= 4503599627370496.0) return value;
+    // From 2^53 on, a step of 10^-decimals is finer than the value's own spacing: the nearest double to
+    // the rounded decimal is the value itself.
+    if (!std::isfinite(product) || std::fabs(product) >= 2 * kWhole) return value;
     // product is the exact value * scale rounded once; error is what that rounding lost, exactly.
     const double error = std::fma(value, scale, -product);
     const double floor = std::floor(product);
     double whole;
-    if (product - floor == 0.5) {
+    if (product == floor) {
+        // A whole product (always so from 2^52 on) may still stand for a fraction: the lost part decides,
+        // and a lost part of exactly one half is a tie that goes to the even neighbour.
+        if (error > 0.5 || (error == 0.5 && std::fmod(floor, 2.0) != 0))
+            whole = floor + 1;
+        else if (error < -0.5 || (error == -0.5 && std::fmod(floor, 2.0) != 0))
+            whole = floor - 1;
+        else
+            whole = floor;
+    } else if (product - floor == 0.5) {
         // Looks like a tie: only an exact one goes to the even neighbour.
         if (error > 0)
             whole = floor + 1;

@@ -311,8 +311,13 @@ std::string SaveCodec::ToText(const Save& save) {
     return out.Take();
 }
 
-Save SaveCodec::FromText(const std::string& text, const std::string& file) {
-    JsonCursor in(text, file);
+Save SaveCodec::FromText(const std::string& text, const std::string& file,
+                         std::vector<JsonCursor::Mend>* mends) {
+    // Some editors put a byte-order mark first; it is not part of the JSON and is not written back.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string_view body(text);
+    if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());
+    JsonCursor in(body, file);
     Save save;
     TakeObject(in, [&](std::string_view key) {
         if (key == "IsOperationUnlocked")
@@ -389,5 +394,6 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file) {
             in.Skip();
     });
     in.End();
+    if (mends) *mends = in.Mends();
     return save;
 }

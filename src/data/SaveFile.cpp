@@ -4,14 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 #include "data/Data.h"
 #include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "data/SafeText.h"
 #include "data/SaveCodec.h"
+#include "engine/TextMarkup.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +62,11 @@ void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
     if (values.size() < size) values.resize(size, fill);
 }
 
+// A file's name as a message shows it: valid UTF-8, never markup.
+std::string Shown(const fs::path& path) {
+    return engine::TextMarkup::Literal(SafeText::Printable(path.filename().string()));
+}
+
 bool Inside(std::int32_t index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
 }
@@ -76,10 +85,12 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     std::string text, reason;
     if (ReadWhole(_path, text, reason)) {
         try {
-            Save save = SaveCodec::FromText(text, _path.filename().string());
-            Mend(save);
+            std::vector<JsonCursor::Mend> mends;
+            Save save = SaveCodec::FromText(text, _path.filename().string(), &mends);
+            Mend(save, &mends);
             for (const auto& skin : save.Weapons) PlayerData::WeaponsList.push_back(skin);
             PlayerData::UpgraderGamesHistory = save.UpgraderHistory;
+            if (!mends.empty()) alert = MendedAlert(mends);
             return save;
         } catch (const DataError& error) {
             reason = error.what();
@@ -87,6 +98,30 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     }
     alert = SetAside(now, reason);
     return Save();
+}
+
+std::string SaveFile::MendedAlert(const std::vector<JsonCursor::Mend>& mends) {
+    // Grouped by member, in the order met; the card has room for three.
+    std::vector<std::pair<const JsonCursor::Mend*, int>> groups;
+    for (const auto& mend : mends) {
+        auto found = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& group) { return group.first->member == mend.member; });
+        if (found == groups.end())
+            groups.emplace_back(&mend, 1);
+        else
+            ++found->second;
+    }
+    constexpr std::size_t kShown = 3;
+    std::string list;
+    for (std::size_t i = 0; i < groups.size() && i < kShown; ++i) {
+        const auto& [mend, count] = groups[i];
+        if (i > 0) list += ", ";
+        list += mend->member.empty() ? std::string("a value") : mend->member;
+        list += count == 1 ? " " + mend->from + " \u2192 " + mend->to : " \u00D7" + std::to_string(count);
+    }
+    if (groups.size() > kShown) list += " and " + std::to_string(groups.size() - kShown) + " more";
+    return "Values out of range in your save were mended: " +
+           engine::TextMarkup::Literal(SafeText::Printable(list)) + ".";
 }
 
 std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& reason) {
@@ -97,6 +132,9 @@ std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& re
     for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
         aside = _path.parent_path() / (base + "-" + std::to_string(n) + extension);
 
+    // The player reads the outcome on the card; the cause goes to the log for whoever looks into it.
+    std::cerr << "lootline: " << SafeText::Printable(_path.string())
+              << " could not be read: " << SafeText::Printable(reason) << std::endl;
     fs::rename(_path, aside, ec);
     if (ec) {
         ec.clear();
@@ -104,17 +142,17 @@ std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& re
     }
     if (ec) {
         _keepUnreadable = true;
-        return "Your saved game could not be read (" + reason +
-               "), so a new game has started. The old save " + "stays untouched at " + _path.string() +
-               " and will not be overwritten, so this game " + "cannot be saved.";
+        return "Your saved game could not be read, so a new game has started. It will not be saved, "
+               "so that the old file " +
+               Shown(_path) + " stays as it is.";
     }
-    return "Your saved game could not be read (" + reason + "), so a new game has started. The old save " +
-           "was kept as " + aside.string() + ".";
+    return "Your saved game could not be read, so a new game has started. The old save is kept as " +
+           Shown(aside) + ".";
 }
 
 bool SaveFile::Write(std::string& error) {
     if (_keepUnreadable) {
-        error = "the unreadable save at " + _path.string() + " is kept and not overwritten";
+        error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
         return false;
     }
     PlayerData::Save.Weapons = PlayerData::WeaponsList;
@@ -123,13 +161,21 @@ bool SaveFile::Write(std::string& error) {
 }
 
 bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::string& error) {
-    fs::path temporary = path;
-    temporary += ".tmp";
+    // Each write has a temporary file of its own, so two writers can never mix their bytes in one.
+    static std::atomic<unsigned> writes{0};
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 1000; ++attempt) {
+        temporary = path;
+        temporary += kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++writes);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    // Named by file, not by path: the message goes on a card, and the folder is the game's own.
     const auto fail = [&](const char* step) {
-        error = std::string("could not ") + step + " " + temporary.string() + ": " + std::strerror(errno);
+        error = std::string("could not ") + step + " " + Shown(temporary) + ": " + std::strerror(errno);
         return false;
     };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("create");
     if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
         const int saved = errno;
@@ -148,7 +194,7 @@ bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::str
         const int saved = errno;
         ::unlink(temporary.c_str());
         errno = saved;
-        error = "could not replace " + path.string() + ": " + std::strerror(errno);
+        error = "could not replace " + Shown(path) + ": " + std::strerror(errno);
         return false;
     }
     // The rename itself reaches the disk with the folder.
@@ -161,31 +207,70 @@ bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::str
     return true;
 }
 
-void SaveFile::Mend(Save& save) {
+void SaveFile::RemoveStaleTemporaries() const {
+    const std::string prefix = _path.filename().string() + kTemporaryMark;
+    std::error_code ec;
+    for (fs::directory_iterator it(_path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+}
+
+namespace {
+
+using Mends = std::vector<JsonCursor::Mend>;
+
+// Holds value to the nearest of [low, high], noting a change; 64-bit arithmetic, so no bound or value
+// can overflow.
+void Hold(std::int32_t& value, std::int64_t low, std::int64_t high, const std::string& path,
+          const std::string& member, Mends* mends) {
+    if (high < low) high = low;
+    const std::int64_t wide = value;
+    const std::int64_t held = std::clamp(wide, low, high);
+    if (held == wide) return;
+    if (mends) mends->push_back({path, member, std::to_string(value), std::to_string(held)});
+    value = static_cast<std::int32_t>(held);
+}
+
+std::int64_t LastIndex(std::size_t size) { return static_cast<std::int64_t>(size) - 1; }
+
+}  // namespace
+
+void SaveFile::Mend(Save& save, std::vector<JsonCursor::Mend>* mends) {
     const std::size_t achievements = Data::Achievements.size();
     Extend(save.AchieveProgress, achievements, std::int32_t{1});
     Extend(save.ComletedAchieves, achievements, false);
     Extend(save.NotifiedAchieves, achievements, false);
     // A level beyond an achievement's levels would read past its targets.
     for (const auto& achievement : Data::Achievements)
-        if (Inside(achievement->Id, save.AchieveProgress.size())) {
-            auto& level = save.AchieveProgress[achievement->Id];
-            level = std::clamp(level, std::int32_t{1}, std::max(std::int32_t{1}, achievement->LevelsCount));
-        }
+        if (Inside(achievement->Id, save.AchieveProgress.size()))
+            Hold(save.AchieveProgress[static_cast<std::size_t>(achievement->Id)], 1,
+                 std::max<std::int64_t>(1, achievement->LevelsCount),
+                 "AchieveProgress[" + std::to_string(achievement->Id) + "]", "AchieveProgress", mends);
 
     const std::size_t levels = std::max<std::size_t>(kBattlepassLevelCount, Data::BattlepassLevels.size());
     Extend(save.BPProgress, levels, BattlepassSave{});
-    const bool levelKnown =
-        std::any_of(Data::BattlepassLevels.begin(), Data::BattlepassLevels.end(),
-                    [&](const auto& level) { return level->Id == save.BattlepassLevel - 1; });
-    if (!levelKnown || !Inside(save.BattlepassLevel - 1, save.BPProgress.size())) save.BattlepassLevel = 1;
+    // The level in play must be a loaded level with its progress entry: the nearest such one.
+    const std::int64_t wanted = save.BattlepassLevel;
+    std::int64_t nearest = 0;
+    bool any = false;
+    for (const auto& level : Data::BattlepassLevels) {
+        const std::int64_t number = static_cast<std::int64_t>(level->Id) + 1;
+        if (level->Id < 0 || !Inside(level->Id, save.BPProgress.size())) continue;
+        const auto distance = [&](std::int64_t n) { return n > wanted ? n - wanted : wanted - n; };
+        if (!any || distance(number) < distance(nearest) ||
+            (distance(number) == distance(nearest) && number < nearest))
+            nearest = number;
+        any = true;
+    }
+    if (any) Hold(save.BattlepassLevel, nearest, nearest, "BattlepassLevel", "BattlepassLevel", mends);
+    if (!any) Hold(save.BattlepassLevel, 1, 1, "BattlepassLevel", "BattlepassLevel", mends);
 
     const auto& config = Data::Config;
-    if (save.AvatarIndex != -1 && !Inside(save.AvatarIndex, config.Avatars.size())) save.AvatarIndex = -1;
-    if (!Inside(save.BackgroundId, config.Backgrounds.size())) save.BackgroundId = 0;
-    if (!Inside(save.MusicId, config.MusicList.size())) save.MusicId = 0;
+    Hold(save.AvatarIndex, -1, LastIndex(config.Avatars.size()), "AvatarIndex", "AvatarIndex", mends);
+    Hold(save.BackgroundId, 0, LastIndex(config.Backgrounds.size()), "BackgroundId", "BackgroundId", mends);
+    Hold(save.MusicId, 0, LastIndex(config.MusicList.size()), "MusicId", "MusicId", mends);
     const std::size_t ranks =
         std::min({config.RankIcons.size(), config.RankNames.size(), config.RanksMaxExp.size()});
-    if (!Inside(save.Level, ranks)) save.Level = 0;
+    Hold(save.Level, 0, LastIndex(ranks), "Level", "Level", mends);
+    Hold(save.TotalOpened, 0, INT32_MAX, "TotalOpened", "TotalOpened", mends);
     if (!save.BestDrop) save.BestDrop = std::make_shared<WeaponSave>(std::string());
 }

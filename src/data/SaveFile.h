@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DateText.h"
+#include "data/JsonCursor.h"
 #include "data/Save.h"
 
 class SaveFile {
@@ -15,19 +16,30 @@ public:
     bool Exists() const;
 
     // Reads the file into a new Save and appends its skins and upgrader history to PlayerData's live
-    // lists. A file that cannot be read or parsed is moved aside as "<name>.unreadable-YYYYMMDD-HHMMSS.json"
-    // (stamped with `now`), a new player's Save is returned and `alert` gets the message for the player;
-    // otherwise `alert` is left empty.
+    // lists. Values out of their ranges are mended (the rest of the file is kept) and `alert` says what
+    // was mended. A file that cannot be read or is not JSON of the save's shape is moved aside as
+    // "<name>.unreadable-YYYYMMDD-HHMMSS.json" (stamped with `now`), a new player's Save is returned and
+    // `alert` says so; otherwise `alert` is left empty.
     Save Load(std::string& alert, DateText::LocalSeconds now);
     // Copies PlayerData's live lists into PlayerData::Save and writes it. False with the reason when the
     // write fails; the previous file then stays as it was.
     bool Write(std::string& error);
 
-    // The whole text to a temporary file beside the path, flushed to disk, then renamed over the path.
+    // The whole text to a temporary file of this write beside the path ("<name>.tmp-<pid>-<n>", created
+    // new), flushed to disk, then renamed over the path; the temporary file is removed on failure.
     static bool WriteText(const std::filesystem::path& path, const std::string& text, std::string& error);
-    // Fits a loaded Save to the current catalogue: missing array entries get the new player's values and
-    // indexes outside the current lists fall back to the default.
-    static void Mend(Save& save);
+    // Fits a loaded Save to the current catalogue: missing array entries get the new player's values;
+    // indexes and levels outside the current lists are held to the nearest valid value, each change
+    // listed in `mends`.
+    static void Mend(Save& save, std::vector<JsonCursor::Mend>* mends = nullptr);
+    // The one message that tells the player what was mended.
+    static std::string MendedAlert(const std::vector<JsonCursor::Mend>& mends);
+
+    // Removes temporary files left by writers that were killed mid-write. Only for the one game that
+    // holds the data folder.
+    void RemoveStaleTemporaries() const;
+
+    static constexpr const char* kTemporaryMark = ".tmp-";
 
 private:
     std::string SetAside(DateText::LocalSeconds now, const std::string& reason);

@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/SceneWalker.h"
+#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 
 namespace engine {
@@ -148,6 +149,36 @@ bool ScriptDriver::RunLine(const std::string& rawLine, int lineNumber, std::stri
             }
         return fail("expected a key: enter, escape, space, pageup, pagedown, home, end or backspace");
     }
+    if (command == "scroll") {
+        // A finger drag over the scroll view: DY > 0 brings content further down into view.
+        const auto gap = argument.find_first_of(" \t");
+        const std::string path = argument.substr(0, gap);
+        const std::string amount = gap == std::string::npos ? "" : Trim(argument.substr(gap + 1));
+        char* end = nullptr;
+        const double dy = std::strtod(amount.c_str(), &end);
+        if (amount.empty() || *end != '\0' || !std::isfinite(dy))
+            return fail("expected a distance to scroll");
+        GameObject* obj = nullptr;
+        if (!reachable(path, obj)) return false;
+        if (!obj->GetComponent<ScrollView>()) return fail(path + " is not a scroll view");
+        const RectF rect = obj->WorldRect();
+        const float x = rect.x + rect.w * 0.5f, y = rect.y + rect.h * 0.5f;
+        GameObject* reached = _engine.Input().TopmostAt(x, y);
+        if (!reached || !(reached == obj || reached->IsDescendantOf(obj)))
+            return fail(reached ? path + " is covered by " + Describe(reached) : path + " is out of view");
+        const float distance = static_cast<float>(dy);
+        _engine.QueueInput(InputEvent::Pointer(InputEvent::Type::PointerDown, x, y));
+        Step(1);
+        for (int k = 1; k <= 4; ++k) {
+            _engine.QueueInput(InputEvent::Pointer(InputEvent::Type::PointerMove, x, y - distance * k / 4));
+            Step(1);
+        }
+        // The finger rests before it lifts, so the list stops where it was dragged to, with no glide.
+        Step(12);
+        _engine.QueueInput(InputEvent::Pointer(InputEvent::Type::PointerUp, x, y - distance));
+        Step(1);
+        return true;
+    }
     if (command == "wait") {
         char* end = nullptr;
         const double seconds = std::strtod(argument.c_str(), &end);
@@ -255,7 +286,8 @@ bool ScriptDriver::Dump(const std::string& file, std::string& reason) const {
         reason = "cannot write " + file;
         return false;
     }
-    out << rows.dump(2) << '\n';
+    // Texts come from the scene and may carry any bytes a file had: never abort on them.
+    out << rows.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out) {
         reason = "cannot write " + file;
         return false;

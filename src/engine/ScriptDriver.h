@@ -1,5 +1,5 @@
 #pragma once
-// ScriptDriver: plays automation scripts (tap, tap-text, type, key, wait, frames, screenshot, dump,
+// ScriptDriver: plays automation scripts (tap, tap-text, type, key, scroll, wait, frames, screenshot, dump,
 // pause, quit) against a running engine, through the same input routing as a player.
 #include <functional>
 #include <string>

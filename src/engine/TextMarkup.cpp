@@ -75,6 +75,9 @@ std::vector<TextLine> TextMarkup::Parse(const std::string& text, float baseSize)
         } else if (c == '\n') {
             out.Break();
             ++i;
+        } else if (c == '<' && i + 1 < view.size() && view[i + 1] == '<') {
+            out.Char(c);
+            i += 2;
         } else if (c == '<') {
             float size = 0;
             std::size_t length = 0;
@@ -94,6 +97,16 @@ std::vector<TextLine> TextMarkup::Parse(const std::string& text, float baseSize)
         }
     }
     return out.Finish();
+}
+
+std::string TextMarkup::Literal(const std::string& text) {
+    std::string markup;
+    markup.reserve(text.size());
+    for (char c : text) {
+        markup += c;
+        if (c == '<') markup += '<';
+    }
+    return markup;
 }
 
 std::string TextMarkup::PlainText(const std::string& text) {

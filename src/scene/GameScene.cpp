@@ -20,6 +20,7 @@
 #include "scene/ProgressionLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
+#include "scene/Theme.h"
 #include "scene/UiKit.h"
 #include "scene/UpgraderLayout.h"
 #include "shop/MarketData.h"
@@ -39,7 +40,10 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     hooks.now = [device] { return std::chrono::floor<std::chrono::seconds>(device->Now()); };
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
-    hooks.showAlert = [](const std::string& text) { Alert::Show(text); };
+    // The start-up and save messages name files: in the small type they fit the alert card.
+    hooks.showAlert = [](const std::string& text) {
+        Alert::Show("<size=" + std::to_string(static_cast<int>(theme::Small)) + ">" + text + "</size>");
+    };
     hooks.skinSelected = &Contract::OnSkinSelected;
     hooks.marketDataInitialize = [] { MarketData::Initialize(); };
     hooks.battlepassHomeInit = [] {

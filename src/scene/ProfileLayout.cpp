@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
+#include "engine/TextMarkup.h"
 #include "scene/UiKit.h"
 #include "ui/Profile.h"
 #include "ui/UIManager.h"
@@ -63,7 +64,7 @@ struct BestDropLook {
         name->gameObject()->SetActive(any);
         if (!any) return;
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, best->Weapon->Rarity);
-        name->SetText(best->Weapon->WeaponName + " | " + best->Weapon->SkinName);
+        name->SetText(engine::TextMarkup::Literal(best->Weapon->WeaponName + " | " + best->Weapon->SkinName));
     }
 };
 

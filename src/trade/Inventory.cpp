@@ -10,6 +10,7 @@
 #include "data/SkinTitle.h"
 #include "data/WeaponQuality.h"
 #include "data/WeaponRarity.h"
+#include "engine/TextMarkup.h"
 #include "trade/InventoryViewer.h"
 #include "ui/RarityLook.h"
 

@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "engine/GameObject.h"
+#include "engine/TextMarkup.h"
 #include "ui/AudioManager.h"
 #include "ui/RarityLook.h"
 
@@ -26,9 +27,10 @@ void InventoryViewer::ShowSkin() {
     }
     if (rarity) rarity->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, ws->Weapon->Rarity);
     if (weaponName)
-        weaponName->SetText(ws->IsStatTrack ? STAT_TRAK_PREFIX + ws->Weapon->WeaponName
-                                            : ws->Weapon->WeaponName);
-    if (skinName) skinName->SetText(ws->Weapon->SkinName);
+        weaponName->SetText(ws->IsStatTrack
+                                ? STAT_TRAK_PREFIX + engine::TextMarkup::Literal(ws->Weapon->WeaponName)
+                                : engine::TextMarkup::Literal(ws->Weapon->WeaponName));
+    if (skinName) skinName->SetText(engine::TextMarkup::Literal(ws->Weapon->SkinName));
     if (price) price->SetText(NumberText::Format(ws->Price) + " $");
     if (OnSkinShown) OnSkinShown(*this);
 }

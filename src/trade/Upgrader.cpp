@@ -319,8 +319,6 @@ void Upgrader::Settle() {
         ResetSelected();
         SetAnyButtons(true);
     }
-    // A won skin still waiting in the drop view is kept, the drop view's own default.
-    if (_offered && WeaponManager::Instance && StillOffered(WeaponManager::Instance->DropViewWindow))
-        WeaponManager::Instance->Accept(_offered);
+    // A won skin still waiting in the drop view is kept by the drop view's own settlement.
     _offered = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Button.h"
+#include "engine/TextMarkup.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/PictureChoices.h"
@@ -50,11 +51,67 @@ int Profile::Utf16Length(const std::string& utf8) {
     return units;
 }
 
+namespace {
+
+// Decodes one shortest-form UTF-8 sequence at text[i]; false for anything else.
+bool NextCodePoint(const std::string& text, std::size_t& i, char32_t& code) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length;
+    char32_t min;
+    if (lead < 0x80)
+        length = 1, code = lead, min = 0;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1F, min = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0F, min = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07, min = 0x10000;
+    else
+        return false;
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return false;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+    return true;
+}
+
+// Control characters (Cc), format characters (Cf) and the line and paragraph separators.
+bool IsHidden(char32_t c) {
+    struct Range {
+        char32_t first, last;
+    };
+    static constexpr Range kHidden[] = {
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const Range& range : kHidden)
+        if (c >= range.first && c <= range.last) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Profile::HasHiddenCharacters(const std::string& utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t code = 0;
+        if (!NextCodePoint(utf8, i, code) || IsHidden(code)) return true;
+    }
+    return false;
+}
+
 void Profile::ProfileInit() {
     float value = 0;
     for (const WeaponSavePtr& skin : PlayerData::WeaponsList) value += skin->Price;
     const ::Save& save = PlayerData::Save;
-    if (_nickname) _nickname->SetText(save.Nickname);
+    // Kept as stored, even a name from an old or edited save that the editor would refuse; shown literally.
+    if (_nickname) _nickname->SetText(engine::TextMarkup::Literal(save.Nickname));
     if (_totalOpened) _totalOpened->SetText("TOTAL OPENED: " + std::to_string(save.TotalOpened));
     if (_inventoryPrice)
         _inventoryPrice->SetText("INVENTORY VALUE: " + NumberText::Format(NumberText::Round(value, 2)) +
@@ -81,7 +138,7 @@ void Profile::ProfileInit() {
 void Profile::SetNickname() {
     const std::string typed = _setField ? _setField->text() : std::string();
     const int length = Utf16Length(typed);
-    if (length < MIN_NICKNAME || length > MAX_NICKNAME) {
+    if (length < MIN_NICKNAME || length > MAX_NICKNAME || HasHiddenCharacters(typed)) {
         Alert::Show("Please enter 3 to 11 characters!");
         return;
     }

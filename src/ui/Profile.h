@@ -37,4 +37,7 @@ public:
     // The length of UTF-8 text in UTF-16 code units: characters beyond the basic plane count 2.
     // A malformed byte counts 1, as the replacement character it would be read as.
     static int Utf16Length(const std::string& utf8);
+    // A name must read as it is stored: no control characters, no invisible format characters (bidirectional
+    // controls, zero-width characters, tags, ...), no line or paragraph separators, and valid UTF-8.
+    static bool HasHiddenCharacters(const std::string& utf8);
 };

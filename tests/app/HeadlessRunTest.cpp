@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "app/App.h"
+#include "engine/services/DataFolderLock.h"
 
 namespace fs = std::filesystem;
 
@@ -136,4 +137,24 @@ TEST_F(HeadlessRun, VersionPrintsTheBuildsVersionAndStartsNothing) {
     EXPECT_EQ(App(*options).Run(out, err), 0) << err.str();
     EXPECT_EQ(out.str(), std::string("lootline ") + LOOTLINE_VERSION + "\n");
     EXPECT_FALSE(fs::exists(_dir / "data")) << "no save folder for a version query";
+}
+
+TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesTheSaveUntouched) {
+    ASSERT_EQ(Run("frames 2\n"), 0) << _err;
+    const fs::path save = _dir / "data" / "save.json";
+    ASSERT_TRUE(fs::exists(save));
+    std::ifstream before(save);
+    const std::string text((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+
+    // The first game still runs: it holds the folder.
+    bool busy = false;
+    std::string error;
+    const auto first = engine::DataFolderLock::Take(_dir / "data", error, busy);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(Run("frames 2\ntap-text NoSuchText\n"), App::kExitFolderBusy);
+    EXPECT_NE(_err.find("another game is already running on the data folder"), std::string::npos) << _err;
+    std::ifstream after(save);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), text);
+    for (const auto& entry : fs::directory_iterator(_dir / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }

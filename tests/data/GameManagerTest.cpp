@@ -197,8 +197,21 @@ TEST_F(GameManagerTest, AnUnreadableSaveIsKeptAndTheAlertComesOnTheFirstFrame) {
     EXPECT_EQ(manager->_homeMoney->text(), "100 $");
     ASSERT_EQ(alerts.size(), 1u);
     const fs::path kept = SavePath().parent_path() / "save.unreadable-20261223-120000.json";
-    EXPECT_NE(alerts[0].find(kept.string()), std::string::npos) << alerts[0];
+    EXPECT_NE(alerts[0].find(kept.filename().string()), std::string::npos) << alerts[0];
     EXPECT_TRUE(fs::exists(kept));
+}
+
+TEST_F(GameManagerTest, AMendedSaveKeepsItsRecordsAndThePlayerIsToldOnceOnTheFirstFrame) {
+    std::ofstream(SavePath(), std::ios::binary)
+        << R"({"Money":250.5,"BattlepassLevel":-2147483648,"Weapons":[{"Price":3,"WeaponQuality":5},{"Price":4}]})";
+    GameManager* manager = Boot();
+    EXPECT_EQ(manager->_homeMoney->text(), "250.5 $");
+    EXPECT_EQ(PlayerData::WeaponsList.size(), 2u);
+    EXPECT_EQ(PlayerData::Save.BattlepassLevel, 1);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("WeaponQuality 5"), std::string::npos) << alerts[0];
+    EXPECT_NE(alerts[0].find("BattlepassLevel -2147483648"), std::string::npos) << alerts[0];
+    EXPECT_EQ(std::distance(fs::directory_iterator(SavePath().parent_path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <iomanip>
 #include <random>
 
 #include "data/NumberText.h"
@@ -96,6 +98,65 @@ TEST(NumberTextRound, AgreesWithExactArithmetic) {
              {plain, widened, -widened, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9)})
             ASSERT_EQ(NumberText::Round(value, decimals), ExactRound(value, decimals))
                 << std::hexfloat << value << " to " << decimals;
+    }
+}
+
+// The double nearest to an exact rational (halves to the even mantissa); GMP's own conversion truncates.
+double NearestDouble(const mpq_class& exact) {
+    const double toward = exact.get_d();
+    const double away = std::nextafter(toward, sgn(exact) < 0 ? -INFINITY : INFINITY);
+    const mpq_class gapToward = abs(exact - mpq_class(toward)), gapAway = abs(mpq_class(away) - exact);
+    if (gapToward != gapAway) return gapToward < gapAway ? toward : away;
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &toward, sizeof bits);
+    return bits % 2 == 0 ? toward : away;
+}
+
+// Exact rounding for any magnitude: the whole number of steps, then the nearest double to it.
+double ExactRoundAnyMagnitude(double value, int decimals) {
+    mpq_class q(value);
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, decimals);
+    q *= scale;
+    mpz_class whole, remainder;
+    mpz_fdiv_qr(whole.get_mpz_t(), remainder.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    const int half = cmp(2 * remainder, q.get_den());
+    if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t()))) whole += 1;
+    const double result = NearestDouble(mpq_class(whole, scale));
+    return result == 0 ? std::copysign(0.0, value) : result;
+}
+
+TEST(NumberTextRound, RoundsAtAndBeyondTwoToThe52ndSteps) {
+    // value x 10^decimals at or past 2^52, where the product in a double is already whole.
+    const struct {
+        double value;
+        int decimals;
+        double expected;
+    } cases[] = {
+        {557529703326889.75, 1, 557529703326889.8},  // an exact tie: to the even neighbour
+        {68597983314999.766, 2, 68597983314999.77},    {6282356666453.2295, 3, 6282356666453.229},
+        {469471359177.20715, 4, 469471359177.2072},    {64455137467.273506, 5, 64455137467.27351},
+        {-6142707632.1015215, 6, -6142707632.101521},  {-533039887.95623684, 7, -533039887.9562368},
+        {-50876675.800230436, 8, -50876675.80023044},  {5275076.4250629265, 9, 5275076.425062926},
+        {-472847.26983113005, 10, -472847.26983113},   {57132.039377034685, 11, 57132.03937703469},
+        {6397.4258606439125, 12, 6397.425860643913},   {505.82001287692106, 13, 505.8200128769211},
+        {-47.789474490391214, 14, -47.78947449039121}, {-7.8972569949715385, 15, -7.897256994971539},
+        {4503599627370496.0, 2, 4503599627370496.0},  // 2^52 itself is whole
+        {9007199254740993.0, 3, 9007199254740993.0},   {1e300, 15, 1e300},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText::Round(c.value, c.decimals), c.expected)
+            << std::setprecision(17) << c.value << " to " << c.decimals;
+
+    std::mt19937_64 random(52);
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+        const double low = std::ldexp(1.0, 51) / std::pow(10.0, decimals);
+        std::uniform_real_distribution<double> around(low, low * 8);  // products from 2^51 to 2^54
+        for (int i = 0; i < 4000; ++i) {
+            const double value = around(random) * (i % 2 ? -1 : 1);
+            ASSERT_EQ(NumberText::Round(value, decimals), ExactRoundAnyMagnitude(value, decimals))
+                << std::setprecision(17) << value << " to " << decimals;
+        }
     }
 }
 

@@ -239,6 +239,33 @@ TEST_F(SaveCodecTest, MissingMembersTakeTheNewPlayersValues) {
     EXPECT_EQ(partial.Weapons[0]->Weapon->Rarity, WeaponRarity::Common);
 }
 
+TEST_F(SaveCodecTest, NumbersOutsideTheirRangeAreHeldToTheNearestValidValueAndNamed) {
+    const struct {
+        const char* text;
+        const char* path;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {R"({"TotalOpened":3000000000})", "TotalOpened", "3000000000", "2147483647"},
+        {R"({"TotalOpened":-99999999999999999999999})", "TotalOpened", "-9999999999...", "-2147483648"},
+        {R"({"Weapons":[{"Weapon":{"Rarity":9}}]})", "Weapons[0].Weapon.Rarity", "9", "7"},
+        {R"({"Weapons":[{},{"WeaponQuality":-1}]})", "Weapons[1].WeaponQuality", "-1", "0"},
+        {R"({"UpgraderHistory":[1,3]})", "UpgraderHistory[1]", "3", "2"},
+        {R"({"ShopBlocks":[{"OffersValues":[{"RewardType":-2147483648}]}]})",
+         "ShopBlocks[0].OffersValues[0].RewardType", "-2147483648", "0"},
+        {R"({"Money":1e39})", "Money", "1e39", "3.4E+38"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<JsonCursor::Mend> mends;
+        SaveCodec::FromText(c.text, "save.json", &mends);
+        ASSERT_EQ(mends.size(), 1u);
+        EXPECT_EQ(mends[0].path, c.path);
+        EXPECT_EQ(mends[0].from, c.from);
+        EXPECT_EQ(mends[0].to, c.to);
+    }
+}
+
 TEST_F(SaveCodecTest, WrongTypesAndUnknownValuesNameTheMember) {
     const struct {
         std::string text;
@@ -249,17 +276,14 @@ TEST_F(SaveCodecTest, WrongTypesAndUnknownValuesNameTheMember) {
         {"[1,2]", "save.json: (root): expected an object"},
         {R"({"Money":"lots"})", "save.json: Money: expected a number"},
         {R"({"BattlepassLevel":1.5})", "save.json: BattlepassLevel: expected a whole number"},
-        {R"({"TotalOpened":3000000000})", "save.json: TotalOpened: whole number out of range"},
-        {R"({"Weapons":[{"Weapon":{"Rarity":9}}]})",
-         "save.json: Weapons[0].Weapon.Rarity: whole number out of range"},
-        {R"({"Weapons":[{"WeaponQuality":-1}]})",
-         "save.json: Weapons[0].WeaponQuality: whole number out of range"},
         {R"({"ComletedAchieves":[true,1]})", "save.json: ComletedAchieves[1]: expected true or false"},
-        {R"({"UpgraderHistory":[1,3]})", "save.json: UpgraderHistory[1]: whole number out of range"},
         {R"({"BestDrop":7})", "save.json: BestDrop: expected an object"},
-        {R"({"Money":1e39})", "save.json: Money: number out of range"},
         {"{\"Nickname\":\"\xff\"}", "save.json: not valid JSON"},  // a byte that is no UTF-8
         {R"({"Money":1} trailing)", "save.json: not valid JSON"},
+        // Bytes from the file are named escaped, so the message is always valid UTF-8.
+        {"\xEF{}", "save.json: not valid JSON (line 1, column 1: unexpected '\\xEF')"},
+        {"\xEF\xBB\xBF[1]", "save.json: (root): expected an object"},  // the mark is passed over
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{}", "save.json: not valid JSON (line 1, column 1: unexpected '\\xEF')"},
         {"{\"Unknown\":" + std::string(100000, '['), "save.json: not valid JSON"},  // far too deep for a save
     };
     for (const auto& c : cases) {

@@ -1,9 +1,13 @@
 // The save file on disk: live lists in and out, replacement by rename, unreadable files kept, mends.
 #include <date/date.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "data/CatalogueFixture.h"
@@ -24,6 +28,15 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
 }
 
 DateText::LocalSeconds Noon() {
@@ -95,8 +108,9 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndANewPlayerStarts) {
         {"truncated", [](const fs::path& p) { WriteFile(p, R"({"Money":250.5,"Weap)"); }},
         {"not an object", [](const fs::path& p) { WriteFile(p, "[]"); }},
         {"wrong type", [](const fs::path& p) { WriteFile(p, R"({"Money":"a lot"})"); }},
-        {"unknown rarity",
-         [](const fs::path& p) { WriteFile(p, R"({"Weapons":[{"Weapon":{"Rarity":12}}]})"); }},
+        {"a byte-order mark before text that is not JSON",
+         [](const fs::path& p) { WriteFile(p, "\xEF\xBB\xBFsave"); }},
+        {"a lone byte that is not UTF-8", [](const fs::path& p) { WriteFile(p, "\xEF{}"); }},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
     };
     for (const auto& c : cases) {
@@ -120,7 +134,8 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndANewPlayerStarts) {
             EXPECT_EQ(ReadFile(kept), original);
         }
         EXPECT_NE(alert.find("could not be read"), std::string::npos) << alert;
-        EXPECT_NE(alert.find(kept.string()), std::string::npos) << alert;
+        EXPECT_NE(alert.find(kept.filename().string()), std::string::npos) << alert;
+        EXPECT_TRUE(IsUtf8(alert)) << alert;
 
         // The next write makes a new file and leaves the kept one alone.
         PlayerData::Save = loaded;
@@ -152,12 +167,27 @@ TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousFileIntact) {
     ASSERT_TRUE(file.Write(error)) << error;
     const std::string previous = ReadFile(SavePath());
 
-    // A folder stands where the temporary file goes, so nothing can be written.
-    fs::create_directory(SavePath().string() + ".tmp");
+    // The file-size limit stops the write halfway: the temporary file goes, the old file stays.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{16, limit.rlim_max};
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     PlayerData::SetMoney(5);
-    EXPECT_FALSE(file.Write(error));
-    EXPECT_NE(error.find("save.json.tmp"), std::string::npos) << error;
+    const bool written = file.Write(error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("save.json.tmp-"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(SavePath()), previous);
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"save.json"});
+
+    // A folder where the file goes cannot be replaced; the write's temporary file is removed.
+    fs::remove(SavePath());
+    fs::create_directories(SavePath() / "inside");
+    EXPECT_FALSE(file.Write(error));
+    EXPECT_NE(error.find("could not replace"), std::string::npos) << error;
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"save.json"});
 
     // A folder that does not exist.
     SaveFile nowhere(SavePath().parent_path() / "missing" / "save.json");
@@ -170,26 +200,27 @@ TEST_F(SaveFileTest, AnOlderFileIsFittedToTheCatalogue) {
     // 4 backgrounds, 2 music tracks and 19 ranks.
     const struct {
         const char* members;
+        bool told;  // a value was outside its range, and the player hears of it
         std::function<void(const Save&)> check;
     } cases[] = {
-        {R"("AchieveProgress":[1,2],"ComletedAchieves":[true])",
+        {R"("AchieveProgress":[1,2],"ComletedAchieves":[true])", false,
          [](const Save& s) {
              EXPECT_EQ(s.AchieveProgress, (std::vector<std::int32_t>{1, 2, 1}));
              EXPECT_EQ(s.ComletedAchieves, (std::vector<bool>{true, false, false}));
              EXPECT_EQ(s.NotifiedAchieves, (std::vector<bool>{false, false, false}));
          }},
-        {R"("AchieveProgress":[0,7,2])",
+        {R"("AchieveProgress":[0,7,2])", true,
          [](const Save& s) {
              EXPECT_EQ(s.AchieveProgress, (std::vector<std::int32_t>{1, 3, 2}));
          }},
-        {R"("BPProgress":[{"FirstProgress":3},{"SecondProgress":1.5}],"BattlepassLevel":2)",
+        {R"("BPProgress":[{"FirstProgress":3},{"SecondProgress":1.5}],"BattlepassLevel":2)", false,
          [](const Save& s) {
              ASSERT_EQ(s.BPProgress.size(), 15u);
              EXPECT_EQ(s.BPProgress[0].FirstProgress, 3);
              EXPECT_EQ(s.BPProgress[1].SecondProgress, 1.5f);
              EXPECT_EQ(s.BattlepassLevel, 2);
          }},
-        {R"("AvatarIndex":7,"BackgroundId":3,"MusicId":1,"BattlepassLevel":15,"Level":18)",
+        {R"("AvatarIndex":7,"BackgroundId":3,"MusicId":1,"BattlepassLevel":15,"Level":18)", false,
          [](const Save& s) {
              EXPECT_EQ(s.AvatarIndex, 7);
              EXPECT_EQ(s.BackgroundId, 3);
@@ -197,15 +228,17 @@ TEST_F(SaveFileTest, AnOlderFileIsFittedToTheCatalogue) {
              EXPECT_EQ(s.BattlepassLevel, 15);
              EXPECT_EQ(s.Level, 18);
          }},
-        {R"("AvatarIndex":8,"BackgroundId":4,"MusicId":2,"BattlepassLevel":16,"Level":19)",
+        // Beyond the lists: the nearest valid value.
+        {R"("AvatarIndex":8,"BackgroundId":4,"MusicId":2,"BattlepassLevel":16,"Level":19)", true,
          [](const Save& s) {
-             EXPECT_EQ(s.AvatarIndex, -1);
-             EXPECT_EQ(s.BackgroundId, 0);
-             EXPECT_EQ(s.MusicId, 0);
-             EXPECT_EQ(s.BattlepassLevel, 1);
-             EXPECT_EQ(s.Level, 0);
+             EXPECT_EQ(s.AvatarIndex, 7);
+             EXPECT_EQ(s.BackgroundId, 3);
+             EXPECT_EQ(s.MusicId, 1);
+             EXPECT_EQ(s.BattlepassLevel, 15);
+             EXPECT_EQ(s.Level, 18);
          }},
         {R"("AvatarIndex":-2,"BackgroundId":-1,"MusicId":-5,"BattlepassLevel":0,"Level":-1,"Money":12.5)",
+         true,
          [](const Save& s) {
              EXPECT_EQ(s.AvatarIndex, -1);
              EXPECT_EQ(s.BackgroundId, 0);
@@ -221,10 +254,149 @@ TEST_F(SaveFileTest, AnOlderFileIsFittedToTheCatalogue) {
         PlayerData::Reset();
         std::string alert;
         const Save loaded = SaveFile(SavePath()).Load(alert, Noon());
-        EXPECT_TRUE(alert.empty()) << alert;
+        // Only a value outside its range is told to the player; an older file's missing parts are not.
+        EXPECT_EQ(alert.empty(), !c.told) << alert;
         c.check(loaded);
         EXPECT_TRUE(fs::exists(SavePath()));  // a readable file stays where it is
     }
+}
+
+TEST_F(SaveFileTest, EveryWriteHasATemporaryFileOfItsOwnAndStaleOnesAreCleared) {
+    SaveFile file(SavePath());
+    // Left by a writer killed mid-write; a name of another file stays.
+    WriteFile(SavePath().string() + ".tmp-99999-1", "{\"Mon");
+    WriteFile(SavePath().parent_path() / "notes.tmp-1", "mine");
+    file.RemoveStaleTemporaries();
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"notes.tmp-1"});
+
+    // A temporary file that happens to stand at a writer's next name is neither reused nor harmed.
+    const fs::path taken = SavePath().string() + ".tmp-" + std::to_string(getpid()) + "-";
+    for (int n = 1; n <= 64; ++n) WriteFile(taken.string() + std::to_string(n), "other");
+    std::string error;
+    ASSERT_TRUE(file.Write(error)) << error;
+    for (int n = 1; n <= 64; ++n) EXPECT_EQ(ReadFile(taken.string() + std::to_string(n)), "other");
+    EXPECT_NE(ReadFile(SavePath()).find("\"Money\""), std::string::npos);
+}
+
+TEST_F(SaveFileTest, AHostileValueCostsOnlyItselfAndThePlayerIsToldOnce) {
+    const std::string good = SaveCodec::ToText([] {
+        Save save;
+        auto skin = std::make_shared<WeaponSave>(Data::AllWeapons[0]);
+        skin->Price = 4.5f;
+        save.Weapons = {skin};
+        return save;
+    }());
+    // Every case is a sound save with one member replaced.
+    const struct {
+        const char* name;
+        const char* members;
+        const char* told;  // the member named on the card
+        std::function<void(const Save&)> check;
+    } cases[] = {
+        {"a grade past the last",
+         R"("Weapons":[{"Price":4.5,"WeaponQuality":5},{"Price":2,"WeaponQuality":-1}])", "WeaponQuality",
+         [](const Save& s) {
+             ASSERT_EQ(s.Weapons.size(), 2u);
+             EXPECT_EQ(s.Weapons[0]->WeaponQuality, WeaponQuality::FactoryNew);
+             EXPECT_EQ(s.Weapons[0]->Price, 4.5f);
+             EXPECT_EQ(s.Weapons[1]->WeaponQuality, WeaponQuality::BattleScarred);
+         }},
+        {"a rarity past the last", R"("BestDrop":{"Id":"x","Weapon":{"Rarity":12}})", "Rarity",
+         [](const Save& s) { EXPECT_EQ(s.BestDrop->Weapon->Rarity, WeaponRarity::Immortal); }},
+        {"the smallest battlepass level", R"("BattlepassLevel":-2147483648)", "BattlepassLevel",
+         [](const Save& s) { EXPECT_EQ(s.BattlepassLevel, 1); }},
+        {"the largest battlepass level", R"("BattlepassLevel":2147483647)", "BattlepassLevel",
+         [](const Save& s) { EXPECT_EQ(s.BattlepassLevel, 15); }},
+        {"indexes at both ends of the int range",
+         R"("AvatarIndex":-2147483648,"Level":2147483647,"BackgroundId":-2147483648,"MusicId":2147483647)",
+         "AvatarIndex",
+         [](const Save& s) {
+             EXPECT_EQ(s.AvatarIndex, -1);
+             EXPECT_EQ(s.Level, 18);
+             EXPECT_EQ(s.BackgroundId, 0);
+             EXPECT_EQ(s.MusicId, 1);
+         }},
+        {"whole numbers beyond 32 and 64 bits",
+         R"("TotalOpened":99999999999999999999999,"BackgroundId":-99999999999999999999999,"Level":4294967296)",
+         "TotalOpened",
+         [](const Save& s) {
+             EXPECT_EQ(s.TotalOpened, 2147483647);
+             EXPECT_EQ(s.BackgroundId, 0);
+             EXPECT_EQ(s.Level, 18);
+         }},
+        {"a negative count", R"("TotalOpened":-3)", "TotalOpened",
+         [](const Save& s) { EXPECT_EQ(s.TotalOpened, 0); }},
+        {"achievement levels at the int ends", R"("AchieveProgress":[-2147483648,2147483647,2])",
+         "AchieveProgress",
+         [](const Save& s) {
+             EXPECT_EQ(s.AchieveProgress, (std::vector<std::int32_t>{1, 3, 2}));
+         }},
+        {"upgrader results outside the three", R"("UpgraderHistory":[3,-1,1])", "UpgraderHistory",
+         [](const Save& s) {
+             EXPECT_EQ(s.UpgraderHistory,
+                       (std::vector<GameStatus>{GameStatus::Lose, GameStatus::None, GameStatus::Win}));
+         }},
+        {"a reward kind outside the two",
+         R"("ShopBlocks":[{"ShopBlockId":0,"OffersValues":[{"RewardType":9}]}])", "RewardType",
+         [](const Save& s) {
+             EXPECT_EQ(s.ShopBlocks.at(0)->OffersValues.at(0)->RewardType, RewardType::Skin);
+         }},
+        {"money beyond the float range", R"("Money":1e39,"Exp":-1e40)", "Money",
+         [](const Save& s) {
+             EXPECT_EQ(s.Money, std::numeric_limits<float>::max());
+             EXPECT_EQ(s.Exp, std::numeric_limits<float>::lowest());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The case's members come last, so they stand in for the sound ones (a later member wins).
+        std::string text = good;
+        text.pop_back();
+        text += std::string(",") + c.members + "}";
+        WriteFile(SavePath(), text);
+        PlayerData::Reset();
+        std::string alert;
+        const Save loaded = SaveFile(SavePath()).Load(alert, Noon());
+        c.check(loaded);
+        EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"save.json"}) << "nothing is set aside";
+        EXPECT_NE(alert.find("mended"), std::string::npos) << alert;
+        EXPECT_NE(alert.find(c.told), std::string::npos) << alert;
+        EXPECT_TRUE(IsUtf8(alert)) << alert;
+        // Mended once: the save written back reads without a word.
+        PlayerData::Save = loaded;
+        std::string error;
+        ASSERT_TRUE(SaveFile(SavePath()).Write(error)) << error;
+        PlayerData::Reset();
+        SaveFile(SavePath()).Load(alert, Noon());
+        EXPECT_TRUE(alert.empty()) << alert;
+    }
+}
+
+TEST_F(SaveFileTest, AByteOrderMarkIsAcceptedAndNotWrittenBack) {
+    Save save;
+    save.Money = 321.5f;
+    save.Nickname = "Mark";
+    WriteFile(SavePath(), "\xEF\xBB\xBF" + SaveCodec::ToText(save));
+    std::string alert;
+    const Save loaded = SaveFile(SavePath()).Load(alert, Noon());
+    EXPECT_TRUE(alert.empty()) << alert;
+    EXPECT_EQ(loaded.Money, 321.5f);
+    EXPECT_EQ(loaded.Nickname, "Mark");
+    PlayerData::Save = loaded;
+    std::string error;
+    ASSERT_TRUE(SaveFile(SavePath()).Write(error)) << error;
+    EXPECT_EQ(ReadFile(SavePath()).rfind("{\"", 0), 0u);
+}
+
+TEST_F(SaveFileTest, TheMendedCardNamesAtMostThreeMembers) {
+    std::vector<JsonCursor::Mend> mends;
+    for (const char* member : {"Level", "MusicId", "WeaponQuality", "WeaponQuality", "Rarity", "AvatarIndex"})
+        mends.push_back({member, member, "5", "4"});
+    const std::string alert = SaveFile::MendedAlert(mends);
+    EXPECT_NE(alert.find("Level 5 \u2192 4"), std::string::npos) << alert;
+    EXPECT_NE(alert.find("WeaponQuality \u00D72"), std::string::npos) << alert;
+    EXPECT_EQ(alert.find("Rarity"), std::string::npos) << alert;
+    EXPECT_NE(alert.find("and 2 more"), std::string::npos) << alert;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/ScriptDriver.h"
+#include "engine/ScrollView.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -115,6 +116,9 @@ TEST_F(ScriptDriverTest, FailingStepsNameTheLineTheStepAndTheReason) {
         {"frames 2.5", "line 1: frames 2.5: expected a whole number of frames"},
         {"tap", "line 1: tap: missing path"},
         {"dump", "line 1: dump: missing file name"},
+        {"scroll Home 100", "line 1: scroll Home 100: Home is not a scroll view"},
+        {"scroll Home far", "line 1: scroll Home far: expected a distance to scroll"},
+        {"scroll Home", "line 1: scroll Home: expected a distance to scroll"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Run(c.script)) << c.script;
@@ -188,6 +192,48 @@ TEST_F(ScriptDriverTest, PauseSendsTheNoticesAndQuitEndsTheScript) {
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(driver.QuitSeen());
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(ScriptDriverTest, ScrollDragsTheListAsAFingerWouldAndClicksNothingOnTheWay) {
+    auto* listObj = GameObject::Create("List", engine.Root());
+    listObj->SetSize(1080, 600);
+    listObj->SetWorldPosition({540, 900});
+    auto* view = listObj->AddComponent<ScrollView>();
+    view->vertical = true;
+    view->horizontal = false;
+    GameObject* content = view->content();
+    // Rows from the top of the view down to 3000 units below it.
+    for (int i = 0; i < 10; ++i) {
+        auto* row = AddButton(content, "Row" + std::to_string(i), "Row", 540, 0)->gameObject();
+        row->SetSize(1080, 300);
+        row->SetLocalPosition({0, -150.0f + 300.0f * static_cast<float>(i)});
+    }
+    const float before = view->ScrollOffset().y;
+    EXPECT_TRUE(Run("scroll List 500")) << error;
+    EXPECT_NEAR(view->ScrollOffset().y, before + 500, 1);
+    EXPECT_TRUE(Run("scroll List -200")) << error;
+    EXPECT_NEAR(view->ScrollOffset().y, before + 300, 1);
+    EXPECT_TRUE(Run("scroll List 99999")) << error;  // as far as the content goes
+    EXPECT_NEAR(view->ScrollOffset().y, view->MaxScrollOffset().y, 1);
+    EXPECT_TRUE(log.empty());
+    popup->SetActive(true);
+    popup->SetAsLastSibling();
+    EXPECT_FALSE(Run("scroll List 10"));
+    EXPECT_EQ(error, "line 1: scroll List 10: List is covered by Popup");
+}
+
+TEST_F(ScriptDriverTest, ADumpOfTextsThatAreNotUtf8StillWritesTheTree) {
+    GameObject::Create("Bytes", engine.Root())->AddComponent<Label>("save \xEF\xBB bad \xFF");
+    const fs::path dump =
+        fs::temp_directory_path() / ("lootline_bytes_" + std::to_string(getpid()) + ".json");
+    EXPECT_TRUE(Run("dump " + dump.string())) << error;
+    std::ifstream in(dump);
+    const auto rows = nlohmann::json::parse(in);
+    bool seen = false;
+    for (const auto& row : rows)
+        if (row["path"] == "Bytes") seen = row["text"].get<std::string>().find("bad") != std::string::npos;
+    EXPECT_TRUE(seen);
+    fs::remove(dump);
 }
 
 TEST_F(ScriptDriverTest, AMissingScriptFileIsAnError) {

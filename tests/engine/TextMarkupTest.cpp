@@ -44,12 +44,29 @@ TEST(TextMarkup, ResolvesSizesAndLineBreaks) {
         {"<size=30>\n</size>", "@30 / @40"},
         {"", "@40"},
         {"<size=12.5>half</size>", "half@12"},
+        {"<<size=30>x<</size>", "<size=30>x</size>@40"},
+        {"a <<< b", "a << b@40"},
     };
     for (const auto& c : cases) EXPECT_EQ(Show(TextMarkup::Parse(c.text, 40)), c.lines) << c.text;
 }
 
 TEST(TextMarkup, PlainTextDropsTheMarkup) {
     EXPECT_EQ(TextMarkup::PlainText("AK<size=30> Skin</size>\nx"), "AK Skin\nx");
+}
+
+TEST(TextMarkup, ALiteralTextShowsExactlyAsItIsInsideAnyMarkup) {
+    const char* texts[] = {
+        "<size=9e9>A", "</size>tail", "<size=30></size>", "<<", "a<", "<", "x\ny", "plain", ""};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TextMarkup::PlainText(TextMarkup::Literal(text)), text);
+        // Beside authored markup the literal part keeps the base size and the markup keeps working.
+        const auto lines = TextMarkup::Parse(
+            "<size=30>" + TextMarkup::Literal(text) + "</size>|" + TextMarkup::Literal(text), 40);
+        for (const auto& line : lines)
+            for (const auto& run : line.runs) EXPECT_TRUE(run.size == 30 || run.size == 40) << run.size;
+        EXPECT_EQ(TextMarkup::PlainText("<size=30>" + TextMarkup::Literal(text) + "</size>"), text);
+    }
 }
 
 TEST(TextMarkup, ALabelReparsesOnlyWhenItsTextOrSizeChanges) {

@@ -146,7 +146,36 @@ TEST_F(ProfileTest, NicknamesOutsideThreeToElevenCodeUnitsAreRefusedAndTheEditor
          "a",
          true},  // an emoji and a letter are 3
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
-         false},  // six emoji are 12, though six characters
+         false},                // six emoji are 12, though six characters
+        {"<size=9e9>A", true},  // markup in a name is just text
+        {"</size>abc", true},
+        // Control and invisible format characters make a name read otherwise than it is stored.
+        {"abc\tdef", false},
+        {"ab\ncd", false},
+        {"abc\x7F", false},
+        {"abc\xC2\x85", false},      // next line (C1 control)
+        {"abc\xE2\x80\x8B", false},  // zero-width space
+        {"abc\xE2\x80\x8D", false},  // zero-width joiner
+        {"abc\xE2\x80\x8F", false},  // right-to-left mark
+        {"\xE2\x80\xAE"
+         "abc",
+         false},  // right-to-left override
+        {"\xE2\x80\xAA"
+         "abc",
+         false},  // left-to-right embedding
+        {"\xE2\x81\xA6"
+         "abc\xE2\x81\xA9",
+         false},                     // isolate and its end
+        {"abc\xE2\x81\xA0", false},  // word joiner
+        {"\xEF\xBB\xBF"
+         "abc",
+         false},                                     // zero-width no-break space
+        {"abc\xC2\xAD", false},                      // soft hyphen
+        {"abc\xF3\xA0\x80\x81", false},              // language tag
+        {"abc\xE2\x80\xA8", false},                  // line separator
+        {"abc\xFF", false},                          // not UTF-8
+        {"Jos\xC3\xA9\xCC\x81", true},               // a combining accent is visible
+        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", true},  // right-to-left letters themselves are fine
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -159,7 +188,9 @@ TEST_F(ProfileTest, NicknamesOutsideThreeToElevenCodeUnitsAreRefusedAndTheEditor
 
         if (c.accepted) {
             EXPECT_EQ(PlayerData::Save.Nickname, c.typed);
-            EXPECT_EQ(profile->_nickname->text(), c.typed);
+            EXPECT_EQ(profile->_nickname->PlainText(), c.typed);
+            for (const auto& line : profile->_nickname->Lines())
+                for (const auto& run : line.runs) EXPECT_EQ(run.size, profile->_nickname->fontSize);
             EXPECT_FALSE(AlertShown());
             EXPECT_TRUE(Shown(main));
             EXPECT_FALSE(Shown(nameEdit));
@@ -170,6 +201,21 @@ TEST_F(ProfileTest, NicknamesOutsideThreeToElevenCodeUnitsAreRefusedAndTheEditor
             EXPECT_TRUE(Shown(nameEdit));
             EXPECT_FALSE(Shown(main));
         }
+    }
+}
+
+TEST_F(ProfileTest, ASavedNameTheEditorWouldRefuseIsKeptAsItIsAndShownLiterally) {
+    for (const char* saved : {"<size=200>BIG</size>",
+                              "\xE2\x80\xAE"
+                              "desrever",
+                              "a\nb", "x"}) {
+        SCOPED_TRACE(saved);
+        PlayerData::Save.Nickname = saved;
+        profile->ProfileInit();
+        EXPECT_EQ(PlayerData::Save.Nickname, saved);
+        EXPECT_EQ(profile->_nickname->PlainText(), saved);
+        for (const auto& line : profile->_nickname->Lines())
+            for (const auto& run : line.runs) EXPECT_EQ(run.size, profile->_nickname->fontSize);
     }
 }
 

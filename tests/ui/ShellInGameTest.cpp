@@ -39,9 +39,14 @@ TEST(ShellInGame, TheFirstFramePlaysTheFirstTrackLooping) {
     EXPECT_TRUE(game.Audio().IsMusicPlaying());
 }
 
-TEST(ShellInGame, ASavedTrackOutsideTheListPlaysTheFirstAfterARestart) {
+// Mended like every index of the save: to the nearest track there is.
+TEST(ShellInGame, ASavedTrackOutsideTheListPlaysTheNearestAfterARestart) {
     TestGame game;
     PlayerData::Save.MusicId = 40;
+    game.Restart();
+    EXPECT_EQ(game.Audio().Music(), Data::Config.MusicList.back());
+    EXPECT_EQ(PlayerData::Save.MusicId, static_cast<int>(Data::Config.MusicList.size()) - 1);
+    PlayerData::Save.MusicId = -40;
     game.Restart();
     EXPECT_EQ(game.Audio().Music(), Data::Config.MusicList[0]);
     EXPECT_EQ(PlayerData::Save.MusicId, 0);
