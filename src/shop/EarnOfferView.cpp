@@ -3,6 +3,7 @@
 #include "data/PlayerData.h"
 #include "engine/services/Device.h"
 #include "shop/MarketData.h"
+#include "shop/MarketManager.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -49,10 +50,19 @@ void EarnOfferView::ClaimReward(const std::shared_ptr<OfferSave>& offer, const S
         return;
     }
     Link* link = LinkAt(offer->Id);
-    if (!link) return;
-    PlayerData::SetMoney(PlayerData::Money() + link->Reward);
-    device->OpenUrl(link->URL);
-    offer->IsClaimed = true;
-    link->Reward = 0;
-    RedrawMarket();
+    if (!link || !MarketManager::Instance) return;
+    // Paid only once the browser is known to have started: a failure is never reported as success.
+    const engine::MainThreadMailbox::Poster post = MarketManager::Instance->MainThreadPoster();
+    device->OpenUrl(link->URL, [post, offer, link](bool started) {
+        post([started, offer, link] {
+            if (!started) {
+                Alert::Show("Could not open the browser.");
+                return;
+            }
+            PlayerData::SetMoney(PlayerData::Money() + link->Reward);
+            offer->IsClaimed = true;
+            link->Reward = 0;
+            RedrawMarket();
+        });
+    });
 }

@@ -5,6 +5,7 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "shop/Market.h"
 #include "shop/MarketData.h"
@@ -18,7 +19,10 @@ struct PriceWindow {
 };
 }  // namespace
 
-void MarketManager::Awake() { RegisterInstance(this); }
+void MarketManager::Awake() {
+    RegisterInstance(this);
+    _mailbox = std::make_unique<engine::MainThreadMailbox>(GetEngine().MainThread());
+}
 
 void MarketManager::Start() {
     if (!TimeManager::Instance) return;

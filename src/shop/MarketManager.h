@@ -1,6 +1,7 @@
 #pragma once
 // MarketManager: generates each day's offers, renews them when the day changes and asks to confirm purchases.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/Weapon.h"
@@ -10,6 +11,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
+#include "engine/MainThreadMailbox.h"
 #include "engine/SingleInstance.h"
 #include "shop/ShopBlock.h"
 
@@ -40,6 +42,9 @@ public:
     // window (block 0: 20 of 75 to 125, block 1: 10 of 100 to 150); empty for any other block.
     static std::vector<WeaponPtr> Candidates(int blockID);
 
+    // Hands a result from another thread (the browser's start) to the frame, while the market lives.
+    engine::MainThreadMailbox::Poster MainThreadPoster() const { return _mailbox->MakePoster(); }
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -50,4 +55,5 @@ private:
 
     engine::Event<>* _dayChanged = nullptr;
     engine::Event<>::Token _dayToken = 0;
+    std::unique_ptr<engine::MainThreadMailbox> _mailbox;
 };

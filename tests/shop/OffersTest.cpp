@@ -173,6 +173,26 @@ TEST(OffersTest, EarnOfferPaysOnceARunAndAlwaysOpensItsLink) {
     EXPECT_FLOAT_EQ(PlayerData::Money(), money + link.Reward);
 }
 
+TEST(OffersTest, EarnOfferPaysNothingWhenNoBrowserCouldBeStarted) {
+    TestGame game;
+    OpenMarket(game);
+    game.Device().SetBrowserStarts(false);
+    ScrollToBlock(game, kEarnBlock);
+    game.Tap(Claim(kEarnBlock, 1));
+    game.Frames(2);
+    EXPECT_EQ(game.Text(kAlertText), "Could not open the browser.");
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
+    EXPECT_FALSE(Record(kEarnBlock, 1)->IsClaimed);
+    EXPECT_FALSE(game.Shown(OfferPath(kEarnBlock, 1) + "/Claimed"));
+    // Once a browser starts, the same offer pays.
+    const float reward = MarketData::Links.Links.at(1).Reward;
+    game.Device().SetBrowserStarts(true);
+    game.Tap(Claim(kEarnBlock, 1));
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100 + reward);
+    EXPECT_TRUE(Record(kEarnBlock, 1)->IsClaimed);
+}
+
 TEST(OffersTest, EarnOfferOfflineIsRefused) {
     TestGame game;
     OpenMarket(game);
