@@ -107,15 +107,8 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     ui::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 150, 984, 70}, "Opening...", theme::Heading,
                   theme::TextSecondary, true);
 
-    GameObject* band =
-        ui::MakePanel(panel, "Band", {0, kBandTop, 1080, kBandHeight}, theme::Surface)->gameObject();
-    ui::MakePanel(band, "TopEdge", {0, 0, 1080, 4}, theme::Edge);
-    ui::MakePanel(band, "BottomEdge", {0, kBandHeight - 4, 1080, 4}, theme::Edge);
-    GameObject* view = GameObject::Create("StripView", band);
-    view->SetSize(1080 / kStripScale, kBandHeight / kStripScale);
-    view->SetScale(kStripScale);
-    GameObject* strip = GameObject::Create("Strip", view);
-    strip->SetSize(view->Size());
+    GameObject* strip = ui::MakeStripBand(panel, kBandTop, kBandHeight, kStripScale, theme::Surface);
+    GameObject* band = strip->Parent()->Parent();
     opener.parent = strip;
     opener.cellTemplate = MakeCell;
 

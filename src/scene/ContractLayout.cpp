@@ -77,15 +77,9 @@ GameObject* MakeTile(GameObject* parent) {
 // of them may be built at once, so the widgets inside a row are only made when it first comes near the
 // viewport (MakeRowWidgets).
 GameObject* MakeRow(GameObject* parent) {
-    const int index = parent->ChildCount();
-    engine::Image* background =
-        ui::MakePanel(parent, "Row" + std::to_string(index), {0, 0, kWidth, kRowHeight}, theme::Surface, 20);
-    GameObject* row = background->gameObject();
-    row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
-    auto* button = row->AddComponent<engine::Button>();
-    button->SetTargetGraphic(background);
-    row->AddComponent<ContractViewers>()->button = button;
-    return row;
+    engine::Button* button = ui::MakeListRow(parent, kWidth, kRowHeight, kRowPitch, theme::Surface);
+    button->gameObject()->AddComponent<ContractViewers>()->button = button;
+    return button->gameObject();
 }
 
 void MakeRowWidgets(GameObject* row) {

@@ -36,15 +36,9 @@ const char* WearName(WeaponQuality quality) {
 // One row: the view bound to its skin, on a single object. Ten thousand of them are built on every sort,
 // so the widgets inside a row are only made when it first comes near the viewport (ViewportFill).
 GameObject* MakeRow(GameObject* parent) {
-    const int index = parent->ChildCount();
-    engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(index),
-                                              {0, 0, kRowWidth, kRowHeight}, theme::Surface, 20);
-    GameObject* row = background->gameObject();
-    row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
-    auto* button = row->AddComponent<engine::Button>();
-    button->SetTargetGraphic(background);
-    row->AddComponent<InventoryViewer>()->button = button;
-    return row;
+    engine::Button* button = ui::MakeListRow(parent, kRowWidth, kRowHeight, kRowPitch, theme::Surface);
+    button->gameObject()->AddComponent<InventoryViewer>()->button = button;
+    return button->gameObject();
 }
 
 // Picture, rarity colour and name, names, wear and price of a row, shown at once.

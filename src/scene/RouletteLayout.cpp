@@ -53,15 +53,7 @@ engine::Color TintOf(const Roulette& roulette, const std::string& tag) {
 }
 
 void BuildStrip(GameObject* screen, Roulette& roulette) {
-    GameObject* band =
-        ui::MakePanel(screen, "Band", {0, kBandTop, 1080, kBandHeight}, theme::BackgroundDeep)->gameObject();
-    ui::MakePanel(band, "TopEdge", {0, 0, 1080, 4}, theme::Edge);
-    ui::MakePanel(band, "BottomEdge", {0, kBandHeight - 4, 1080, 4}, theme::Edge);
-    GameObject* view = GameObject::Create("StripView", band);
-    view->SetSize(1080 / kStripScale, kBandHeight / kStripScale);
-    view->SetScale(kStripScale);
-    GameObject* strip = GameObject::Create("Strip", view);
-    strip->SetSize(view->Size());
+    GameObject* strip = ui::MakeStripBand(screen, kBandTop, kBandHeight, kStripScale, theme::BackgroundDeep);
     for (int s = 0; s < 3; ++s) {
         GameObject* segment = GameObject::Create("Segment" + std::to_string(s), strip);
         segment->SetSize(static_cast<float>(Roulette::DISTANCE), kCellHeight);

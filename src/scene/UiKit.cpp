@@ -115,4 +115,29 @@ void OnOpen(GameObject* obj, std::function<void()> call) {
     animator->AddClip(std::move(clip));
 }
 
+engine::Button* MakeListRow(engine::GameObject* parent, float width, float height, float pitch,
+                            engine::Color color) {
+    const int index = parent->ChildCount();
+    engine::Image* background =
+        MakePanel(parent, "Row" + std::to_string(index), {0, 0, width, height}, color, 20);
+    engine::GameObject* row = background->gameObject();
+    row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * pitch + height * 0.5f);
+    auto* button = row->AddComponent<engine::Button>();
+    button->SetTargetGraphic(background);
+    return button;
+}
+
+engine::GameObject* MakeStripBand(engine::GameObject* parent, float top, float height, float scale,
+                                  engine::Color color) {
+    engine::GameObject* band = MakePanel(parent, "Band", {0, top, 1080, height}, color)->gameObject();
+    MakePanel(band, "TopEdge", {0, 0, 1080, 4}, theme::Edge);
+    MakePanel(band, "BottomEdge", {0, height - 4, 1080, 4}, theme::Edge);
+    engine::GameObject* view = engine::GameObject::Create("StripView", band);
+    view->SetSize(1080 / scale, height / scale);
+    view->SetScale(scale);
+    engine::GameObject* strip = engine::GameObject::Create("Strip", view);
+    strip->SetSize(view->Size());
+    return strip;
+}
+
 }  // namespace ui

@@ -35,6 +35,16 @@ engine::Label* MakeLabel(engine::GameObject* parent, const std::string& name, Bo
 // what still overflows in an ellipsis (names, amounts). Returns the label.
 engine::Label* ShrinkToFit(engine::Label* label, float floor = 0.6f);
 
+// One row of a long list: a rounded panel "Row<index>" placed `pitch` below the one before it (index: the
+// parent's children so far), tappable as a whole. Its widgets come when it first nears the viewport.
+engine::Button* MakeListRow(engine::GameObject* parent, float width, float height, float pitch,
+                            engine::Color color);
+
+// A strip across the screen (case opening, roulette): the band with its edges and, inside a view scaled
+// by `scale`, the strip object that moves; returns the strip.
+engine::GameObject* MakeStripBand(engine::GameObject* parent, float top, float height, float scale,
+                                  engine::Color color);
+
 enum class ButtonStyle { Primary, Secondary, Ghost };
 // A rounded button with a centred caption in a child "Label" (what tap-text reads).
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,

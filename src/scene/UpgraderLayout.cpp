@@ -56,15 +56,10 @@ struct PickerState {
 // One row of the picker: an inventory row with the price, and the chance for a target. The widgets inside
 // come when the row first nears the viewport (MakePickerRowWidgets): a player may own thousands of bases.
 GameObject* MakePickerRow(GameObject* parent) {
-    const int index = parent->ChildCount();
-    engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(index),
-                                              {0, 0, kWidth - 48, kRowHeight}, theme::SurfaceRaised, 20);
-    GameObject* row = background->gameObject();
-    row->SetLocalPosition(0, -parent->Size().y * 0.5f + index * kRowPitch + kRowHeight * 0.5f);
-    auto* button = row->AddComponent<engine::Button>();
-    button->SetTargetGraphic(background);
-    row->AddComponent<InventoryViewer>()->button = button;
-    return row;
+    engine::Button* button =
+        ui::MakeListRow(parent, kWidth - 48, kRowHeight, kRowPitch, theme::SurfaceRaised);
+    button->gameObject()->AddComponent<InventoryViewer>()->button = button;
+    return button->gameObject();
 }
 
 void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared_ptr<PickerState>& state) {
