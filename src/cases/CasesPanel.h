@@ -14,6 +14,7 @@
 #include "engine/SingleInstance.h"
 #include "ui/WindowBase.h"
 
+class CaseOddsView;
 class CaseWeaponViewer;
 class MenuCaseViewer;
 
@@ -41,6 +42,7 @@ public:
     // Optional: the scroll views of the two lists, brought back to their start when refilled.
     engine::ScrollView* menuScroll = nullptr;
     engine::ScrollView* caseScroll = nullptr;
+    CaseOddsView* oddsView = nullptr;  // optional: the info screen's odds and value panel
 
     void ShowFreeCases();
     void ShowPaidCases();

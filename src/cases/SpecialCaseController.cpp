@@ -1,10 +1,12 @@
 #include "cases/SpecialCaseController.h"
 
+#include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/services/Device.h"
+#include "stats/Statistics.h"
 
 void SpecialCaseController::Awake() { RegisterInstance(this); }
 
@@ -15,6 +17,7 @@ void SpecialCaseController::Start() {
     _specialCase = cases.front().get();
     if (_caseIcon) _caseIcon->sprite = _specialCase->CaseSprite;
     if (_caseName) _caseName->SetText(_specialCase->CaseName);
+    if (_oddsView) _oddsView->Show(*_specialCase, false);  // its window has no advert opening
     if (_casePrice)
         _casePrice->SetText(
             _specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");
@@ -27,6 +30,7 @@ void SpecialCaseController::OpenSpecialCase() {
 void SpecialCaseController::OpenWebsite(const std::string& link) {
     if (!_device || !_device->IsInternetReachable()) return;
     _device->OpenUrl(link);
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Sponsor, WEBSITE_REWARD);
     PlayerData::Save.Money += WEBSITE_REWARD;
     PlayerData::InvokeAll();
 }

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/SingleInstance.h"
 
+class CaseOddsView;
 namespace engine {
 class Device;
 }
@@ -23,6 +24,7 @@ public:
     engine::Image* _caseIcon = nullptr;
     engine::Label* _caseName = nullptr;
     engine::Label* _casePrice = nullptr;
+    CaseOddsView* _oddsView = nullptr;
 
     Case* _specialCase = nullptr;
 

@@ -5,6 +5,7 @@
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
 #include "data/SkinTitle.h"
+#include "stats/Statistics.h"
 #include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
@@ -69,6 +70,7 @@ void WeaponManager::AcceptWeapon(const WeaponSavePtr& weaponSave, WindowBase* fr
 }
 
 void WeaponManager::SellWeapon(float price, WindowBase* from) {
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, price);
     PlayerData::SetMoney(PlayerData::Money() + price);
     PlayerData::InvokeAll();
     LeaveTo(from);
@@ -80,6 +82,7 @@ void WeaponManager::Accept(const WeaponSavePtr& weaponSave) {
 }
 
 void WeaponManager::Sell(float weaponPrice) {
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, weaponPrice);
     PlayerData::SetMoney(PlayerData::Money() + weaponPrice);
     PlayerData::InvokeAll();
     UIManager::Instance->CloseFromTop();

@@ -1,6 +1,7 @@
 #include "scene/CaseSpecialLayout.h"
 
 #include "cases/SpecialCaseController.h"
+#include "scene/CaseOddsLayout.h"
 #include "scene/UiKit.h"
 #include "ui/windows/SpecialCaseWindow.h"
 
@@ -35,5 +36,8 @@ WindowBase* BuildSpecialCaseWindow(SceneContext& ctx, SpecialCaseController& con
                   "Every visit to the sponsor's site pays you 200 $ (needs an internet connection)",
                   theme::Small, theme::TextSecondary)
         ->wrap = true;
+    // Over the picture and the open button, so made last.
+    controller._oddsView = BuildCaseOddsPanel(root, {theme::Margin, top + 150, 984, 720},
+                                              {760, top + 182, 256, 64}, "Odds and value");
     return window;
 }

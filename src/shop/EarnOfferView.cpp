@@ -3,6 +3,7 @@
 #include "data/PlayerData.h"
 #include "engine/services/Device.h"
 #include "shop/MarketData.h"
+#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -50,6 +51,7 @@ void EarnOfferView::ClaimReward(const std::shared_ptr<OfferSave>& offer, const S
     }
     Link* link = LinkAt(offer->Id);
     if (!link) return;
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, link->Reward);
     PlayerData::SetMoney(PlayerData::Money() + link->Reward);
     device->OpenUrl(link->URL);
     offer->IsClaimed = true;
