@@ -5,7 +5,7 @@
 #include "data/NumberText.h"
 
 namespace {
-std::string Money(double value) { return NumberText::Format(NumberText::Round(value, 2)) + " $"; }
+std::string Money(double value) { return NumberText::Fixed(value, 2) + " $"; }
 }  // namespace
 
 std::string CaseOddsView::ChanceText(int rolls) {
@@ -13,8 +13,7 @@ std::string CaseOddsView::ChanceText(int rolls) {
     // A roll is a tenth of a percent, so one decimal is exact.
     const double percent = rolls / 10.0;
     const double oneIn = static_cast<double>(DropOdds::ROLLS) / rolls;
-    return NumberText::Format(NumberText::Round(percent, 1)) + " %  1 in " +
-           NumberText::Format(NumberText::Round(oneIn, 1));
+    return NumberText::Fixed(percent, 1) + " %  1 in " + NumberText::Format(NumberText::Round(oneIn, 1));
 }
 
 void CaseOddsView::Show(const Case& shown, bool advertOpening) {
@@ -52,12 +51,12 @@ void CaseOddsView::Show(const Case& shown, bool advertOpening) {
     if (advertOpening) drop += "  (advert: " + Money(CaseValue::ExpectedDropPrice(shown, true)) + ")";
     if (_dropValue) _dropValue->SetText(drop);
     if (_casePrice)
-        _casePrice->SetText("Case price: " +
-                            (shown.CasePrice <= 0 ? std::string("free") : Money(shown.CasePrice)));
+        _casePrice->SetText("Case price: " + (shown.CasePrice <= 0
+                                                  ? std::string("free")
+                                                  : NumberText::Format(shown.CasePrice) + " $"));
     if (_returns) {
         const auto perUnit = CaseValue::ReturnPerUnit(shown);
-        _returns->SetText(perUnit
-                              ? "Returns " + NumberText::Format(NumberText::Round(*perUnit, 2)) + " $ per 1 $"
-                              : "Free: every drop is a gain");
+        _returns->SetText(perUnit ? "Returns " + NumberText::Fixed(*perUnit, 2) + " $ per 1 $"
+                                  : "Free: every drop is a gain");
     }
 }

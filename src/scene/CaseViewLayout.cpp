@@ -79,8 +79,8 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     panel.caseContent = scroll->content();
     panel.caseWeaponTemplate = MakeSkinTile;
     panel._caseViewWindow = window;
-    panel.oddsView =
-        BuildCaseOddsPanel(info, {theme::Margin, gridTop, 984, 720}, {712, 908, 320, 72}, "Odds and value");
+    panel.oddsView = BuildCaseOddsPanel(info, {theme::Margin, gridTop, 984, height - gridTop},
+                                        {712, 908, 320, 72}, "Odds and value");
 
     // Coming back to the window (from a drop, or to another case) brings its info screen back, which an
     // opening hid.

@@ -219,7 +219,7 @@ void BuildProfileArea(SceneContext& ctx) {
     const BestDropLook bestDrop = BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
     StatisticsView* stats = BuildStatisticsPage(statsPage->gameObject(), mainPage, kAreaHeight);
     ui::OnOpen(statsPage->gameObject(), [stats] { stats->Refresh(); });
-    ui::MakeButton(mainPage->gameObject(), "StatisticsButton", {1080 - theme::Margin - 360, 528, 360, 80},
+    ui::MakeButton(mainPage->gameObject(), "StatisticsButton", {1080 - theme::Margin - 360, 528, 360, 72},
                    "Charts \u25B8", ui::ButtonStyle::Secondary, theme::Small)
         ->onClick.AddListener([statsPage] { ToSubwindow(statsPage); });
 

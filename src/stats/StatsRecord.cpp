@@ -3,6 +3,8 @@
 #include <algorithm>
 
 void StatsRecord::AddBalance(float value) {
+    // The balance is announced again after every change (InvokeAll): only a new value is a change.
+    if (!balance.empty() && balance.back().balance == value) return;
     balance.push_back({balanceSteps++, value});
     if (balance.size() <= MAX_BALANCE_POINTS) return;
     std::vector<BalancePoint> thinned;

@@ -34,8 +34,8 @@ struct StatsRecord {
     std::array<Flow, kStatSourceCount> flows{};
     std::vector<Drop> dearest;  // dearest first
 
-    // A new balance. Past MAX_BALANCE_POINTS every other older point is let go (the first and the newest
-    // stay), so a long history keeps its shape at half the detail.
+    // A new balance; the same value as the last one is no change. Past MAX_BALANCE_POINTS every other older
+    // point is let go (the first and the newest stay), so a long history keeps its shape at half the detail.
     void AddBalance(float value);
     // A positive amount was won from the source, a negative one lost to it.
     void AddMoney(StatSource source, double amount);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
 #include "cases/CaseValue.h"
 #include "cases/CasesPanel.h"
@@ -123,6 +124,18 @@ TEST(CaseValueOfACase, FreeCasesHaveNoReturnPerUnitAndPaidOnesDivideByThePrice) 
     EXPECT_FALSE(CaseValue::ReturnPerUnit(c).has_value());
     c.CasePrice = 20;
     EXPECT_NEAR(*CaseValue::ReturnPerUnit(c), (781 * 10.6 + 219 * 106) / 1000 / 20, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CaseOddsText, OneDecimalPercentAndOneInN) {
+    const struct {
+        int rolls;
+        const char* text;
+    } cases[] = {{781, "78.1 %  1 in 1.3"}, {120, "12.0 %  1 in 8.3"}, {5, "0.5 %  1 in 200"}, {0, "-"}};
+    for (const auto& c : cases) EXPECT_EQ(CaseOddsView::ChanceText(c.rolls), c.text);
 }
 
 }  // namespace
