@@ -65,7 +65,7 @@ void StatisticsView::Refresh() {
         const auto& flow = record.flows[i];
         _flowBars[i].won->SetValueWithoutNotify(Share(flow.won, mostMoved));
         _flowBars[i].lost->SetValueWithoutNotify(Share(flow.lost, mostMoved));
-        _flowBars[i].value->SetText("+" + Money(flow.won) + "  -" + Money(flow.lost));
+        _flowBars[i].value->SetText("won " + Money(flow.won) + ", lost " + Money(flow.lost));
     }
 
     for (std::size_t i = 0; i < _dearest.size(); ++i) {

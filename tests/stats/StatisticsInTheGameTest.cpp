@@ -64,6 +64,19 @@ TEST(StatisticsInTheGame, AnOpeningAndItsSaleReachTheTabAndTheFile) {
     EXPECT_TRUE(StatsFile::Load(game.DataDir() / "stats.json").openingsByCase.empty());
 }
 
+TEST(StatisticsInTheGame, ASponsorVisitIsBookedAsSponsorMoneyAndMovesTheBalanceLine) {
+    TestGame game;
+    game.Frames(2);
+    game.Tap("Game/Windows/HomeWindow/Navigation/SpecialCaseNav");
+    game.Advance(0.5);
+    const float before = PlayerData::Money();
+    game.Tap(kSpecial + "/SponsorButton");
+    game.Frames(1);
+    const StatsRecord& record = Statistics::Instance->Record();
+    EXPECT_EQ(record.flows[static_cast<int>(StatSource::Sponsor)].won, 200);
+    EXPECT_EQ(record.balance.back().balance, before + 200);
+}
+
 TEST(StatisticsInTheGame, ADamagedStatisticsFileCostsOnlyTheStatistics) {
     TempFolder folder;
     {
