@@ -12,6 +12,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/services/AdsSdk.h"
 #include "engine/services/Device.h"
+#include "stats/Statistics.h"
 #include "ui/AudioManager.h"
 
 // Carries the SDK's callbacks from its own thread to the main thread; outlives the controller so
@@ -231,6 +232,7 @@ void AdManager::PayReward() {
         case AdReward::MarketMoney: {
             float amount = 0;
             if (text && NumberText::TryParseNumber(*text, amount)) {
+                if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, amount);
                 PlayerData::SetMoney(PlayerData::Money() + amount);
                 PlayerData::InvokeAll();
             }

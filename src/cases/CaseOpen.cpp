@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
+#include "stats/Statistics.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/RarityLook.h"
@@ -99,6 +100,8 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
 
     PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
     PlayerData::SetMoney(PlayerData::Money() - (highChances ? 0.0f : currentCase->CasePrice));
+    if (Statistics::Instance)
+        Statistics::Instance->Opened(*currentCase, highChances ? 0.0f : currentCase->CasePrice);
     // A count at the top of its range stays there rather than wrapping to a negative one.
     if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
     PlayerData::InvokeAll();
@@ -114,10 +117,10 @@ void CaseOpen::ComputeChances(std::vector<int>& chances, int otherChances) {
     DropOdds::ComputeChances(chances, otherChances);
 }
 
-WeaponPtr CaseOpen::GetWeaponByRarity(WeaponRarity rarity, const Case& currentCase) {
-    std::vector<const WeaponPtr*> candidates;
+std::vector<WeaponPtr> CaseOpen::Candidates(WeaponRarity rarity, const Case& currentCase) {
+    std::vector<WeaponPtr> candidates;
     for (const auto& skin : currentCase.Weapons)
-        if (skin->Rarity == rarity) candidates.push_back(&skin);
+        if (skin->Rarity == rarity) candidates.push_back(skin);
     // The authored cases hold every rarity of their span; should one be missing, the nearest rarity
     // present stands in rather than leaving a cell without a skin.
     if (candidates.empty() && !currentCase.Weapons.empty()) {
@@ -125,12 +128,17 @@ WeaponPtr CaseOpen::GetWeaponByRarity(WeaponRarity rarity, const Case& currentCa
         for (const auto& skin : currentCase.Weapons) {
             const int distance = std::abs(static_cast<int>(skin->Rarity) - static_cast<int>(rarity));
             if (best < 0 || distance < best) best = distance, candidates.clear();
-            if (distance == best) candidates.push_back(&skin);
+            if (distance == best) candidates.push_back(skin);
         }
     }
+    return candidates;
+}
+
+WeaponPtr CaseOpen::GetWeaponByRarity(WeaponRarity rarity, const Case& currentCase) {
+    std::vector<WeaponPtr> candidates = Candidates(rarity, currentCase);
     if (candidates.empty()) return nullptr;
     const int count = static_cast<int>(candidates.size());
-    return *candidates[static_cast<std::size_t>(engine::Random::Shared().Range(0, count))];
+    return candidates[static_cast<std::size_t>(engine::Random::Shared().Range(0, count))];
 }
 
 void CaseOpen::OnScrollUpdate(Case* opened, bool highChances) {
@@ -180,6 +188,7 @@ void CaseOpen::OnScrollComplete(Case* opened) {
             _winFlash->gameObject()->SetActive(true);
         }
         const WeaponSavePtr instance = WeaponManager::Instance->InitWeaponSave(skin, false, true);
+        if (Statistics::Instance) Statistics::Instance->Dropped(*instance);
         WindowBase* from = nullptr;
         if (opened->CaseName == "Tollbrook")
             from = UIManager::Instance->GetWindow<SpecialCaseWindow>();

@@ -55,7 +55,10 @@ public:
     WeaponRarity GetRarity(const Case& currentCase, bool highChances);
     // Thin wrapper of the pure rule in DropOdds.
     static void ComputeChances(std::vector<int>& chances, int otherChances);
-    WeaponPtr GetWeaponByRarity(WeaponRarity rarity, const Case& currentCase);
+    // One of Candidates, chosen uniformly; nothing for a case without skins.
+    static WeaponPtr GetWeaponByRarity(WeaponRarity rarity, const Case& currentCase);
+    // The skins a cell of this rarity picks from: the case's skins of that rarity, in array order.
+    static std::vector<WeaponPtr> Candidates(WeaponRarity rarity, const Case& currentCase);
     void OnScrollUpdate(Case* opened, bool highChances);
     void OnScrollComplete(Case* opened);
     // Hurries the running opening: the strip jumps to the end it was moving to and the opening ends

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
+#include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
 #include "cases/CaseWeaponViewer.h"
 #include "cases/MenuCaseViewer.h"
@@ -79,6 +80,7 @@ void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
     caseWeaponDictionary = {};
     // The catalogue's own array: the advert-rewarded odds read its first skin afterwards.
     SortByRarity(currentCase->Weapons);
+    if (oddsView) oddsView->Show(*currentCase, paid);
     caseContent->DestroyChildren();
     for (const WeaponPtr& skin : currentCase->Weapons) {
         auto* view = caseWeaponTemplate(caseContent)->GetComponent<CaseWeaponViewer>();

@@ -14,6 +14,7 @@
 #include "engine/SingleInstance.h"
 #include "ui/WindowBase.h"
 
+class CaseOddsView;
 class CaseWeaponViewer;
 class MenuCaseViewer;
 
@@ -45,6 +46,7 @@ public:
     // still answers, with the alert).
     engine::Color _priceColor{255, 255, 255, 255};
     engine::Color _priceShortColor{255, 255, 255, 255};
+    CaseOddsView* oddsView = nullptr;  // optional: the info screen's odds and value panel
 
     void ShowFreeCases();
     void ShowPaidCases();

@@ -39,16 +39,20 @@ std::optional<WeaponRarity> DropOdds::RarityForRoll(WeaponRarity min, WeaponRari
     return std::nullopt;
 }
 
-WeaponRarity DropOdds::GetRarity(const Case& currentCase, bool highChances, int roll) {
+std::optional<WeaponRarity> DropOdds::RarityOf(const Case& currentCase, bool highChances, int roll) {
     WeaponRarity min = WeaponRarity::Immortal, max = WeaponRarity::Common;
     for (const auto& skin : currentCase.Weapons) {
         min = std::min(min, skin->Rarity);
         max = std::max(max, skin->Rarity);
     }
     const WeaponRarity first = currentCase.Weapons.empty() ? min : currentCase.Weapons.front()->Rarity;
-    if (auto rarity = RarityForRoll(min, max, Threshold(highChances, first), roll)) return *rarity;
+    return RarityForRoll(min, max, Threshold(highChances, first), roll);
+}
+
+WeaponRarity DropOdds::GetRarity(const Case& currentCase, bool highChances, int roll) {
+    if (auto rarity = RarityOf(currentCase, highChances, roll)) return *rarity;
     std::clog << "IMPOSSIBLE SUKA\n";
-    return WeaponRarity::Rare;
+    return FALLBACK;
 }
 
 WeaponRarity DropOdds::GetRarity(const Case& currentCase, bool highChances) {

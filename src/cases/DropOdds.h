@@ -21,8 +21,12 @@ public:
     static std::optional<WeaponRarity> RarityForRoll(WeaponRarity min, WeaponRarity max, int threshold,
                                                      int roll);
 
+    // The rarity a roll (0 to 999) gives in this case; nothing when its skins share one rarity.
+    static std::optional<WeaponRarity> RarityOf(const Case& currentCase, bool highChances, int roll);
+    // What an opening takes when RarityOf gives nothing.
+    static constexpr WeaponRarity FALLBACK = WeaponRarity::Rare;
     // One draw for a cell of this case with a given roll (0 to 999). A case whose skins share one rarity
-    // logs the debug line and gives Rare.
+    // logs the debug line and gives FALLBACK.
     static WeaponRarity GetRarity(const Case& currentCase, bool highChances, int roll);
     // The same with a roll from the shared random generator.
     static WeaponRarity GetRarity(const Case& currentCase, bool highChances);

@@ -1,11 +1,13 @@
 #include "cases/SpecialCaseController.h"
 
+#include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/services/Device.h"
+#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 void SpecialCaseController::Awake() {
@@ -20,6 +22,7 @@ void SpecialCaseController::Start() {
     _specialCase = cases.front().get();
     if (_caseIcon) _caseIcon->sprite = _specialCase->CaseSprite;
     if (_caseName) _caseName->SetText(_specialCase->CaseName);
+    if (_oddsView) _oddsView->Show(*_specialCase, false);  // its window has no advert opening
     if (_casePrice)
         _casePrice->SetText(
             _specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");
@@ -39,6 +42,7 @@ void SpecialCaseController::OpenWebsite(const std::string& link) {
                 Alert::Show("Could not open the browser.");
                 return;
             }
+            if (Statistics::Instance) Statistics::Instance->Money(StatSource::Sponsor, WEBSITE_REWARD);
             PlayerData::Save.Money += WEBSITE_REWARD;
             PlayerData::InvokeAll();
         });

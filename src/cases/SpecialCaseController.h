@@ -10,6 +10,7 @@
 #include "engine/MainThreadMailbox.h"
 #include "engine/SingleInstance.h"
 
+class CaseOddsView;
 namespace engine {
 class Device;
 }
@@ -25,6 +26,7 @@ public:
     engine::Image* _caseIcon = nullptr;
     engine::Label* _caseName = nullptr;
     engine::Label* _casePrice = nullptr;
+    CaseOddsView* _oddsView = nullptr;
 
     Case* _specialCase = nullptr;
 

@@ -7,6 +7,7 @@
 #include "data/SkinTitle.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "stats/Statistics.h"
 #include "ui/RarityLook.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
@@ -119,6 +120,7 @@ void WeaponManager::AcceptWeapon(const WeaponSavePtr& weaponSave, WindowBase* fr
 
 void WeaponManager::SellWeapon(float price, WindowBase* from) {
     _undecided = nullptr;
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, price);
     PlayerData::SetMoney(PlayerData::Money() + price);
     PlayerData::InvokeAll();
     LeaveTo(from);
@@ -132,6 +134,7 @@ void WeaponManager::Accept(const WeaponSavePtr& weaponSave) {
 
 void WeaponManager::Sell(float weaponPrice) {
     _undecided = nullptr;
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, weaponPrice);
     PlayerData::SetMoney(PlayerData::Money() + weaponPrice);
     PlayerData::InvokeAll();
     UIManager::Instance->CloseFromTop();

@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "stats/Statistics.h"
 
 void Crash::Awake() {
     RegisterInstance(this);
@@ -41,6 +42,7 @@ void Crash::StartCrash() {
     if (_running) return;  // the start control is locked while a climb runs
     float stake = 0;
     if (!PlaceBet(stake)) return;
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Crash, -stake);
     _betAmount = stake;
     BetAmount = stake;
     if (_betField) _betField->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
+#include "stats/Statistics.h"
 #include "ui/AudioManager.h"
 
 void CrashManager::Awake() {
@@ -29,6 +30,7 @@ void CrashManager::OnCashout(float amount) {
     const double gain =
         NumberText::Round(static_cast<double>(amount) - static_cast<double>(Crash::BetAmount), 2);
     Crash::Profit = static_cast<float>(gain);
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Crash, amount);
     PlayerData::SetMoney(PlayerData::Money() + amount);
     auto& random = engine::Random::Shared();
     PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
+#include "stats/Statistics.h"
 #include "ui/AudioManager.h"
 
 namespace {
@@ -57,6 +58,7 @@ void RouletteManager::OnSpinStarted(const std::string& bet, const std::string& c
     for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
         SetLabel(i, i == index ? NumberText::Format(stake) + " $" : "", stakeColor);
     Roulette::BetAmount = stake;
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Roulette, -stake);
     PlayerData::SetMoney(PlayerData::Money() - stake);
     PlayerData::InvokeAll();
 }
@@ -82,6 +84,8 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
         auto& random = engine::Random::Shared();
         PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
         if (Battlepass::IsRunning()) BattlepassAddThird(static_cast<float>(netGain));
+        if (Statistics::Instance)
+            Statistics::Instance->Money(StatSource::Roulette, NumberText::Round(payout, 2));
         PlayerData::SetMoney(
             static_cast<float>(static_cast<double>(PlayerData::Money()) + NumberText::Round(payout, 2)));
         PlayerData::Save.CasinoProfit =

@@ -143,3 +143,15 @@ bool NumberText::TryParseNumber(const std::string& text, float& value) {
     value = negative ? -parsed : parsed;
     return true;
 }
+
+std::string NumberText::Fixed(double value, int decimals) {
+    decimals = std::clamp(decimals, 0, 15);
+    const double rounded = Round(value, decimals);
+    if (!std::isfinite(rounded)) return Format(rounded);
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);  // no "-0.00"
+    return text;
+}

@@ -11,6 +11,8 @@ public:
     // The same with at most 15 significant digits.
     static std::string Format(double value);
 
+    // Rounded to `decimals` places (as Round) and written with exactly that many: 0.9 -> "0.90".
+    static std::string Fixed(double value, int decimals);
     // Rounds to `decimals` places (0 to 15), halves to the even neighbour, deciding ties on the exact
     // binary value: 0.125 -> 0.12 while 2.675f (just below 2.675) -> 2.67.
     static double Round(double value, int decimals);

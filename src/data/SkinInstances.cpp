@@ -1,15 +1,50 @@
 #include "data/SkinInstances.h"
 
+#include <algorithm>
+
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Random.h"
 
+namespace {
+// The highest wear of each grade, from the best grade down; every wear above the last is Battle-Scarred.
+constexpr struct {
+    float upTo;
+    WeaponQuality quality;
+} kGrades[] = {{0.07f, WeaponQuality::FactoryNew},
+               {0.2f, WeaponQuality::MinimalWear},
+               {0.4f, WeaponQuality::FieldTested},
+               {0.5f, WeaponQuality::WellWorn}};
+}  // namespace
+
 WeaponQuality SkinInstances::QualityOf(float skinFloat) {
-    if (skinFloat <= 0.07f) return WeaponQuality::FactoryNew;
-    if (skinFloat <= 0.2f) return WeaponQuality::MinimalWear;
-    if (skinFloat <= 0.4f) return WeaponQuality::FieldTested;
-    if (skinFloat <= 0.5f) return WeaponQuality::WellWorn;
+    for (const auto& grade : kGrades)
+        if (skinFloat <= grade.upTo) return grade.quality;
     return WeaponQuality::BattleScarred;
+}
+
+double SkinInstances::QualityShare(WeaponQuality quality) {
+    double from = MIN_WEAR, to = MAX_WEAR;
+    for (const auto& grade : kGrades) {
+        if (grade.quality == quality) {
+            to = grade.upTo;
+            break;
+        }
+        from = grade.upTo;
+    }
+    return std::clamp((to - from) / (MAX_WEAR - MIN_WEAR), 0.0, 1.0);
+}
+
+double SkinInstances::StatTrakShare() { return STAT_TRAK_AT_MOST / STAT_TRAK_ROLL; }
+
+double SkinInstances::ExpectedPrice(const PriceInterval& range) {
+    double base = 0;
+    for (int q = 0; q < kQualityCount; ++q) {
+        const PriceInterval band = PriceBand(range, static_cast<WeaponQuality>(q));
+        base += QualityShare(static_cast<WeaponQuality>(q)) * (double{band.MinPrice} + band.MaxPrice) / 2;
+    }
+    const double statTrak = StatTrakShare();
+    return base * (1 - statTrak + statTrak * STAT_TRAK_FACTOR);
 }
 
 PriceInterval SkinInstances::PriceBand(const PriceInterval& range, WeaponQuality quality) {
@@ -32,9 +67,9 @@ WeaponSavePtr SkinInstances::InitWeaponSave(const WeaponPtr& weapon, bool highQu
         instance->WeaponQuality = WeaponQuality::FactoryNew;
         instance->IsStatTrack = true;
     } else {
-        instance->SkinFloat = random.Range(0.001f, 1.0f);
+        instance->SkinFloat = random.Range(MIN_WEAR, MAX_WEAR);
         instance->WeaponQuality = QualityOf(instance->SkinFloat);
-        instance->IsStatTrack = random.Range(0.0f, 1000.0f) <= 200.0f;
+        instance->IsStatTrack = random.Range(0.0f, STAT_TRAK_ROLL) <= STAT_TRAK_AT_MOST;
     }
     const PriceInterval band = PriceBand(instance->Weapon->PriceInterval, instance->WeaponQuality);
     instance->Price = FinalPrice(random.Range(band.MinPrice, band.MaxPrice), instance->IsStatTrack);

@@ -7,6 +7,10 @@
 class SkinInstances {
 public:
     static constexpr float STAT_TRAK_FACTOR = 1.3f;
+    // A drawn instance: wear from [MIN_WEAR, MAX_WEAR]; StatTrak when a draw from [0, STAT_TRAK_ROLL] is
+    // at most STAT_TRAK_AT_MOST.
+    static constexpr float MIN_WEAR = 0.001f, MAX_WEAR = 1.0f;
+    static constexpr float STAT_TRAK_ROLL = 1000, STAT_TRAK_AT_MOST = 200;
 
     // A new instance of `weapon` (the very record), drawn from the shared random generator. highQuality
     // gives Factory New StatTrak; isForDrop lets it become the save's best drop. Not added to any list.
@@ -16,6 +20,14 @@ public:
     static WeaponQuality QualityOf(float skinFloat);
     // The price band of a grade: its fifth of the range, Battle-Scarred the lowest.
     static PriceInterval PriceBand(const PriceInterval& range, WeaponQuality quality);
+    // The share of drawn instances that get this grade (the part of the wear range it covers).
+    static double QualityShare(WeaponQuality quality);
+    // The share of drawn instances that are StatTrak.
+    static double StatTrakShare();
+    // The mean price of an instance drawn (not highQuality) from a skin of this range: over the grades'
+    // shares and bands and the StatTrak share and factor. The two roundings to cents are mean-free but for
+    // at most a cent each, which this leaves out.
+    static double ExpectedPrice(const PriceInterval& range);
     // The stored price of a drawn base price: rounded, times 1.3 for StatTrak, rounded again.
     static float FinalPrice(float basePrice, bool isStatTrack);
 };

@@ -1,6 +1,7 @@
 #include "scene/CaseSpecialLayout.h"
 
 #include "cases/SpecialCaseController.h"
+#include "scene/CaseOddsLayout.h"
 #include "scene/UiKit.h"
 #include "ui/windows/SpecialCaseWindow.h"
 
@@ -35,5 +36,9 @@ WindowBase* BuildSpecialCaseWindow(SceneContext& ctx, SpecialCaseController& con
                   "Every visit to the sponsor's site pays you 200 $ (needs an internet connection)",
                   theme::Small, theme::TextSecondary)
         ->wrap = true;
+    // Over the picture and the open button, so made last; its button under the sponsor's.
+    controller._oddsView =
+        BuildCaseOddsPanel(root, {theme::Margin, top + 150, 984, openTop + 260 - top - 150},
+                           {theme::Margin, linkTop + 300, 984, 112}, "Odds and value");
     return window;
 }

@@ -5,6 +5,7 @@
 #include "cases/CasesPanel.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
+#include "scene/CaseOddsLayout.h"
 #include "scene/UiKit.h"
 #include "ui/windows/CaseViewWindow.h"
 
@@ -77,7 +78,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
                                  theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
     panel.adInfo->wrap = true;
 
-    ui::MakeLabel(info, "ContentsTitle", {theme::Margin, 924, 984, 50}, "Inside this case", theme::Small,
+    ui::MakeLabel(info, "ContentsTitle", {theme::Margin, 924, 640, 50}, "Inside this case", theme::Small,
                   theme::TextSecondary, true, engine::HAlign::Left);
     const float gridTop = 990;
     GameObject* viewport = ui::MakeObject(info, "Skins", {0, gridTop, 1080, height - gridTop});
@@ -86,6 +87,8 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     panel.caseContent = scroll->content();
     panel.caseWeaponTemplate = MakeSkinTile;
     panel._caseViewWindow = window;
+    panel.oddsView = BuildCaseOddsPanel(info, {theme::Margin, gridTop, 984, height - gridTop},
+                                        {712, 908, 320, 72}, "Odds and value");
 
     // Coming back to the window (from a drop, or to another case) brings its info screen back, which an
     // opening hid.

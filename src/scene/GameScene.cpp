@@ -24,6 +24,7 @@
 #include "scene/UiKit.h"
 #include "scene/UpgraderLayout.h"
 #include "shop/MarketData.h"
+#include "stats/Statistics.h"
 #include "trade/Contract.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
@@ -103,6 +104,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     ctx.overlay = ui::MakeObject(ctx.canvas, "Overlay", full);
     ctx.messages = ui::MakeObject(ctx.canvas, "Messages", full);
 
+    managers->AddComponent<Statistics>(services.device.DataFolder() / "stats.json");
     auto* uiManager = managers->AddComponent<UIManager>();
     BuildHomeWindow(ctx);
     uiManager->_homeWindow = ctx.homeWindow;

@@ -9,12 +9,15 @@
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
 #include "engine/TextMarkup.h"
+#include "scene/StatisticsLayout.h"
 #include "scene/UiKit.h"
+#include "stats/StatisticsView.h"
 #include "ui/Profile.h"
 #include "ui/UIManager.h"
 #include "ui/windows/AvatarSelectWindow.h"
 #include "ui/windows/NameEditWindow.h"
 #include "ui/windows/ProfileMainWindow.h"
+#include "ui/windows/ProfileStatsWindow.h"
 #include "ui/windows/ProfileWindow.h"
 
 using engine::GameObject;
@@ -219,13 +222,19 @@ void BuildProfileArea(SceneContext& ctx) {
     auto* mainPage = ui::MakeWindow<ProfileMainWindow>(root, "ProfileMainWindow", area);
     auto* avatars = ui::MakeWindow<AvatarSelectWindow>(root, "AvatarSelectWindow", area);
     auto* nameEdit = ui::MakeWindow<NameEditWindow>(root, "NameEditWindow", area);
-    window->Subwindows = {mainPage, avatars, nameEdit};
+    auto* statsPage = ui::MakeWindow<ProfileStatsWindow>(root, "ProfileStatsWindow", area);
+    window->Subwindows = {mainPage, avatars, nameEdit, statsPage};
 
     auto* profile = root->AddComponent<Profile>();
     profile->_mainWindow = mainPage;
     BuildNamePage(*profile, nameEdit->gameObject(), mainPage);
     BuildAvatarPage(*profile, avatars->gameObject(), mainPage);
     const BestDropLook bestDrop = BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
+    StatisticsView* stats = BuildStatisticsPage(statsPage->gameObject(), mainPage, kAreaHeight);
+    ui::OnOpen(statsPage->gameObject(), [stats] { stats->Refresh(); });
+    ui::MakeButton(mainPage->gameObject(), "StatisticsButton", {1080 - theme::Margin - 360, 528, 360, 72},
+                   "Charts \u25B8", ui::ButtonStyle::Secondary, theme::Small)
+        ->onClick.AddListener([statsPage] { ToSubwindow(statsPage); });
 
     ui::OnOpen(root, [profile, bestDrop] {
         profile->ProfileInit();

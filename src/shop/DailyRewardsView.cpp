@@ -6,6 +6,7 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "shop/TimeManager.h"
+#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -72,6 +73,7 @@ void DailyRewardsView::ClaimRewardForFree(const std::shared_ptr<OfferSave>& offe
     } else {
         float amount = 0;
         if (NumberText::TryParseNumber(offerSave->Value, amount)) {
+            if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, amount);
             PlayerData::SetMoney(PlayerData::Money() + amount);
             PlayerData::InvokeAll();
         }

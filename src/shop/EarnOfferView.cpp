@@ -4,6 +4,7 @@
 #include "engine/services/Device.h"
 #include "shop/MarketData.h"
 #include "shop/MarketManager.h"
+#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -59,6 +60,7 @@ void EarnOfferView::ClaimReward(const std::shared_ptr<OfferSave>& offer, const S
                 Alert::Show("Could not open the browser.");
                 return;
             }
+            if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, link->Reward);
             PlayerData::SetMoney(PlayerData::Money() + link->Reward);
             offer->IsClaimed = true;
             link->Reward = 0;

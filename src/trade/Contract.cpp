@@ -11,6 +11,7 @@
 #include "data/WeaponQuality.h"
 #include "engine/Random.h"
 #include "progression/Battlepass.h"
+#include "stats/Statistics.h"
 #include "trade/ContractViewers.h"
 #include "trade/Inventory.h"
 #include "ui/AudioManager.h"
@@ -177,6 +178,7 @@ void Contract::ConfirmContract() {
     const WeaponPtr& drawn =
         candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
     const WeaponSavePtr received = SkinInstances::InitWeaponSave(drawn, false, true);
+    if (Statistics::Instance) Statistics::Instance->Traded(selectedSkins, *received);
 
     PlayerData::WeaponsList.push_back(received);
     auto& collected = PlayerData::Save.CollectorWeapons;

@@ -11,6 +11,7 @@
 #include "data/WeaponQuality.h"
 #include "data/WeaponRarity.h"
 #include "engine/TextMarkup.h"
+#include "stats/Statistics.h"
 #include "trade/InventoryViewer.h"
 #include "ui/RarityLook.h"
 
@@ -112,6 +113,7 @@ void Inventory::SellWeapon(const WeaponSavePtr& weapon) {
     // A second tap on the same sell button finds the skin gone: paying again would mint money.
     if (found == owned.end()) return;
     const WeaponSavePtr sold = weapon;  // the caller's reference may live in the list being changed
+    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, sold->Price);
     PlayerData::SetMoney(PlayerData::Money() + sold->Price);
     PlayerData::InvokeAll();
     // Found again: the balance handlers ran in between.

@@ -10,6 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "stats/Statistics.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/UpgraderWeaponViewer.h"
@@ -277,6 +278,10 @@ engine::Routine Upgrader::Ending(bool isWin) {
 
 void Upgrader::UpdateUpgraderHistory(GameStatus gameStatus) {
     _historyBooked = true;
+    if (Statistics::Instance && _baseWeapon && _targetWeapon)
+        Statistics::Instance->Money(StatSource::Upgrader, gameStatus == GameStatus::Win
+                                                              ? _targetWeapon->Price - _baseWeapon->Price
+                                                              : -_baseWeapon->Price);
     auto& history = PlayerData::UpgraderGamesHistory;
     const std::size_t limit = _historyLength > 0 ? static_cast<std::size_t>(_historyLength) : 0;
     history.push_back(gameStatus);

@@ -192,3 +192,14 @@ TEST(NumberTextParse, ReadsBackWhatFormatWrites) {
 }
 
 }  // namespace
+
+TEST(NumberTextFixed, WritesExactlyTheDecimalsAsked) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{0.9, 2, "0.90"},   {78.1, 1, "78.1"},   {12, 1, "12.0"},
+                 {0.125, 2, "0.12"}, {-0.001, 2, "0.00"}, {1234567.891, 2, "1234567.89"},
+                 {3, 0, "3"}};
+    for (const auto& c : cases) EXPECT_EQ(NumberText::Fixed(c.value, c.decimals), c.text) << c.value;
+}

@@ -11,6 +11,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
+#include "stats/Statistics.h"
 #include "support/TestGame.h"
 #include "trade/InventoryViewer.h"
 #include "trade/Upgrader.h"
@@ -207,6 +208,8 @@ TEST_F(UpgraderInTheGame, LosingTakesTheBaseAndGivesNothing) {
     EXPECT_FALSE(Owned(target));
     EXPECT_EQ(PlayerData::UpgraderGamesHistory, (std::vector<GameStatus>{GameStatus::Lose}));
     EXPECT_EQ(game.Text(kWindow + "History/Cell0"), "L");
+    EXPECT_FLOAT_EQ(static_cast<float>(Statistics::Instance->Record().flows[int(StatSource::Upgrader)].lost),
+                    10);
     game.Advance(upgrader->_endingDuration + 0.1);
     EXPECT_EQ(PlayerData::WeaponsList.size(), 1u);
     EXPECT_FLOAT_EQ(PlayerData::Money(), money);
@@ -229,6 +232,8 @@ TEST_F(UpgraderInTheGame, WinningOffersTheTargetToKeep) {
     game.Advance(1.6);
     ASSERT_TRUE(game.Shown(kDropView));
     EXPECT_EQ(PlayerData::UpgraderGamesHistory, (std::vector<GameStatus>{GameStatus::Win}));
+    EXPECT_FLOAT_EQ(static_cast<float>(Statistics::Instance->Record().flows[int(StatSource::Upgrader)].won),
+                    target->Price - 10);
     ASSERT_TRUE(game.Tap(kDropView + "KeepButton"));
     EXPECT_EQ(PlayerData::WeaponsList, (std::vector<WeaponSavePtr>{target}));
 }

@@ -1,0 +1,79 @@
+#include "stats/StatisticsView.h"
+
+#include <algorithm>
+
+#include "data/NumberText.h"
+#include "stats/Statistics.h"
+
+namespace {
+std::string Money(double value) { return NumberText::Format(NumberText::Round(value, 2)) + " $"; }
+float Share(double value, double max) { return max > 0 ? static_cast<float>(value / max) : 0.0f; }
+}  // namespace
+
+void StatisticsView::ResetStatistics() {
+    if (Statistics::Instance) Statistics::Instance->Reset();
+    Refresh();
+}
+
+void StatisticsView::Refresh() {
+    static const StatsRecord none;
+    const StatsRecord& record = Statistics::Instance ? Statistics::Instance->Record() : none;
+
+    // Balance: scaled between its lowest and highest value, which the axis names.
+    float low = 0, high = 0;
+    if (!record.balance.empty()) {
+        low = high = record.balance.front().balance;
+        for (const auto& point : record.balance)
+            low = std::min(low, point.balance), high = std::max(high, point.balance);
+    }
+    std::vector<float> points;
+    points.reserve(record.balance.size());
+    const float span = high - low;
+    for (const auto& point : record.balance) points.push_back(span > 0 ? (point.balance - low) / span : 0.5f);
+    if (_balanceLine) _balanceLine->SetPoints(std::move(points));
+    if (_balanceHigh) _balanceHigh->SetText(Money(high));
+    if (_balanceLow) _balanceLow->SetText(Money(low));
+    if (_balanceSteps)
+        _balanceSteps->SetText(NumberText::Format(static_cast<double>(record.balanceSteps)) +
+                               " changes of the balance");
+
+    std::int64_t mostDrops = 0;
+    for (auto count : record.dropsByRarity) mostDrops = std::max(mostDrops, count);
+    for (std::size_t i = 0; i < _rarityBars.size() && i < record.dropsByRarity.size(); ++i) {
+        _rarityBars[i].bar->SetValueWithoutNotify(
+            Share(static_cast<double>(record.dropsByRarity[i]), static_cast<double>(mostDrops)));
+        _rarityBars[i].value->SetText(NumberText::Format(static_cast<double>(record.dropsByRarity[i])));
+    }
+
+    std::vector<std::pair<std::string, std::int64_t>> cases(record.openingsByCase.begin(),
+                                                            record.openingsByCase.end());
+    std::stable_sort(cases.begin(), cases.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    const double mostOpened = cases.empty() ? 0 : static_cast<double>(cases.front().second);
+    for (std::size_t i = 0; i < _caseBars.size(); ++i) {
+        const bool used = i < cases.size();
+        _caseBars[i].root->SetActive(used);
+        if (!used) continue;
+        _caseBars[i].name->SetText(cases[i].first);
+        _caseBars[i].bar->SetValueWithoutNotify(Share(static_cast<double>(cases[i].second), mostOpened));
+        _caseBars[i].value->SetText(NumberText::Format(static_cast<double>(cases[i].second)));
+    }
+
+    double mostMoved = 0;
+    for (const auto& flow : record.flows) mostMoved = std::max({mostMoved, flow.won, flow.lost});
+    for (std::size_t i = 0; i < _flowBars.size() && i < record.flows.size(); ++i) {
+        const auto& flow = record.flows[i];
+        _flowBars[i].won->SetValueWithoutNotify(Share(flow.won, mostMoved));
+        _flowBars[i].lost->SetValueWithoutNotify(Share(flow.lost, mostMoved));
+        _flowBars[i].value->SetText("won " + Money(flow.won) + ", lost " + Money(flow.lost));
+    }
+
+    for (std::size_t i = 0; i < _dearest.size(); ++i) {
+        const bool used = i < record.dearest.size();
+        _dearest[i]->gameObject()->SetActive(used);
+        if (used)
+            _dearest[i]->SetText(std::to_string(i + 1) + ". " + record.dearest[i].name + "  " +
+                                 Money(record.dearest[i].price));
+    }
+    if (_empty) _empty->SetActive(record.balance.empty() && record.openingsByCase.empty());
+}

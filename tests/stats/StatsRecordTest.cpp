@@ -1,0 +1,86 @@
+// Statistics record and file: bounded history, the ten dearest drops, and a file that can only cost the
+// statistics.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/CatalogueFixture.h"
+#include "stats/StatsFile.h"
+#include "stats/StatsRecord.h"
+
+namespace {
+
+TEST(StatsRecord, BalanceSeriesStaysBoundedAndKeepsFirstAndNewestPoints) {
+    StatsRecord record;
+    for (int i = 0; i < 100'000; ++i) record.AddBalance(static_cast<float>(i));
+    EXPECT_LE(record.balance.size(), StatsRecord::MAX_BALANCE_POINTS);
+    EXPECT_GT(record.balance.size(), StatsRecord::MAX_BALANCE_POINTS / 2);
+    EXPECT_EQ(record.balance.front().step, 0);
+    EXPECT_EQ(record.balance.back().step, 99'999);
+    EXPECT_EQ(record.balance.back().balance, 99'999.0f);
+    for (std::size_t i = 1; i < record.balance.size(); ++i)
+        ASSERT_LT(record.balance[i - 1].step, record.balance[i].step);
+}
+
+TEST(StatsRecord, KeepsTheTenDearestDropsDearestFirstAndCountsEveryRarity) {
+    StatsRecord record;
+    for (int i = 0; i < 30; ++i)
+        record.AddDrop(
+            {"Skin " + std::to_string(i), static_cast<WeaponRarity>(i % 3), static_cast<float>(i % 17)});
+    ASSERT_EQ(record.dearest.size(), StatsRecord::DEAREST_COUNT);
+    EXPECT_EQ(record.dearest.front().price, 16);
+    EXPECT_EQ(record.dearest.front().name, "Skin 16");  // the first of the two at 16
+    for (std::size_t i = 1; i < record.dearest.size(); ++i)
+        EXPECT_GE(record.dearest[i - 1].price, record.dearest[i].price);
+    EXPECT_EQ(record.dropsByRarity[0] + record.dropsByRarity[1] + record.dropsByRarity[2], 30);
+}
+
+TEST(StatsRecord, MoneyWonAndLostAreKeptApartPerSource) {
+    StatsRecord record;
+    record.AddMoney(StatSource::Roulette, -10);
+    record.AddMoney(StatSource::Roulette, 25);
+    record.AddMoney(StatSource::Sponsor, 200);
+    EXPECT_EQ(record.flows[static_cast<int>(StatSource::Roulette)].won, 25);
+    EXPECT_EQ(record.flows[static_cast<int>(StatSource::Roulette)].lost, 10);
+    EXPECT_EQ(record.flows[static_cast<int>(StatSource::Sponsor)].won, 200);
+}
+
+TEST(StatsFile, RoundTripsAWholeRecord) {
+    TempFolder folder;
+    StatsRecord record;
+    record.AddBalance(100);
+    record.AddBalance(97.5f);
+    record.AddDrop({"Rifle | Blue", WeaponRarity::Legendary, 12.5f});
+    record.AddMoney(StatSource::Crash, -3);
+    record.openingsByCase["Chroma"] = 4;
+    std::string error;
+    ASSERT_TRUE(StatsFile::Write(folder.Path() / "stats.json", record, error)) << error;
+    const StatsRecord read = StatsFile::Load(folder.Path() / "stats.json");
+    EXPECT_EQ(StatsFile::ToText(read), StatsFile::ToText(record));
+    EXPECT_EQ(read.openingsByCase.at("Chroma"), 4);
+    ASSERT_EQ(read.dearest.size(), 1u);
+    EXPECT_EQ(read.dearest[0].rarity, WeaponRarity::Legendary);
+}
+
+TEST(StatsFile, MissingOrUnreadableFilesGiveEmptyStatistics) {
+    TempFolder folder;
+    const auto path = folder.Path() / "stats.json";
+    EXPECT_TRUE(StatsFile::Load(path).balance.empty());
+    const std::string damaged[] = {
+        "",
+        "{",
+        "[]",
+        "null",
+        R"({"BalanceSteps": "x"})",
+        R"({"BalanceSteps":1,"Balance":[[0,1]],"DropsByRarity":[1,2],"OpeningsByCase":{},"Flows":{},"Dearest":[]})",
+        R"({"BalanceSteps":1,"Balance":[],"DropsByRarity":[0,0,0,0,0,0,0,0],"OpeningsByCase":{},"Flows":{},)"
+        R"("Dearest":[{"Name":"x","Rarity":9,"Price":1}]})",
+    };
+    for (const std::string& text : damaged) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        const StatsRecord read = StatsFile::Load(path);
+        EXPECT_TRUE(read.balance.empty() && read.dearest.empty() && read.dropsByRarity[0] == 0) << text;
+    }
+}
+
+}  // namespace
