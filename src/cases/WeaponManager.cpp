@@ -6,6 +6,7 @@
 #include "data/SkinInstances.h"
 #include "data/SkinTitle.h"
 #include "ui/RarityLook.h"
+#include "ui/SaleCheck.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/SpecialCaseWindow.h"
@@ -42,8 +43,10 @@ void WeaponManager::ShowWeapon(const WeaponSavePtr& weaponSave, WindowBase* from
     _acceptButton->onClick.RemoveAllListeners();
     _acceptButton->onClick.AddListener([this, weaponSave, from] { AcceptWeapon(weaponSave, from); });
     _sellButton->onClick.RemoveAllListeners();
-    const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, price, from] { SellWeapon(price, from); });
+    _sellButton->onClick.AddListener([this, weaponSave, from] {
+        const float price = weaponSave->Price;
+        SaleCheck::Sell(*weaponSave, [this, price, from] { SellWeapon(price, from); });
+    });
     UIManager::Instance->ChangeWindow(DropViewWindow);
 }
 
@@ -52,8 +55,10 @@ void WeaponManager::ShowWeaponOnTop(const WeaponSavePtr& weaponSave) {
     _acceptButton->onClick.RemoveAllListeners();
     _acceptButton->onClick.AddListener([this, weaponSave] { Accept(weaponSave); });
     _sellButton->onClick.RemoveAllListeners();
-    const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, price] { Sell(price); });
+    _sellButton->onClick.AddListener([this, weaponSave] {
+        const float price = weaponSave->Price;
+        SaleCheck::Sell(*weaponSave, [this, price] { Sell(price); });
+    });
     UIManager::Instance->OpenOnTop(DropViewWindow);
 }
 

@@ -18,6 +18,7 @@
 #include "scene/MessagesLayout.h"
 #include "scene/ProfileLayout.h"
 #include "scene/ProgressionLayout.h"
+#include "scene/SaleCheckLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
@@ -101,6 +102,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildHomeWindow(ctx);
     uiManager->_homeWindow = ctx.homeWindow;
     BuildMessagePanels(ctx);
+    BuildSaleCheck(ctx);
     BuildCaseAreas(ctx);
     BuildInventoryArea(ctx);
     BuildContractArea(ctx, *gameManager);

@@ -126,6 +126,23 @@ void BuildSettingsArea(SceneContext& ctx) {
     });
     top += 3 * kRowHeight + 4 + theme::GroupGap;
 
+    ui::MakeLabel(root, "SalesHeading", {theme::Margin + 8, top, kCardWidth, 56}, "SALES", theme::Small,
+                  theme::TextSecondary, true, engine::HAlign::Left);
+    top += 72;
+    GameObject* salesCard =
+        ui::MakePanel(root, "SalesCard", {theme::Margin, top, kCardWidth, kRowHeight}, theme::Surface, 32)
+            ->gameObject();
+    ui::MakeLabel(salesCard, "Title", {48, 28, 560, 64}, "Ask before selling", theme::Body, theme::Text, true,
+                  engine::HAlign::Left);
+    ui::MakeLabel(salesCard, "Hint", {48, 92, 560, 48}, "Skins worth at least this much", theme::Small,
+                  theme::TextSecondary, false, engine::HAlign::Left);
+    engine::Button* threshold = ui::MakeButton(
+        salesCard, "SaleCheckButton", {kCardWidth - 48 - 336, (kRowHeight - switchBox) / 2, 336, switchBox},
+        "", ui::ButtonStyle::Secondary);
+    settings->_saleCheckValue = ui::CaptionOf(threshold);
+    threshold->onClick.AddListener([settings] { settings->NextSaleThreshold(); });
+    top += kRowHeight + theme::GroupGap;
+
     ui::MakeLabel(root, "BackgroundHeading", {theme::Margin + 8, top, kCardWidth, 56}, "BACKGROUND",
                   theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     top += 72;

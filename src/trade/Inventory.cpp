@@ -12,6 +12,7 @@
 #include "data/WeaponRarity.h"
 #include "trade/InventoryViewer.h"
 #include "ui/RarityLook.h"
+#include "ui/SaleCheck.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ void Inventory::ShowInfo(const WeaponSavePtr& weapon) {
         sellButton->interactable = true;
         sellButton->onClick.RemoveAllListeners();
         WeaponSavePtr bound = weapon;
-        sellButton->onClick.AddListener([this, bound] { SellWeapon(bound); });
+        sellButton->onClick.AddListener(
+            [this, bound] { SaleCheck::Sell(*bound, [this, bound] { SellWeapon(bound); }); });
     }
 }
 
