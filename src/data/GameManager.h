@@ -7,6 +7,7 @@
 
 #include "data/DateText.h"
 #include "data/Save.h"
+#include "data/SaveBackups.h"
 #include "data/SaveFile.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
@@ -59,6 +60,10 @@ public:
     void Save();
 
     const std::filesystem::path& SavePath() const { return _savePath; }
+    SaveBackups& Backups() { return _backups; }
+    // No more writes in this run: the file now holds a save put in its place (a restored backup) that
+    // the state in memory must not overwrite.
+    void StopSaving() { _savingStopped = true; }
     // The balance as the header shows it: rounded to 2 decimals, halves to even, in the number text.
     static std::string MoneyText(float money);
 
@@ -75,6 +80,8 @@ private:
     std::filesystem::path _savePath;
     Hooks _hooks;
     SaveFile _file{std::filesystem::path()};
+    SaveBackups _backups{std::filesystem::path()};
+    bool _savingStopped = false;
     std::string _pendingAlert;  // shown on the first frame, once the message panels exist
     std::vector<std::pair<engine::Event<>*, engine::Event<>::Token>> _subscriptions;
 };

@@ -9,8 +9,10 @@
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
 #include "scene/AdsLayout.h"
+#include "scene/BackupsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/CasinoLayout.h"
+#include "scene/ConfirmPanelLayout.h"
 #include "scene/ContractLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
@@ -18,7 +20,6 @@
 #include "scene/MessagesLayout.h"
 #include "scene/ProfileLayout.h"
 #include "scene/ProgressionLayout.h"
-#include "scene/SaleCheckLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
 #include "scene/UiKit.h"
@@ -102,12 +103,13 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildHomeWindow(ctx);
     uiManager->_homeWindow = ctx.homeWindow;
     BuildMessagePanels(ctx);
-    BuildSaleCheck(ctx);
+    BuildConfirmPanel(ctx);
     BuildCaseAreas(ctx);
     BuildInventoryArea(ctx);
     BuildContractArea(ctx, *gameManager);
     BuildUpgraderArea(ctx);
     BuildSettingsArea(ctx);
+    BuildBackupsArea(ctx, *gameManager);
     BuildProfileArea(ctx);
     BuildCasinoArea(ctx);
     BuildProgressionAreas(ctx);

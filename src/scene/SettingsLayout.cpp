@@ -12,6 +12,7 @@
 #include "ui/AudioManager.h"
 #include "ui/Settings.h"
 #include "ui/UIManager.h"
+#include "ui/windows/BackupsWindow.h"
 #include "ui/windows/SettingsWindow.h"
 
 using engine::GameObject;
@@ -141,6 +142,26 @@ void BuildSettingsArea(SceneContext& ctx) {
         "", ui::ButtonStyle::Secondary);
     settings->_saleCheckValue = ui::CaptionOf(threshold);
     threshold->onClick.AddListener([settings] { settings->NextSaleThreshold(); });
+    top += kRowHeight + theme::GroupGap;
+
+    ui::MakeLabel(root, "SaveHeading", {theme::Margin + 8, top, kCardWidth, 56}, "SAVE", theme::Small,
+                  theme::TextSecondary, true, engine::HAlign::Left);
+    top += 72;
+    GameObject* saveCard =
+        ui::MakePanel(root, "SaveCard", {theme::Margin, top, kCardWidth, kRowHeight}, theme::Surface, 32)
+            ->gameObject();
+    ui::MakeLabel(saveCard, "Title", {48, 28, 560, 64}, "Backups", theme::Body, theme::Text, true,
+                  engine::HAlign::Left);
+    ui::MakeLabel(saveCard, "Hint", {48, 92, 560, 48}, "One a day, the last seven kept", theme::Small,
+                  theme::TextSecondary, false, engine::HAlign::Left);
+    engine::Button* backups = ui::MakeButton(
+        saveCard, "BackupsButton", {kCardWidth - 48 - 336, (kRowHeight - switchBox) / 2, 336, switchBox},
+        "Restore", ui::ButtonStyle::Secondary);
+    backups->onClick.AddListener([] {
+        if (UIManager::Instance)
+            if (auto* target = UIManager::Instance->GetWindow<BackupsWindow>())
+                UIManager::Instance->ChangeWindow(target);
+    });
     top += kRowHeight + theme::GroupGap;
 
     ui::MakeLabel(root, "BackgroundHeading", {theme::Margin + 8, top, kCardWidth, 56}, "BACKGROUND",

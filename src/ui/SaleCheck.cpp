@@ -1,9 +1,8 @@
 #include "ui/SaleCheck.h"
 
 #include "data/NumberText.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/PlayerPreferences.h"
-
-void SaleCheck::Awake() { RegisterInstance(this); }
 
 std::string SaleCheck::Question(const WeaponSave& skin) {
     std::string name = skin.Id;
@@ -12,28 +11,9 @@ std::string SaleCheck::Question(const WeaponSave& skin) {
 }
 
 void SaleCheck::Sell(const WeaponSave& skin, std::function<void()> sell) {
-    if (Instance && Instance->_panel && PlayerPreferences::Current().AsksBeforeSale(skin.Price))
-        Instance->Ask(skin, std::move(sell));
+    ConfirmPanel* panel = ConfirmPanel::Instance;
+    if (panel && panel->_panel && PlayerPreferences::Current().AsksBeforeSale(skin.Price))
+        panel->Ask(Question(skin), "Sell", std::move(sell));
     else
         sell();
-}
-
-void SaleCheck::Ask(const WeaponSave& skin, std::function<void()> sell) {
-    if (_question) _question->SetText(Question(skin));
-    // Replaced, not added to: only the sale asked about last can go through.
-    _sellButton->onClick.RemoveAllListeners();
-    _sellButton->onClick.AddListener([this, sell = std::move(sell)] {
-        _panel->SetActive(false);
-        sell();
-    });
-    _cancelButton->onClick.RemoveAllListeners();
-    _cancelButton->onClick.AddListener([this] { Cancel(); });
-    _panel->SetActive(true);
-    _panel->SetAsLastSibling();
-}
-
-bool SaleCheck::IsAsking() const { return _panel && _panel->activeSelf(); }
-
-void SaleCheck::Cancel() {
-    if (_panel) _panel->SetActive(false);
 }

@@ -15,7 +15,7 @@ namespace {
 
 const std::string kList = "Game/Windows/InventoryWindow/InventoryMainWindow/List/";
 const std::string kDetails = "Game/Windows/InventoryWindow/InventoryMainWindow/Details/";
-const std::string kCheck = "Game/Messages/SaleCheck";
+const std::string kCheck = "Game/Messages/ConfirmPanel";
 const std::string kThreshold = "Game/Windows/SettingsWindow/SalesCard/SaleCheckButton";
 
 WeaponSavePtr Own(float price) {
@@ -54,7 +54,7 @@ TEST_P(InventorySale, AsksFromTheThresholdUpAndSellsCheaperSkinsAtOnce) {
     if (GetParam().asks) {
         EXPECT_EQ(game.Text(kCheck + "/Card/Question"), SaleCheck::Question(*skin));
         EXPECT_EQ(PlayerData::WeaponsList.size(), 1u);
-        ASSERT_TRUE(game.Tap(kCheck + "/Card/SellButton"));
+        ASSERT_TRUE(game.Tap(kCheck + "/Card/YesButton"));
         EXPECT_FALSE(game.Shown(kCheck));
     }
     EXPECT_TRUE(PlayerData::WeaponsList.empty());
@@ -92,7 +92,7 @@ TEST(SaleCheck, TheDropViewAsksBeforeSellingADearDrop) {
     ASSERT_TRUE(game.Tap(kCheck + "/Card/CancelButton"));
     EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
     ASSERT_TRUE(game.Tap("Game/Overlay/DropViewWindow/SellButton"));
-    ASSERT_TRUE(game.Tap(kCheck + "/Card/SellButton"));
+    ASSERT_TRUE(game.Tap(kCheck + "/Card/YesButton"));
     EXPECT_FLOAT_EQ(PlayerData::Money(), 130);
 }
 

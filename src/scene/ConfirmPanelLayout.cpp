@@ -1,8 +1,8 @@
-#include "scene/SaleCheckLayout.h"
+#include "scene/ConfirmPanelLayout.h"
 
 #include "scene/UiKit.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/PlayerPreferences.h"
-#include "ui/SaleCheck.h"
 
 using engine::GameObject;
 
@@ -15,17 +15,17 @@ constexpr float kButtonWidth = (kCardWidth - 3 * theme::Margin) / 2;
 
 }  // namespace
 
-void BuildSaleCheck(SceneContext& ctx) {
+void BuildConfirmPanel(SceneContext& ctx) {
     ctx.canvas->AddComponent<PlayerPreferences>(ctx.services.device.DataFolder());
 
     // Over the drop view and the windows, below nothing but the alerts.
     GameObject* panel =
-        ui::MakePanel(ctx.messages, "SaleCheck", {0, 0, 1080, 1920}, theme::Cover)->gameObject();
+        ui::MakePanel(ctx.messages, "ConfirmPanel", {0, 0, 1080, 1920}, theme::Cover)->gameObject();
     panel->blocksInput = true;
-    GameObject* card = ui::MakePanel(panel, "Card", {theme::Margin, kCardTop, kCardWidth, kCardHeight},
-                                     theme::SurfaceRaised, 32)
-                           ->gameObject();
-    auto* check = panel->AddComponent<SaleCheck>();
+    GameObject* card =
+        ui::MakePanel(panel, "Card", {theme::Margin, kCardTop, kCardWidth, kCardHeight}, theme::Surface, 32)
+            ->gameObject();
+    auto* check = panel->AddComponent<ConfirmPanel>();
     check->_panel = panel;
     check->_question =
         ui::MakeLabel(card, "Question", {theme::Margin, 56, kCardWidth - 2 * theme::Margin, 240}, "",
@@ -34,8 +34,9 @@ void BuildSaleCheck(SceneContext& ctx) {
     const float buttonTop = kCardHeight - theme::Margin - 176;
     check->_cancelButton = ui::MakeButton(card, "CancelButton", {theme::Margin, buttonTop, kButtonWidth, 176},
                                           "Cancel", ui::ButtonStyle::Secondary, theme::Heading);
-    check->_sellButton =
-        ui::MakeButton(card, "SellButton", {2 * theme::Margin + kButtonWidth, buttonTop, kButtonWidth, 176},
+    check->_yesButton =
+        ui::MakeButton(card, "YesButton", {2 * theme::Margin + kButtonWidth, buttonTop, kButtonWidth, 176},
                        "Sell", ui::ButtonStyle::Primary, theme::Heading);
+    check->_yesCaption = ui::CaptionOf(check->_yesButton);
     panel->SetActive(false);
 }
