@@ -50,15 +50,14 @@ void BuildBackupsArea(SceneContext& ctx, GameManager& gameManager) {
     list->_emptyNote = empty->gameObject();
 
     GameObject* restored =
-        ui::MakePanel(root, "Restored", {0, theme::HeaderHeight, 1080, 1920 - theme::HeaderHeight},
-                      theme::Background)
-            ->gameObject();
+        ui::MakePanel(root, "Restored", {0, 0, 1080, 1920}, theme::Background)->gameObject();
+    // Over the top bar too: with saving stopped, nothing but closing is left to do.
     restored->blocksInput = true;
     list->_restoredPanel = restored;
-    list->_restoredText = ui::MakeLabel(restored, "Text", {theme::Margin, 200, kWidth, 320}, "",
+    list->_restoredText = ui::MakeLabel(restored, "Text", {theme::Margin, 560, kWidth, 320}, "",
                                         theme::Heading, theme::Text, true);
     list->_restoredText->wrap = true;
-    engine::Button* close = ui::MakeButton(restored, "CloseButton", {theme::Margin, 600, kWidth, 176},
+    engine::Button* close = ui::MakeButton(restored, "CloseButton", {theme::Margin, 960, kWidth, 176},
                                            "Close Lootline", ui::ButtonStyle::Primary, theme::Heading);
     close->onClick.AddListener([list] { list->CloseGame(); });
     restored->SetActive(false);

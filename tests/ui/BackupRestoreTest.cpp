@@ -54,8 +54,7 @@ TEST_F(BackupRestore, YesterdaysSaveComesBackAndTodaysIsKept) {
         EXPECT_EQ(today.Text("Game/Messages/ConfirmPanel/Card/Question"),
                   "Restore the save of 2026-12-24 09:00:00? Your current game is kept as a backup first.");
         ASSERT_TRUE(today.Tap("Game/Messages/ConfirmPanel/Card/YesButton"));
-        EXPECT_TRUE(today.Shown(kBackups + "Restored"))
-            << today.Text("Game/Messages/AlertPanel");
+        EXPECT_TRUE(today.Shown(kBackups + "Restored")) << today.Text("Game/Messages/AlertPanel");
         ASSERT_TRUE(today.Tap(kBackups + "Restored/CloseButton"));
         EXPECT_TRUE(today.Engine().QuitRequested());
         today.Quit();  // the notice that follows must not write today's game over the restored one
