@@ -195,6 +195,7 @@ void Engine::BuildDrawList(DrawList& list) const {
             for (int i = 0; i < obj.ComponentCount(); ++i)
                 obj.GetComponentAt(i)->DrawAfterChildren(list, where);
         });
+    _input.Navigator().Draw(list);  // the keyboard's focus ring over everything
 }
 
 }  // namespace engine

@@ -12,8 +12,15 @@ struct InputEvent {
         Wheel,  // wheelY > 0 scrolls content up (towards its start)
         Text,   // UTF-8 text typed into the focused input field
         Backspace,
-        Enter,  // ends editing of the focused input field
+        Enter,  // ends editing of the focused input field, else presses the focused button
         Escape,
+        Tab,       // moves the keyboard focus on
+        BackTab,   // Shift+Tab: moves it back
+        Activate,  // Space: presses the focused button
+        Up,
+        Down,
+        Left,
+        Right,
         Pause,   // focus lost or minimised
         Resume,  // focus regained
         Quit,    // window closed, SIGINT or SIGTERM

@@ -53,6 +53,7 @@ ScrollView* InputRouter::ScrollViewAbove(GameObject* obj) {
 void InputRouter::Handle(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::PointerDown:
+            _navigator.Hide();
             PointerDown(event.x, event.y);
             break;
         case InputEvent::Type::PointerMove:
@@ -71,8 +72,37 @@ void InputRouter::Handle(const InputEvent& event) {
             if (_focused) _focused->Backspace();
             break;
         case InputEvent::Type::Enter:
+            if (_focused)
+                _focused->EndEdit();
+            else
+                _navigator.Activate();
+            break;
         case InputEvent::Type::Escape:
             if (_focused) _focused->EndEdit();
+            break;
+        // While a field takes typing, Space is its text and Tab leaves it for the buttons.
+        case InputEvent::Type::Activate:
+            if (!_focused) _navigator.Activate();
+            break;
+        case InputEvent::Type::Tab:
+        case InputEvent::Type::BackTab:
+            if (_focused) SetFocus(nullptr);
+            if (event.type == InputEvent::Type::Tab)
+                _navigator.Next();
+            else
+                _navigator.Previous();
+            break;
+        case InputEvent::Type::Up:
+        case InputEvent::Type::Down:
+        case InputEvent::Type::Left:
+        case InputEvent::Type::Right:
+            if (!_focused) {
+                const Vec2 d = event.type == InputEvent::Type::Up     ? Vec2{0, -1}
+                               : event.type == InputEvent::Type::Down ? Vec2{0, 1}
+                               : event.type == InputEvent::Type::Left ? Vec2{-1, 0}
+                                                                      : Vec2{1, 0};
+                _navigator.Move(d);
+            }
             break;
         default:
             break;
@@ -186,6 +216,7 @@ void InputRouter::Wheel(float x, float y, float amount) {
 }
 
 void InputRouter::Forget(const GameObject* obj) {
+    _navigator.Forget(obj);
     auto under = [obj](const Component* c) { return c && c->gameObject()->IsDescendantOf(obj); };
     if (under(_pressedButton)) {
         _pressedButton->_pressed = false;

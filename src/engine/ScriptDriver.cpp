@@ -134,6 +134,22 @@ bool ScriptDriver::RunLine(const std::string& rawLine, int lineNumber, std::stri
         Step(1);
         return true;
     }
+    if (command == "key") {
+        static const std::pair<const char*, InputEvent::Type> keys[] = {
+            {"tab", InputEvent::Type::Tab},      {"shift-tab", InputEvent::Type::BackTab},
+            {"enter", InputEvent::Type::Enter},  {"space", InputEvent::Type::Activate},
+            {"up", InputEvent::Type::Up},        {"down", InputEvent::Type::Down},
+            {"left", InputEvent::Type::Left},    {"right", InputEvent::Type::Right},
+            {"escape", InputEvent::Type::Escape}};
+        for (const auto& [name, type] : keys)
+            if (argument == name) {
+                _engine.QueueInput(InputEvent::Key(type));
+                Step(1);
+                return true;
+            }
+        return fail("unknown key \"" + argument +
+                    "\" (tab, shift-tab, enter, space, up, down, left, right, escape)");
+    }
     if (command == "wait") {
         char* end = nullptr;
         const double seconds = std::strtod(argument.c_str(), &end);

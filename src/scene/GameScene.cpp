@@ -87,6 +87,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     SceneContext ctx{engine, services};
     const ui::Box full{0, 0, 1080, 1920};
     ctx.canvas = ui::MakeObject(engine.Root(), "Game", full);
+    engine.Input().Navigator().ringColor = theme::Accent;
 
     // Start-up comes first, so that every layout below may read the catalogue and the save.
     GameObject* managers = ui::MakeObject(ctx.canvas, "Managers", {0, 0, 0, 0});
