@@ -63,6 +63,12 @@ public:
     // settles here, so the save written on OnQuit holds its result.
     Event<> OnSettle;
     Event<> OnEscape;
+    // Less motion: animation clips keep objects at rest instead of sliding or scaling them (fades stay).
+    bool reducedMotion = false;
+    // Colours swapped as the draw list is built (texts and solid panels; alpha kept): a stronger
+    // palette without touching any widget.
+    std::vector<std::pair<Color, Color>> colorSwaps;
+
     bool QuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
 
@@ -80,6 +86,7 @@ public:
     int PendingDestroyCount() const { return static_cast<int>(_graveyard.size()); }
 
 private:
+    void SwapColors(DrawList& list) const;
     friend class GameObject;
     friend class Component;
     int NextObjectId() { return ++_lastObjectId; }

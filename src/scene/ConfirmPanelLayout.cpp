@@ -2,7 +2,6 @@
 
 #include "scene/UiKit.h"
 #include "ui/ConfirmPanel.h"
-#include "ui/PlayerPreferences.h"
 
 using engine::GameObject;
 
@@ -16,8 +15,6 @@ constexpr float kButtonWidth = (kCardWidth - 3 * theme::Margin) / 2;
 }  // namespace
 
 void BuildConfirmPanel(SceneContext& ctx) {
-    ctx.canvas->AddComponent<PlayerPreferences>(ctx.services.device.DataFolder());
-
     // Over the drop view and the windows, below nothing but the alerts.
     GameObject* panel =
         ui::MakePanel(ctx.messages, "ConfirmPanel", {0, 0, 1080, 1920}, theme::Cover)->gameObject();

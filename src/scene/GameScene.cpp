@@ -18,6 +18,7 @@
 #include "scene/InventoryLayout.h"
 #include "scene/MarketLayout.h"
 #include "scene/MessagesLayout.h"
+#include "scene/PreferencesLayout.h"
 #include "scene/ProfileLayout.h"
 #include "scene/ProgressionLayout.h"
 #include "scene/SceneContext.h"
@@ -87,7 +88,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     SceneContext ctx{engine, services};
     const ui::Box full{0, 0, 1080, 1920};
     ctx.canvas = ui::MakeObject(engine.Root(), "Game", full);
-    engine.Input().Navigator().ringColor = theme::Accent;
+    BuildPreferences(ctx);
 
     // Start-up comes first, so that every layout below may read the catalogue and the save.
     GameObject* managers = ui::MakeObject(ctx.canvas, "Managers", {0, 0, 0, 0});

@@ -21,7 +21,28 @@ void ShowSwitch(engine::Image* checkbox, bool on) {
 void Settings::Init() {
     ShowSwitch(_soundCheckbox, PlayerData::SoundState);
     ShowSwitch(_musicCheckbox, PlayerData::MusicState);
-    if (_saleCheckValue) _saleCheckValue->SetText(SaleCheckText(PlayerPreferences::Current()));
+    ShowPreferences();
+}
+
+void Settings::ShowPreferences() {
+    const Preferences preferences = PlayerPreferences::Current();
+    if (_saleCheckValue) _saleCheckValue->SetText(SaleCheckText(preferences));
+    if (_motionValue)
+        _motionValue->SetText(std::string("Reduced motion: ") + (preferences.ReducedMotion ? "On" : "Off"));
+    if (_contrastValue)
+        _contrastValue->SetText(std::string("High contrast: ") + (preferences.HighContrast ? "On" : "Off"));
+}
+
+void Settings::SetReducedMotion() {
+    if (PlayerPreferences::Instance)
+        PlayerPreferences::Instance->Change([](Preferences& p) { p.ReducedMotion = !p.ReducedMotion; });
+    ShowPreferences();
+}
+
+void Settings::SetHighContrast() {
+    if (PlayerPreferences::Instance)
+        PlayerPreferences::Instance->Change([](Preferences& p) { p.HighContrast = !p.HighContrast; });
+    ShowPreferences();
 }
 
 const std::vector<float>& Settings::SaleThresholds() {
@@ -50,7 +71,7 @@ void Settings::NextSaleThreshold() {
         else
             preferences.SaleThreshold = *next;
     });
-    if (_saleCheckValue) _saleCheckValue->SetText(SaleCheckText(PlayerPreferences::Current()));
+    ShowPreferences();
 }
 
 void Settings::SetSound() {

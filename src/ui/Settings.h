@@ -19,6 +19,8 @@ public:
     engine::Template _bgTemplate;
     engine::Image* _background = nullptr;      // the game's full-screen background
     engine::Label* _saleCheckValue = nullptr;  // "Off" or "From 10 $"
+    engine::Label* _motionValue = nullptr;     // "Reduced motion: On"
+    engine::Label* _contrastValue = nullptr;   // "High contrast: Off"
 
     // The thresholds the sale check steps through; 0 stands for off.
     static const std::vector<float>& SaleThresholds();
@@ -32,7 +34,11 @@ public:
     void ChangeBackground(int id);
     // The next threshold of the second look before a sale (after the last: off; after off: the first).
     void NextSaleThreshold();
+    // Flip the two switches of the preferences.
+    void SetReducedMotion();
+    void SetHighContrast();
 
 private:
     void MarkChosenTile();
+    void ShowPreferences();
 };

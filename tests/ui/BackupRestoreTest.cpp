@@ -45,7 +45,7 @@ TEST_F(BackupRestore, YesterdaysSaveComesBackAndTodaysIsKept) {
         today.Pause();  // the day's first save keeps yesterday's file
         ASSERT_TRUE(today.Tap("Game/Windows/HomeWindow/Navigation/SettingsNav"));
         today.Advance(0.5);
-        ASSERT_TRUE(today.Tap("Game/Windows/SettingsWindow/SaveCard/BackupsButton"));
+        ASSERT_TRUE(today.Tap("Game/Windows/SettingsWindow/PlayCard/BackupRow/BackupsButton"));
         today.Advance(0.5);
         EXPECT_FALSE(today.Shown(kBackups + "EmptyNote"));
         EXPECT_EQ(today.Text(kBackups + "Rows/Content/Backup0"), "2026-12-24 09:00:00");
@@ -81,7 +81,7 @@ TEST_F(BackupRestore, CancelLeavesTheGameAsItIs) {
     today.Pause();
     ASSERT_TRUE(today.Tap("Game/Windows/HomeWindow/Navigation/SettingsNav"));
     today.Advance(0.5);
-    ASSERT_TRUE(today.Tap("Game/Windows/SettingsWindow/SaveCard/BackupsButton"));
+    ASSERT_TRUE(today.Tap("Game/Windows/SettingsWindow/PlayCard/BackupRow/BackupsButton"));
     today.Advance(0.5);
     ASSERT_TRUE(today.Tap(kBackups + "Rows/Content/Backup0"));
     ASSERT_TRUE(today.Tap("Game/Messages/ConfirmPanel/Card/CancelButton"));

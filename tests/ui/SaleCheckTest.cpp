@@ -16,7 +16,7 @@ namespace {
 const std::string kList = "Game/Windows/InventoryWindow/InventoryMainWindow/List/";
 const std::string kDetails = "Game/Windows/InventoryWindow/InventoryMainWindow/Details/";
 const std::string kCheck = "Game/Messages/ConfirmPanel";
-const std::string kThreshold = "Game/Windows/SettingsWindow/SalesCard/SaleCheckButton";
+const std::string kThreshold = "Game/Windows/SettingsWindow/PlayCard/SaleRow/SaleCheckButton";
 
 WeaponSavePtr Own(float price) {
     auto skin = SkinInstances::InitWeaponSave(Data::AllWeapons.front(), false, false);
