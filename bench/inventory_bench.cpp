@@ -166,6 +166,28 @@ BENCHMARK(BM_FrameAfterRebuild)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40);
 
+// One keystroke in the search field: the refilter and rebuild of the list, then the frame that gives the rows
+// in view their widgets. The keystrokes type "mag" and take it back, so both narrowing and widening (back to
+// every skin) are timed.
+void BM_SearchKeystroke(benchmark::State& state) {
+    InventoryScreen screen(static_cast<int>(state.range(0)));
+    if (!screen.Ready()) return state.SkipWithError("the inventory screen did not open");
+    const char* const typed[] = {"m", "ma", "mag", "ma", "m", ""};
+    Times times;
+    std::size_t step = 0;
+    for (auto _ : state) {
+        const std::string text = typed[step++ % std::size(typed)];
+        const auto begin = Clock::now();
+        screen.inventory->Search(text);
+        screen.Engine().Frame(engine::Engine::kHeadlessFrame);
+        const auto spent = Clock::now() - begin;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        times.Add(spent);
+    }
+    times.Report(state, "");
+}
+BENCHMARK(BM_SearchKeystroke)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
 // Frame logic (a frame plus the draw list, no rasterising) while the wheel scrolls down the list and back.
 void BM_InventoryFrame(benchmark::State& state) {
     InventoryScreen screen(static_cast<int>(state.range(0)));

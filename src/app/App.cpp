@@ -8,6 +8,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/FrameProfile.h"
+#include "app/SaveTransfer.h"
 #include "app/ScreenshotCanvas.h"
 #include "casino/CrashPoint.h"
 #include "engine/Assets.h"
@@ -106,6 +107,13 @@ int App::Run(std::ostream& out, std::ostream& err) {
         err << "lootline: " << lockError << "\n";
         return busy ? kExitFolderBusy : 1;
     }
+
+    if (!_options.exportSave.empty())
+        return SaveTransfer::Export(device->DataFolder(), _options.exportSave, out, err);
+    if (!_options.importSave.empty())
+        return SaveTransfer::Import(
+            device->DataFolder(), _options.importSave,
+            std::chrono::floor<std::chrono::seconds>(_options.now ? *_options.now : device->Now()), out, err);
 
     std::string error;
     engine::sdl::SdlDisplay::Options displayOptions;

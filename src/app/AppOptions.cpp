@@ -32,6 +32,9 @@ std::string AppOptions::Usage() {
            "  --assets DIR        read the game's assets from DIR instead of the installed ones\n"
            "  --version           print the version and quit\n"
            "  --verify-crash SEED print the SHA-256 hash and the crash point of a crash game's seed text\n"
+           "  --export-save FILE  write the save to FILE, then exit\n"
+           "  --import-save FILE  make FILE the save (the current one is kept in backups/), then exit;\n"
+           "                      a file the game would not load is refused and nothing changes\n"
            "  --help              show this text\n";
 }
 
@@ -98,6 +101,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.assets = text;
+        } else if (name == "--export-save" || name == "--import-save") {
+            if (!value(text)) return std::nullopt;
+            if (text.empty()) {
+                error = name + " needs a file name";
+                return std::nullopt;
+            }
+            (name == "--export-save" ? options.exportSave : options.importSave) = text;
         } else if (name == "--seed") {
             if (!value(text)) return std::nullopt;
             std::uint64_t seed = 0;

@@ -21,6 +21,9 @@ struct AppOptions {
     std::string assets;  // empty: the installed assets, or the source tree's
     // A crash game's seed text to check: print its hash and crash point, then exit.
     std::optional<std::string> verifyCrash;
+    // Copy the save out of the data folder, or a save file into it, then exit.
+    std::string exportSave;
+    std::string importSave;
 
     // Reads argv[1..]; on a fault returns nothing and sets `error` (one line, no program name).
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "stats/Statistics.h"
 #include "ui/RarityLook.h"
+#include "ui/SaleCheck.h"
 #include "ui/UIManager.h"
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/SpecialCaseWindow.h"
@@ -81,9 +82,11 @@ void WeaponManager::ShowWeapon(const WeaponSavePtr& weaponSave, WindowBase* from
         if (Decide(weaponSave)) AcceptWeapon(weaponSave, from);
     });
     _sellButton->onClick.RemoveAllListeners();
-    const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, weaponSave, price, from] {
-        if (Decide(weaponSave)) SellWeapon(price, from);
+    _sellButton->onClick.AddListener([this, weaponSave, from] {
+        const float price = weaponSave->Price;
+        SaleCheck::Sell(*weaponSave, [this, weaponSave, price, from] {
+            if (Decide(weaponSave)) SellWeapon(price, from);
+        });
     });
     UIManager::Instance->ChangeWindow(DropViewWindow);
     if (IsCaseWindow(from))
@@ -99,9 +102,11 @@ void WeaponManager::ShowWeaponOnTop(const WeaponSavePtr& weaponSave) {
         if (Decide(weaponSave)) Accept(weaponSave);
     });
     _sellButton->onClick.RemoveAllListeners();
-    const float price = weaponSave->Price;
-    _sellButton->onClick.AddListener([this, weaponSave, price] {
-        if (Decide(weaponSave)) Sell(price);
+    _sellButton->onClick.AddListener([this, weaponSave] {
+        const float price = weaponSave->Price;
+        SaleCheck::Sell(*weaponSave, [this, weaponSave, price] {
+            if (Decide(weaponSave)) Sell(price);
+        });
     });
     UIManager::Instance->OpenOnTop(DropViewWindow);
     Wait(weaponSave, nullptr, true);

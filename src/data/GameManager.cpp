@@ -40,6 +40,7 @@ void GameManager::Awake() {
     _savePath = _hooks.dataFolder / "save.json";
     _file = SaveFile(_savePath);
     _file.RemoveStaleTemporaries();
+    _backups = SaveBackups(_savePath);
     PlayerData::Save = _file.Exists() ? Load() : ::Save();
     Subscribe();
     PlayerData::InvokeAll();
@@ -96,7 +97,12 @@ void GameManager::Subscribe() {
 ::Save GameManager::Load() { return _file.Load(_pendingAlert, _hooks.now ? _hooks.now() : LocalNow()); }
 
 void GameManager::Save() {
+    if (_savingStopped) return;
     std::string error;
+    // The day's first write keeps the file it replaces; a failed copy must not stop the save itself.
+    if (!_backups.KeepDaily(_hooks.now ? _hooks.now() : LocalNow(), error))
+        ShowAlert("Today's backup of your save could not be made: " + error);
+    error.clear();
     if (!_file.Write(error)) ShowAlert("Your progress could not be saved: " + error);
 }
 

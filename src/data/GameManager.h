@@ -7,6 +7,7 @@
 
 #include "data/DateText.h"
 #include "data/Save.h"
+#include "data/SaveBackups.h"
 #include "data/SaveFile.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
@@ -61,6 +62,10 @@ public:
     const std::filesystem::path& SavePath() const { return _savePath; }
     // A message for the player through the scene's message panel.
     void ShowAlert(const std::string& text);
+    SaveBackups& Backups() { return _backups; }
+    // No more writes in this run: the file now holds a save put in its place (a restored backup) that
+    // the state in memory must not overwrite.
+    void StopSaving() { _savingStopped = true; }
     // The balance as the header shows it: rounded to 2 decimals, halves to even, in the number text.
     static std::string MoneyText(float money);
 
@@ -77,6 +82,8 @@ private:
     std::filesystem::path _savePath;
     Hooks _hooks;
     SaveFile _file{std::filesystem::path()};
+    SaveBackups _backups{std::filesystem::path()};
+    bool _savingStopped = false;
     std::string _pendingAlert;  // shown on the first frame, once the message panels exist
     std::vector<std::pair<engine::Event<>*, engine::Event<>::Token>> _subscriptions;
 };

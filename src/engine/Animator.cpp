@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -92,6 +93,7 @@ void Animator::Play(int index) {
 
 void Animator::ApplyPose(const AnimationClip& clip, float time) {
     GameObject* obj = gameObject();
+    const bool still = GetEngine().reducedMotion;
     for (const AnimationTrack& track : clip.tracks) {
         const float length = track.duration >= 0 ? track.duration : clip.duration - track.start;
         float t = length > 0 ? (time - track.start) / length : (time >= track.start ? 1.0f : 0.0f);
@@ -101,11 +103,14 @@ void Animator::ApplyPose(const AnimationClip& clip, float time) {
                 obj->SetAlpha(Lerp(track.from, track.to, t));
                 break;
             case AnimationTrack::Kind::Scale:
-                obj->SetScale(Lerp(track.from, track.to, t));
+                // Held at the size the clip ends on, so a bloom or burst neither grows nor shrinks.
+                obj->SetScale(still ? track.to : Lerp(track.from, track.to, t));
                 break;
             case AnimationTrack::Kind::Slide: {
-                const Vec2 offset{Lerp(track.fromOffset.x, track.toOffset.x, t),
-                                  Lerp(track.fromOffset.y, track.toOffset.y, t)};
+                // At rest: the object fades where it stands instead of sliding.
+                const Vec2 offset = still ? Vec2{}
+                                          : Vec2{Lerp(track.fromOffset.x, track.toOffset.x, t),
+                                                 Lerp(track.fromOffset.y, track.toOffset.y, t)};
                 obj->SetLocalPosition(_slideBase + offset);
                 _appliedOffset = offset;
                 break;

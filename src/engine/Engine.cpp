@@ -200,6 +200,24 @@ void Engine::BuildDrawList(DrawList& list) const {
             for (int i = 0; i < obj.ComponentCount(); ++i)
                 obj.GetComponentAt(i)->DrawAfterChildren(list, where);
         });
+    if (!colorSwaps.empty()) SwapColors(list);
+    _input.Navigator().Draw(list);  // the keyboard's focus ring over everything
+}
+
+void Engine::SwapColors(DrawList& list) const {
+    const auto swap = [this](Color& color) {
+        for (const auto& [from, to] : colorSwaps)
+            if (color.r == from.r && color.g == from.g && color.b == from.b) {
+                color = {to.r, to.g, to.b, color.a};
+                return;
+            }
+    };
+    for (auto& command : list.commands) {
+        if (auto* text = std::get_if<DrawText>(&command))
+            swap(text->color);
+        else if (auto* image = std::get_if<DrawImage>(&command); image && image->sprite.IsEmpty())
+            swap(image->tint);
+    }
 }
 
 }  // namespace engine

@@ -65,6 +65,12 @@ public:
     // A key that no focused input field took (Enter, Escape, Space, PageUp, PageDown, Home, End),
     // after the input routing had its go at it.
     Event<InputEvent::Type> OnKey;
+    // Less motion: animation clips keep objects at rest instead of sliding or scaling them (fades stay).
+    bool reducedMotion = false;
+    // Colours swapped as the draw list is built (texts and solid panels; alpha kept): a stronger
+    // palette without touching any widget.
+    std::vector<std::pair<Color, Color>> colorSwaps;
+
     bool QuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
 
@@ -82,6 +88,7 @@ public:
     int PendingDestroyCount() const { return static_cast<int>(_graveyard.size()); }
 
 private:
+    void SwapColors(DrawList& list) const;
     friend class GameObject;
     friend class Component;
     int NextObjectId() { return ++_lastObjectId; }

@@ -19,6 +19,12 @@ struct InputEvent {
         PageDown,
         Home,
         End,
+        Tab,      // moves the keyboard focus on
+        BackTab,  // Shift+Tab: moves it back
+        Up,       // arrows move the focus to the nearest button that way
+        Down,
+        Left,
+        Right,
         Pause,   // focus lost or minimised
         Resume,  // focus regained
         Quit,    // window closed, SIGINT or SIGTERM

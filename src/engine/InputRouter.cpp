@@ -114,6 +114,7 @@ bool InputRouter::Key(InputEvent::Type key) {
 bool InputRouter::Handle(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::PointerDown:
+            _navigator.Hide();
             PointerDown(event.x, event.y);
             break;
         case InputEvent::Type::PointerMove:
@@ -132,13 +133,40 @@ bool InputRouter::Handle(const InputEvent& event) {
             if (_focused) _focused->Backspace();
             break;
         case InputEvent::Type::Enter:
-        case InputEvent::Type::Escape:
         case InputEvent::Type::Space:
+            // With the focus ring shown and no field edited, the key presses the focused button.
+            if (!_focused && _navigator.Focused()) {
+                _navigator.Activate();
+                break;
+            }
+            return Key(event.type);
+        case InputEvent::Type::Escape:
         case InputEvent::Type::PageUp:
         case InputEvent::Type::PageDown:
         case InputEvent::Type::Home:
         case InputEvent::Type::End:
             return Key(event.type);
+        // While a field takes typing, Space is its text and Tab leaves it for the buttons.
+        case InputEvent::Type::Tab:
+        case InputEvent::Type::BackTab:
+            if (_focused) SetFocus(nullptr);
+            if (event.type == InputEvent::Type::Tab)
+                _navigator.Next();
+            else
+                _navigator.Previous();
+            break;
+        case InputEvent::Type::Up:
+        case InputEvent::Type::Down:
+        case InputEvent::Type::Left:
+        case InputEvent::Type::Right:
+            if (!_focused) {
+                const Vec2 d = event.type == InputEvent::Type::Up     ? Vec2{0, -1}
+                               : event.type == InputEvent::Type::Down ? Vec2{0, 1}
+                               : event.type == InputEvent::Type::Left ? Vec2{-1, 0}
+                                                                      : Vec2{1, 0};
+                _navigator.Move(d);
+            }
+            break;
         default:
             break;
     }
@@ -258,6 +286,7 @@ void InputRouter::Wheel(float x, float y, float amount) {
 }
 
 void InputRouter::Forget(const GameObject* obj) {
+    _navigator.Forget(obj);
     auto under = [obj](const Component* c) { return c && c->gameObject()->IsDescendantOf(obj); };
     if (under(_pressedButton)) {
         _pressedButton->_pressed = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/FocusNavigator.h"
 #include "engine/InputEvent.h"
 #include "engine/Placement.h"
 #include "engine/Vec2.h"
@@ -19,7 +20,7 @@ class Slider;
 
 class InputRouter {
 public:
-    explicit InputRouter(GameObject* root) : _root(root) {}
+    explicit InputRouter(GameObject* root) : _root(root), _navigator(root) {}
 
     // Returns whether the event was taken: keys a focused field or a widget on top did not use
     // are left to the game.
@@ -32,6 +33,10 @@ public:
     void SetFocus(InputField* field);  // ends editing of the field focused before
     // The button clicked by the last pointer up (nullptr when that release clicked nothing).
     Button* LastClicked() const { return _lastClicked; }
+
+    // The keyboard focus over buttons (Tab, arrows, Enter and Space).
+    FocusNavigator& Navigator() { return _navigator; }
+    const FocusNavigator& Navigator() const { return _navigator; }
 
     // Drops every reference into obj's subtree (the object is being hidden or freed).
     void Forget(const GameObject* obj);
@@ -68,6 +73,7 @@ private:
     float _lastX = 0, _lastY = 0;
     Vec2 _dragStart;  // the scroll view's offset when the press began
     Button* _lastClicked = nullptr;
+    FocusNavigator _navigator;
 };
 
 }  // namespace engine

@@ -137,17 +137,29 @@ bool ScriptDriver::RunLine(const std::string& rawLine, int lineNumber, std::stri
     }
     if (command == "key") {
         static const std::pair<const char*, InputEvent::Type> keys[] = {
-            {"enter", InputEvent::Type::Enter},       {"escape", InputEvent::Type::Escape},
-            {"space", InputEvent::Type::Space},       {"pageup", InputEvent::Type::PageUp},
-            {"pagedown", InputEvent::Type::PageDown}, {"home", InputEvent::Type::Home},
-            {"end", InputEvent::Type::End},           {"backspace", InputEvent::Type::Backspace}};
+            {"enter", InputEvent::Type::Enter},
+            {"escape", InputEvent::Type::Escape},
+            {"space", InputEvent::Type::Space},
+            {"pageup", InputEvent::Type::PageUp},
+            {"pagedown", InputEvent::Type::PageDown},
+            {"home", InputEvent::Type::Home},
+            {"end", InputEvent::Type::End},
+            {"backspace", InputEvent::Type::Backspace},
+            {"tab", InputEvent::Type::Tab},
+            {"shift-tab", InputEvent::Type::BackTab},
+            {"up", InputEvent::Type::Up},
+            {"down", InputEvent::Type::Down},
+            {"left", InputEvent::Type::Left},
+            {"right", InputEvent::Type::Right}};
         for (const auto& [name, type] : keys)
             if (argument == name) {
                 _engine.QueueInput(InputEvent::Key(type));
                 Step(1);
                 return true;
             }
-        return fail("expected a key: enter, escape, space, pageup, pagedown, home, end or backspace");
+        return fail(
+            "expected a key: enter, escape, space, pageup, pagedown, home, end, backspace, tab, shift-tab, "
+            "up, down, left or right");
     }
     if (command == "scroll") {
         // A finger drag over the scroll view: DY > 0 brings content further down into view.

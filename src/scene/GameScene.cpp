@@ -9,13 +9,16 @@
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
 #include "scene/AdsLayout.h"
+#include "scene/BackupsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/CasinoLayout.h"
+#include "scene/ConfirmPanelLayout.h"
 #include "scene/ContractLayout.h"
 #include "scene/HomeLayout.h"
 #include "scene/InventoryLayout.h"
 #include "scene/MarketLayout.h"
 #include "scene/MessagesLayout.h"
+#include "scene/PreferencesLayout.h"
 #include "scene/ProfileLayout.h"
 #include "scene/ProgressionLayout.h"
 #include "scene/SceneContext.h"
@@ -92,6 +95,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     SceneContext ctx{engine, services};
     const ui::Box full{0, 0, 1080, 1920};
     ctx.canvas = ui::MakeObject(engine.Root(), "Game", full);
+    BuildPreferences(ctx);
 
     // Start-up comes first, so that every layout below may read the catalogue and the save.
     GameObject* managers = ui::MakeObject(ctx.canvas, "Managers", {0, 0, 0, 0});
@@ -109,11 +113,13 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildHomeWindow(ctx);
     uiManager->_homeWindow = ctx.homeWindow;
     BuildMessagePanels(ctx);
+    BuildConfirmPanel(ctx);
     BuildCaseAreas(ctx);
     BuildInventoryArea(ctx);
     BuildContractArea(ctx, *gameManager);
     BuildUpgraderArea(ctx);
     BuildSettingsArea(ctx);
+    BuildBackupsArea(ctx, *gameManager);
     BuildProfileArea(ctx);
     BuildCasinoArea(ctx);
     BuildProgressionAreas(ctx);

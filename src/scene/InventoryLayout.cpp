@@ -5,6 +5,7 @@
 #include "data/Data.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "engine/InputField.h"
 #include "engine/ScrollView.h"
 #include "scene/UiKit.h"
 #include "scene/ViewportFill.h"
@@ -21,7 +22,11 @@ namespace {
 
 constexpr float kTop = theme::HeaderHeight;  // the area below the top bar
 constexpr float kAreaHeight = 1920 - kTop;
-constexpr float kListTop = 192;
+constexpr float kSearchTop = 24, kSearchHeight = 128;
+constexpr float kChipTop = kSearchTop + kSearchHeight + theme::Gap, kChipHeight = 88;
+constexpr int kChipColumns = 4;
+constexpr float kTabTop = kChipTop + 2 * kChipHeight + 2 * theme::Gap;
+constexpr float kListTop = kTabTop + theme::TouchMin + theme::Gap;
 constexpr float kRowHeight = 184, kRowPitch = 200;
 constexpr float kRowWidth = 1080 - 2 * theme::Margin;
 
@@ -67,6 +72,53 @@ void MakeRowWidgets(InventoryViewer& viewer) {
     viewer.ShowSkin();
 }
 
+// A chip's look follows its state: filled in the rarity's colour while chosen.
+void ShowChip(engine::Image* face, engine::Label* caption, WeaponRarity rarity, bool chosen) {
+    face->color = chosen ? theme::RarityColor(rarity) : theme::Surface;
+    caption->color = chosen ? theme::Background : theme::RarityColor(rarity);
+}
+
+// The search field and the rarity chips over the sort tabs; every change refilters the list.
+void BuildFilter(Inventory& inventory, GameObject* panel, engine::ScrollView* viewport) {
+    GameObject* box = ui::MakePanel(panel, "SearchBox", {theme::Margin, kSearchTop, kRowWidth, kSearchHeight},
+                                    theme::Surface, 28)
+                          ->gameObject();
+    ui::MakePanel(box, "Underline", {28, kSearchHeight - 20, kRowWidth - 56, 4}, theme::Accent, 2);
+    auto* field = ui::MakeObject(box, "Search", {28, 0, kRowWidth - 56, kSearchHeight})
+                      ->AddComponent<engine::InputField>();
+    field->characterLimit = 40;
+    field->textLabel()->fontSize = theme::Body;
+    field->textLabel()->hAlign = engine::HAlign::Left;
+    field->placeholder()->SetText("Search weapon or skin");
+    field->placeholder()->fontSize = theme::Body;
+    field->placeholder()->color = theme::TextDisabled;
+    field->placeholder()->hAlign = engine::HAlign::Left;
+    field->onValueChanged.AddListener([&inventory, viewport](const std::string& text) {
+        inventory.Search(text);
+        viewport->ScrollToStart();
+    });
+
+    GameObject* chips =
+        ui::MakeObject(panel, "Chips", {theme::Margin, kChipTop, kRowWidth, 2 * kChipHeight + theme::Gap});
+    const float chipWidth = (kRowWidth - (kChipColumns - 1) * theme::Gap) / kChipColumns;
+    for (int i = 0; i < kRarityCount; ++i) {
+        const auto rarity = static_cast<WeaponRarity>(i);
+        engine::Button* chip =
+            ui::MakeButton(chips, "Chip" + std::to_string(i),
+                           ui::GridCell(i, kChipColumns, chipWidth, kChipHeight, theme::Gap),
+                           theme::RarityName(rarity), ui::ButtonStyle::Secondary, theme::Tiny);
+        auto* face = chip->gameObject()->GetComponent<engine::Image>();
+        engine::Label* caption = ui::CaptionOf(chip);
+        caption->bold = true;
+        ShowChip(face, caption, rarity, false);
+        chip->onClick.AddListener([&inventory, viewport, face, caption, rarity] {
+            inventory.ToggleRarity(rarity);
+            ShowChip(face, caption, rarity, inventory.Filter().IsChosen(rarity));
+            viewport->ScrollToStart();
+        });
+    }
+}
+
 struct ListParts {
     engine::ScrollView* scroll = nullptr;
 };
@@ -85,12 +137,14 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
         if (viewer && !viewer->skin) MakeRowWidgets(*viewer);
     });
 
+    BuildFilter(inventory, panel, viewport);
+
     const char* const captions[3] = {"Rarity", "Wear", "Price"};
     void (Inventory::*const sorts[3])() = {&Inventory::SortByRarity, &Inventory::SortByQuality,
                                            &Inventory::SortByPrice};
     const float tabWidth = (kRowWidth - 2 * theme::Gap) / 3;
     for (int i = 0; i < 3; ++i) {
-        const Box box{theme::Margin + i * (tabWidth + theme::Gap), 24, tabWidth, theme::TouchMin};
+        const Box box{theme::Margin + i * (tabWidth + theme::Gap), kTabTop, tabWidth, theme::TouchMin};
         engine::Button* tab = ui::MakeButton(panel, std::string("SortBy") + captions[i], box, captions[i],
                                              ui::ButtonStyle::Secondary);
         inventory.lines[static_cast<std::size_t>(i)] =
@@ -104,7 +158,7 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
     }
 
     GameObject* empty =
-        ui::MakePanel(panel, "EmptyWarning", {theme::Margin, 360, kRowWidth, 640}, theme::Surface, 32)
+        ui::MakePanel(panel, "EmptyWarning", {theme::Margin, kListTop, kRowWidth, 640}, theme::Surface, 32)
             ->gameObject();
     ui::MakeImage(empty, "Icon", {(kRowWidth - 192) / 2, 64, 192, 192},
                   engine::Sprite::FromPath("sprites/ui/nav_inventory.svg"));
@@ -122,6 +176,13 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
         });
     empty->SetActive(false);
     inventory.emptyWarning = empty;
+
+    engine::Label* noMatch =
+        ui::MakeLabel(panel, "NoMatch", {theme::Margin, kListTop + 48, kRowWidth, 160},
+                      "No skin matches the search and chips.", theme::Body, theme::TextSecondary);
+    noMatch->wrap = true;
+    noMatch->gameObject()->SetActive(false);
+    inventory.noMatch = noMatch->gameObject();
     return {viewport};
 }
 

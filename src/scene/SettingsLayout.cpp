@@ -12,6 +12,7 @@
 #include "ui/AudioManager.h"
 #include "ui/Settings.h"
 #include "ui/UIManager.h"
+#include "ui/windows/BackupsWindow.h"
 #include "ui/windows/SettingsWindow.h"
 
 using engine::GameObject;
@@ -21,7 +22,7 @@ namespace {
 
 constexpr float kCardWidth = 1080 - 2 * theme::Margin;
 constexpr float kRowHeight = 168;
-constexpr int kTileColumns = 4;
+constexpr int kTileColumns = 5;
 constexpr float kTileWidth = (kCardWidth - (kTileColumns - 1) * theme::Gap) / kTileColumns;
 constexpr float kTileHeight = kTileWidth * 16 / 9;  // the backgrounds are portrait like the screen
 
@@ -124,6 +125,57 @@ void BuildSettingsArea(SceneContext& ctx) {
         if (AudioManager::Instance) AudioManager::Instance->ChangeMusic();
         track->SetText(TrackCaption());
     });
+    top += 3 * kRowHeight + 4 + theme::GroupGap;
+
+    ui::MakeLabel(root, "PlayHeading", {theme::Margin + 8, top, kCardWidth, 56}, "PLAY", theme::Small,
+                  theme::TextSecondary, true, engine::HAlign::Left);
+    top += 72;
+    GameObject* playCard =
+        ui::MakePanel(root, "PlayCard", {theme::Margin, top, kCardWidth, 3 * kRowHeight + 4}, theme::Surface,
+                      32)
+            ->gameObject();
+    const Box valueBox{kCardWidth - 48 - 336, (kRowHeight - switchBox) / 2, 336, switchBox};
+    GameObject* saleRow = ui::MakeObject(playCard, "SaleRow", {0, 0, kCardWidth, kRowHeight});
+    ui::MakeLabel(saleRow, "Title", {48, 28, 560, 64}, "Ask before selling", theme::Body, theme::Text, true,
+                  engine::HAlign::Left);
+    ui::MakeLabel(saleRow, "Hint", {48, 92, 560, 48}, "Skins worth at least this much", theme::Small,
+                  theme::TextSecondary, false, engine::HAlign::Left);
+    engine::Button* threshold =
+        ui::MakeButton(saleRow, "SaleCheckButton", valueBox, "", ui::ButtonStyle::Secondary);
+    settings->_saleCheckValue = ui::CaptionOf(threshold);
+    threshold->onClick.AddListener([settings] { settings->NextSaleThreshold(); });
+    ui::MakePanel(playCard, "Divider", {48, kRowHeight, kCardWidth - 96, 2}, theme::Edge);
+
+    GameObject* backupRow =
+        ui::MakeObject(playCard, "BackupRow", {0, kRowHeight + 2, kCardWidth, kRowHeight});
+    ui::MakeLabel(backupRow, "Title", {48, 28, 560, 64}, "Backups", theme::Body, theme::Text, true,
+                  engine::HAlign::Left);
+    ui::MakeLabel(backupRow, "Hint", {48, 92, 560, 48}, "One a day, the last seven kept", theme::Small,
+                  theme::TextSecondary, false, engine::HAlign::Left);
+    engine::Button* backups =
+        ui::MakeButton(backupRow, "BackupsButton", valueBox, "Restore", ui::ButtonStyle::Secondary);
+    backups->onClick.AddListener([] {
+        if (UIManager::Instance)
+            if (auto* target = UIManager::Instance->GetWindow<BackupsWindow>())
+                UIManager::Instance->ChangeWindow(target);
+    });
+    ui::MakePanel(playCard, "Divider2", {48, 2 * kRowHeight + 2, kCardWidth - 96, 2}, theme::Edge);
+
+    // Two switches side by side; each caption says its state.
+    GameObject* accessRow =
+        ui::MakeObject(playCard, "AccessRow", {0, 2 * kRowHeight + 4, kCardWidth, kRowHeight});
+    const float halfWidth = (kCardWidth - 96 - theme::Gap) / 2;
+    engine::Button* motion = ui::MakeButton(accessRow, "ReducedMotionButton",
+                                            {48, (kRowHeight - switchBox) / 2, halfWidth, switchBox}, "",
+                                            ui::ButtonStyle::Secondary, theme::Small);
+    settings->_motionValue = ui::CaptionOf(motion);
+    motion->onClick.AddListener([settings] { settings->SetReducedMotion(); });
+    engine::Button* contrast =
+        ui::MakeButton(accessRow, "HighContrastButton",
+                       {48 + halfWidth + theme::Gap, (kRowHeight - switchBox) / 2, halfWidth, switchBox}, "",
+                       ui::ButtonStyle::Secondary, theme::Small);
+    settings->_contrastValue = ui::CaptionOf(contrast);
+    contrast->onClick.AddListener([settings] { settings->SetHighContrast(); });
     top += 3 * kRowHeight + 4 + theme::GroupGap;
 
     ui::MakeLabel(root, "BackgroundHeading", {theme::Margin + 8, top, kCardWidth, 56}, "BACKGROUND",

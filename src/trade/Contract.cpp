@@ -15,6 +15,7 @@
 #include "trade/ContractViewers.h"
 #include "trade/Inventory.h"
 #include "ui/AudioManager.h"
+#include "ui/SaleCheck.h"
 
 namespace {
 
@@ -190,8 +191,10 @@ void Contract::ConfirmContract() {
         sellButton->interactable = true;
         sellButton->onClick.RemoveAllListeners();
         sellButton->onClick.AddListener([this, received] {
-            if (Inventory::Instance) Inventory::Instance->SellWeapon(received);
-            CloseResult();
+            SaleCheck::Sell(*received, [this, received] {
+                if (Inventory::Instance) Inventory::Instance->SellWeapon(received);
+                CloseResult();
+            });
         });
     }
     if (viewPanel) viewPanel->SetActive(true);

@@ -14,6 +14,7 @@
 #include "stats/Statistics.h"
 #include "trade/InventoryViewer.h"
 #include "ui/RarityLook.h"
+#include "ui/SaleCheck.h"
 
 namespace {
 
@@ -68,13 +69,28 @@ void Inventory::ShowSorted(int sortIndex) {
     if (parent) parent->DestroyChildren();
     for (std::size_t i = 0; i < lines.size(); ++i) SetShown(lines[i], static_cast<int>(i) == sortIndex);
     _lastSort = sortIndex;
-    if (!parent || !rowTemplate) return;
-    for (const WeaponSavePtr& skin : Sorted(PlayerData::WeaponsList, sortIndex)) {
-        engine::GameObject* row = rowTemplate(parent);
-        auto* viewer = row ? row->GetComponent<InventoryViewer>() : nullptr;
-        // The row's own skin, read back through the row: a capture small enough to need no allocation.
-        if (viewer) viewer->InitializeWeapon(skin, [this, viewer] { ShowInfo(viewer->ws); });
-    }
+    const bool filtering = _filter.IsActive();
+    int shown = 0;
+    if (parent && rowTemplate)
+        for (const WeaponSavePtr& skin : Sorted(PlayerData::WeaponsList, sortIndex)) {
+            if (filtering && !_filter.Matches(*skin)) continue;
+            ++shown;
+            engine::GameObject* row = rowTemplate(parent);
+            auto* viewer = row ? row->GetComponent<InventoryViewer>() : nullptr;
+            // The row's own skin, read back through the row: a capture small enough to need no allocation.
+            if (viewer) viewer->InitializeWeapon(skin, [this, viewer] { ShowInfo(viewer->ws); });
+        }
+    SetShown(noMatch, shown == 0 && !PlayerData::WeaponsList.empty());
+}
+
+void Inventory::Search(const std::string& typed) {
+    _filter.SetQuery(typed);
+    ShowSorted(_lastSort < 0 ? kByRarity : _lastSort);
+}
+
+void Inventory::ToggleRarity(WeaponRarity rarity) {
+    _filter.ToggleRarity(rarity);
+    ShowSorted(_lastSort < 0 ? kByRarity : _lastSort);
 }
 
 void Inventory::ShowInfo(const WeaponSavePtr& weapon) {
@@ -102,7 +118,8 @@ void Inventory::ShowInfo(const WeaponSavePtr& weapon) {
         sellButton->interactable = true;
         sellButton->onClick.RemoveAllListeners();
         WeaponSavePtr bound = weapon;
-        sellButton->onClick.AddListener([this, bound] { SellWeapon(bound); });
+        sellButton->onClick.AddListener(
+            [this, bound] { SaleCheck::Sell(*bound, [this, bound] { SellWeapon(bound); }); });
     }
 }
 

@@ -11,11 +11,13 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/SingleInstance.h"
+#include "trade/SkinFilter.h"
 
 class Inventory : public engine::Component, public engine::SingleInstance<Inventory> {
 public:
     engine::GameObject* inventoryPanel = nullptr;
     engine::GameObject* emptyWarning = nullptr;
+    engine::GameObject* noMatch = nullptr;       // shown when skins are owned but the filter leaves none
     engine::GameObject* parent = nullptr;        // one row per owned skin, in display order
     engine::Template rowTemplate;                // builds a row carrying an InventoryViewer
     std::array<engine::GameObject*, 3> lines{};  // sort markers: rarity, wear grade, price
@@ -42,6 +44,11 @@ public:
     // Back from the details panel to the list.
     void HideInfo();
 
+    // Narrow the list by a typed part of a name, or by rarity chips; the last sort order stays.
+    void Search(const std::string& typed);
+    void ToggleRarity(WeaponRarity rarity);
+    const SkinFilter& Filter() const { return _filter; }
+
     // The skin the details panel was last filled with.
     const WeaponSavePtr& ShownSkin() const { return _shown; }
     // The index of the marker shown by the last sort (-1 before any).
@@ -57,5 +64,6 @@ private:
     void ShowEmptyWarning();
 
     WeaponSavePtr _shown;
+    SkinFilter _filter;
     int _lastSort = -1;
 };

@@ -158,3 +158,60 @@ TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesTheSaveUntouche
     for (const auto& entry : fs::directory_iterator(_dir / "data"))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
+
+namespace {
+
+// --export-save and --import-save: the save carried out and back in, and a broken file refused.
+class SaveTransferRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("lootline_transfer_" + std::to_string(getpid()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir / "data");
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+    int Run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--data-dir", (_dir / "data").string(), "--now", "2026-12-23 12:00:00"});
+        std::string error;
+        auto options = AppOptions::Parse(args, error);
+        EXPECT_TRUE(options) << error;
+        std::ostringstream out, err;
+        const int status = App(*options).Run(out, err);
+        _err = err.str();
+        return status;
+    }
+    static std::string ReadAll(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    fs::path _dir;
+    std::string _err;
+};
+
+TEST_F(SaveTransferRun, ExportThenImportCarriesTheSaveAndKeepsTheReplacedOne) {
+    const fs::path save = _dir / "data" / "save.json";
+    std::ofstream(save) << R"({"Money":4321,"Nickname":"Exported"})";
+    ASSERT_EQ(Run({"--export-save", (_dir / "carried.json").string()}), 0) << _err;
+    EXPECT_EQ(ReadAll(_dir / "carried.json"), ReadAll(save));
+
+    std::ofstream(save) << R"({"Money":1})";
+    ASSERT_EQ(Run({"--import-save", (_dir / "carried.json").string()}), 0) << _err;
+    EXPECT_EQ(ReadAll(save), ReadAll(_dir / "carried.json"));
+    ASSERT_TRUE(fs::exists(_dir / "data" / "backups" / "save-20261223-120000.json"));
+    EXPECT_EQ(ReadAll(_dir / "data" / "backups" / "save-20261223-120000.json"), R"({"Money":1})");
+}
+
+TEST_F(SaveTransferRun, ABrokenImportIsRefusedWithAClearMessageAndNothingChanges) {
+    const fs::path save = _dir / "data" / "save.json";
+    std::ofstream(save) << R"({"Money":1})";
+    std::ofstream(_dir / "broken.json") << R"({"Money":"a lot")";
+    EXPECT_EQ(Run({"--import-save", (_dir / "broken.json").string()}), 1);
+    EXPECT_NE(_err.find("nothing imported, your save is unchanged"), std::string::npos) << _err;
+    EXPECT_NE(_err.find("broken.json"), std::string::npos) << _err;
+    EXPECT_EQ(ReadAll(save), R"({"Money":1})");
+    EXPECT_FALSE(fs::exists(_dir / "data" / "backups"));
+}
+
+}  // namespace

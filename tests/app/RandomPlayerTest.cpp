@@ -201,8 +201,11 @@ private:
     void QuitAndComeBack() {
         const auto before = Owned();
         const float money = PlayerData::Money();
+        // A restored backup is the game the player chose to go back to: the next start plays it.
+        const bool restored = _game.Shown("Game/Messages/RestoredPanel");
         ++_restarts;
         _game.Restart();
+        if (restored) return;
         const auto after = Owned();
         ASSERT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()))
             << "a skin owned before the quit is gone";

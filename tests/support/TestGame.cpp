@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "data/DateText.h"
+#include "data/Preferences.h"
 #include "engine/Label.h"
 #include "engine/ScriptDriver.h"
 
@@ -40,6 +41,13 @@ TestGame::~TestGame() {
 }
 
 void TestGame::Boot() {
+    const auto preferencesFile = _dataDir / Preferences::kFileName;
+    if (!_options.askBeforeSales && !std::filesystem::exists(preferencesFile)) {
+        Preferences preferences;
+        preferences.SaleCheck = false;
+        std::string error;
+        ASSERT_TRUE(preferences.Write(preferencesFile, error)) << error;
+    }
     GameBoot::Options boot;
     boot.dataDir = _dataDir;
     boot.seed = _options.seed;

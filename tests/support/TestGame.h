@@ -17,6 +17,9 @@ public:
         std::uint64_t seed = 1;
         bool online = true;
         std::string now = "2026-12-23 12:00:00";  // the device clock
+        // The second look before dear sales; other areas' tests sell at once unless they ask for it (a
+        // preferences file already in the data folder is left as it is).
+        bool askBeforeSales = false;
     };
 
     TestGame() : TestGame(Options{}) {}

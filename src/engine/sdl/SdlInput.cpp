@@ -141,6 +141,21 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 case SDLK_END:
                     out.push_back(Notice(T::End));
                     break;
+                case SDLK_TAB:
+                    out.push_back(Notice((event.key.keysym.mod & KMOD_SHIFT) ? T::BackTab : T::Tab));
+                    break;
+                case SDLK_UP:
+                    out.push_back(Notice(T::Up));
+                    break;
+                case SDLK_DOWN:
+                    out.push_back(Notice(T::Down));
+                    break;
+                case SDLK_LEFT:
+                    out.push_back(Notice(T::Left));
+                    break;
+                case SDLK_RIGHT:
+                    out.push_back(Notice(T::Right));
+                    break;
                 default:
                     break;
             }

@@ -1,0 +1,28 @@
+#include "scene/PreferencesLayout.h"
+
+#include "scene/Theme.h"
+#include "ui/PlayerPreferences.h"
+
+namespace {
+
+// Quiet greys become full text and edges become visible lines; the focus ring turns white.
+void Apply(engine::Engine& engine, const Preferences& preferences) {
+    engine.reducedMotion = preferences.ReducedMotion;
+    engine.colorSwaps.clear();
+    if (preferences.HighContrast)
+        engine.colorSwaps = {{theme::TextSecondary, theme::Text},
+                             {theme::TextDisabled, theme::TextSecondary},
+                             {theme::Edge, theme::TextSecondary},
+                             {theme::Veil, theme::Background}};
+    engine.Input().Navigator().ringColor = preferences.HighContrast ? theme::Text : theme::Accent;
+}
+
+}  // namespace
+
+void BuildPreferences(SceneContext& ctx) {
+    auto* preferences = ctx.canvas->AddComponent<PlayerPreferences>(ctx.services.device.DataFolder());
+    engine::Engine* engine = &ctx.engine;
+    Apply(*engine, preferences->Values());
+    // The handler lives as long as the scene: the holder and its event go with it.
+    preferences->OnChanged.Subscribe([engine, preferences] { Apply(*engine, preferences->Values()); });
+}
