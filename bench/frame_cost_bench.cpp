@@ -139,6 +139,20 @@ private:
     std::string _error;
 };
 
+// Runs the game a frame per iteration and draws it (`whole`: even where nothing changed), timing the
+// render and present alone.
+FrameTimes DrawEachFrame(benchmark::State& state, SoftwareWindow& window, bool whole) {
+    FrameTimes times;
+    for (auto _ : state) {
+        window.Engine().Frame(engine::Engine::kHeadlessFrame);
+        double cpu = 0;
+        const auto spent = window.Frame(whole, &cpu);
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        times.Add(spent, cpu);
+    }
+    return times;
+}
+
 constexpr const char* kOpenFreeCase =
     "tap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\n"
     "wait 0.5\n"
@@ -179,14 +193,7 @@ void BM_RenderCaseOpening(benchmark::State& state) {
     }
     SoftwareWindow window(0, warm ? std::optional(rasters) : std::nullopt);
     if (!window.Play(kOpenFreeCase)) return state.SkipWithError(window.Error().c_str());
-    FrameTimes times;
-    for (auto _ : state) {
-        window.Engine().Frame(engine::Engine::kHeadlessFrame);
-        double cpu = 0;
-        const auto spent = window.Frame(false, &cpu);
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        times.Add(spent, cpu);
-    }
+    FrameTimes times = DrawEachFrame(state, window, false);
     times.Report(state);
     std::filesystem::remove_all(rasters);
 }
@@ -205,14 +212,7 @@ void BM_RenderDropView(benchmark::State& state) {
         return state.SkipWithError(window.Error().c_str());
     if (!window.Engine().Find("Game/Overlay/DropViewWindow")->ActiveInHierarchy())
         return state.SkipWithError("the drop view did not open");
-    FrameTimes times;
-    for (auto _ : state) {
-        window.Engine().Frame(engine::Engine::kHeadlessFrame);
-        double cpu = 0;
-        const auto spent = window.Frame(true, &cpu);
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        times.Add(spent, cpu);
-    }
+    FrameTimes times = DrawEachFrame(state, window, true);
     times.Report(state);
 }
 BENCHMARK(BM_RenderDropView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
@@ -222,14 +222,7 @@ void BM_RenderInventoryPage(benchmark::State& state) {
     SoftwareWindow window(60);
     if (!window.Play("tap Game/Windows/HomeWindow/Navigation/InventoryNav\nwait 1\n"))
         return state.SkipWithError(window.Error().c_str());
-    FrameTimes times;
-    for (auto _ : state) {
-        window.Engine().Frame(engine::Engine::kHeadlessFrame);
-        double cpu = 0;
-        const auto spent = window.Frame(true, &cpu);
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        times.Add(spent, cpu);
-    }
+    FrameTimes times = DrawEachFrame(state, window, true);
     state.counters["draw_commands"] = static_cast<double>(window.list.commands.size());
     times.Report(state);
 }

@@ -6,18 +6,13 @@
 #include <ctime>
 
 #include "data/Data.h"
+#include "data/ItemAt.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace {
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size()
-               ? &list[static_cast<std::size_t>(index)]
-               : nullptr;
-}
 DateText::LocalSeconds LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -61,11 +56,11 @@ void GameManager::Start() {
     Data::EligibleCounter = static_cast<int>(PlayerData::WeaponsList.size());
     Data::SelectedCounter = 0;
     const auto& save = PlayerData::Save;
-    if (const auto* badge = At(Data::Config.RankIcons, save.Level)) {
+    if (const auto* badge = ItemAt(Data::Config.RankIcons, save.Level)) {
         if (_rank) _rank->sprite = *badge;
         if (_profileRank) _profileRank->sprite = *badge;
     }
-    if (const auto* picture = At(Data::Config.Backgrounds, save.BackgroundId); picture && _background)
+    if (const auto* picture = ItemAt(Data::Config.Backgrounds, save.BackgroundId); picture && _background)
         _background->sprite = *picture;
     MarketDataInitialize();
     BattlepassHomeInit();
@@ -94,17 +89,19 @@ void GameManager::Subscribe() {
                                     _hooks.skinSelected->Subscribe([this] { OnSkinSelected(); }));
 }
 
-::Save GameManager::Load() { return _file.Load(_pendingAlert, _hooks.now ? _hooks.now() : LocalNow()); }
+::Save GameManager::Load() { return _file.Load(_pendingAlert, Now()); }
 
 void GameManager::Save() {
     if (_savingStopped) return;
     std::string error;
     // The day's first write keeps the file it replaces; a failed copy must not stop the save itself.
-    if (!_backups.KeepDaily(_hooks.now ? _hooks.now() : LocalNow(), error))
+    if (!_backups.KeepDaily(Now(), error))
         ShowAlert("Today's backup of your save could not be made: " + error);
     error.clear();
     if (!_file.Write(error)) ShowAlert("Your progress could not be saved: " + error);
 }
+
+DateText::LocalSeconds GameManager::Now() const { return _hooks.now ? _hooks.now() : LocalNow(); }
 
 void GameManager::ShowAlert(const std::string& text) {
     if (_hooks.showAlert) _hooks.showAlert(text);
@@ -121,7 +118,7 @@ void GameManager::OnMoneyChanged() {
 
 void GameManager::OnAvatarChanged() {
     const auto& config = Data::Config;
-    const auto* chosen = At(config.Avatars, PlayerData::Save.AvatarIndex);
+    const auto* chosen = ItemAt(config.Avatars, PlayerData::Save.AvatarIndex);
     const engine::Sprite avatar =
         PlayerData::Save.AvatarIndex == -1 || !chosen ? config.DefaultAvatar : *chosen;
     if (_avatar) _avatar->sprite = avatar;

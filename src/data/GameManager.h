@@ -75,6 +75,8 @@ public:
     void OnSkinSelected();
 
 private:
+    // The local time from the scene's clock (the device's), else the system's.
+    DateText::LocalSeconds Now() const;
     void MarketDataInitialize();
     void BattlepassHomeInit();
     void AchievementsNotify();

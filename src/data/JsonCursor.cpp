@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/SafeText.h"
+#include "engine/Utf8.h"
 
 JsonCursor::JsonCursor(std::string_view text, std::string file) : _text(text), _file(std::move(file)) {}
 
@@ -146,23 +147,6 @@ bool JsonCursor::NextElement() {
 }
 
 namespace {
-void AppendUtf8(std::string& out, unsigned int code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xc0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xe0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code & 0x3f));
-    }
-}
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -233,7 +217,7 @@ std::string JsonCursor::ReadString() {
                     } else if (code >= 0xdc00 && code <= 0xdfff) {
                         Syntax("lone surrogate");
                     }
-                    AppendUtf8(out, code);
+                    engine::utf8::Append(out, code);
                     break;
                 }
                 default:
@@ -244,23 +228,9 @@ std::string JsonCursor::ReadString() {
         }
         if (c >= 0x80) {
             // A whole, shortest UTF-8 sequence.
-            std::size_t length;
-            unsigned int code, min;
-            if (c >= 0xc2 && c <= 0xdf)
-                length = 2, code = c & 0x1f, min = 0x80;
-            else if (c >= 0xe0 && c <= 0xef)
-                length = 3, code = c & 0x0f, min = 0x800;
-            else if (c >= 0xf0 && c <= 0xf4)
-                length = 4, code = c & 0x07, min = 0x10000;
-            else
-                Syntax("bad UTF-8");
-            if (_at + length > _text.size()) Syntax("bad UTF-8");
-            for (std::size_t k = 1; k < length; ++k) {
-                const auto next = static_cast<unsigned char>(_text[_at + k]);
-                if ((next & 0xc0) != 0x80) Syntax("bad UTF-8");
-                code = (code << 6) | (next & 0x3f);
-            }
-            if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) Syntax("bad UTF-8");
+            char32_t code = 0;
+            const std::size_t length = engine::utf8::Decode(_text, _at, code);
+            if (length == 0) Syntax("bad UTF-8");
             _at += length;
             continue;
         }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/Utf8.h"
+
 void JsonWriter::BeforeValue() {
     if (_afterKey) {
         _afterKey = false;
@@ -48,32 +50,6 @@ void JsonWriter::String(std::string_view value) {
     Quoted(value);
 }
 
-namespace {
-// Length of the valid UTF-8 sequence starting at text[i], or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length;
-    unsigned int min;
-    if (lead >= 0xc2 && lead <= 0xdf)
-        length = 2, min = 0x80;
-    else if (lead >= 0xe0 && lead <= 0xef)
-        length = 3, min = 0x800;
-    else if (lead >= 0xf0 && lead <= 0xf4)
-        length = 4, min = 0x10000;
-    else
-        return 0;
-    if (i + length > text.size()) return 0;
-    unsigned int code = lead & (0xff >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80) return 0;
-        code = (code << 6) | (byte(i + k) & 0x3f);
-    }
-    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
-    return length;
-}
-}  // namespace
-
 void JsonWriter::Quoted(std::string_view value) {
     static const char kHex[] = "0123456789abcdef";
     _text += '"';
@@ -91,7 +67,8 @@ void JsonWriter::Quoted(std::string_view value) {
         if (i == value.size()) break;
         const auto c = static_cast<unsigned char>(value[i]);
         if (c >= 0x80) {
-            const std::size_t length = Utf8Length(value, i);
+            char32_t code = 0;
+            const std::size_t length = engine::utf8::Decode(value, i, code);
             if (length == 0) {
                 _text += "\xef\xbf\xbd";
                 ++i;

@@ -2,56 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/Utf8.h"
+
 namespace {
-
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The code point at `i` and its length in bytes; 0 for a byte that does not start a well-formed one.
-int Decode(std::string_view s, std::size_t i, char32_t& c) {
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
-    const std::uint8_t b = byte(i);
-    int length = 0;
-    if (b < 0x80) {
-        c = b;
-        return 1;
-    } else if ((b & 0xE0) == 0xC0) {
-        c = b & 0x1F;
-        length = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-        c = b & 0x0F;
-        length = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-        c = b & 0x07;
-        length = 4;
-    } else {
-        return 0;
-    }
-    if (i + static_cast<std::size_t>(length) > s.size()) return 0;
-    for (int k = 1; k < length; ++k) {
-        const std::uint8_t next = byte(i + static_cast<std::size_t>(k));
-        if ((next & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
 
 // The simple fold of one code point (the full folds are handled by the caller).
 char32_t FoldOne(char32_t c) {
@@ -104,22 +57,22 @@ std::string TextFold::Fold(std::string_view utf8) {
             continue;
         }
         char32_t c = 0;
-        const int length = Decode(utf8, i, c);
+        const std::size_t length = engine::utf8::Decode(utf8, i, c);
         if (length == 0) {
             out += utf8[i++];
             continue;
         }
-        i += static_cast<std::size_t>(length);
+        i += length;
         if (c == 0xDF || c == 0x1E9E) {  // sharp s
             out += "ss";
         } else if (c == 0x130) {  // capital I with dot: i and the combining dot
             out += 'i';
-            Append(out, 0x307);
+            engine::utf8::Append(out, 0x307);
         } else if (c == 0x149) {
-            Append(out, 0x2BC);
+            engine::utf8::Append(out, 0x2BC);
             out += 'n';
         } else {
-            Append(out, FoldOne(c));
+            engine::utf8::Append(out, FoldOne(c));
         }
     }
     return out;

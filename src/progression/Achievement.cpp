@@ -4,6 +4,7 @@
 
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
+#include "data/ItemAt.h"
 #include "data/PlayerData.h"
 #include "progression/Achievements.h"
 #include "ui/Alert.h"
@@ -28,8 +29,8 @@ void Achievement::ReadCommon(const JsonReader& json) {
 }
 
 int Achievement::CurrentLevel() const {
-    const auto& levels = PlayerData::Save.AchieveProgress;
-    return Id >= 0 && static_cast<std::size_t>(Id) < levels.size() ? levels[static_cast<std::size_t>(Id)] : 1;
+    const auto* level = ItemAt(PlayerData::Save.AchieveProgress, Id);
+    return level ? *level : 1;
 }
 
 bool Achievement::IsComplete() const {

@@ -5,6 +5,7 @@
 
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
+#include "data/ItemAt.h"
 #include "data/PlayerData.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
@@ -74,11 +75,7 @@ std::unique_ptr<BattlepassLevel> BattlepassLevel::FromJson(const JsonReader& jso
     json.Any("Kind").Fail("unknown battlepass level \"" + kind + "\"");
 }
 
-BattlepassSave* BattlepassLevel::Progress() const {
-    auto& records = PlayerData::Save.BPProgress;
-    return Id >= 0 && static_cast<std::size_t>(Id) < records.size() ? &records[static_cast<std::size_t>(Id)]
-                                                                    : nullptr;
-}
+BattlepassSave* BattlepassLevel::Progress() const { return ItemAt(PlayerData::Save.BPProgress, Id); }
 
 bool BattlepassLevel::CheckFirst() const {
     const BattlepassSave* progress = Progress();

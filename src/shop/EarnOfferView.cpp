@@ -1,5 +1,6 @@
 #include "shop/EarnOfferView.h"
 
+#include "data/ItemAt.h"
 #include "data/PlayerData.h"
 #include "engine/services/Device.h"
 #include "shop/MarketData.h"
@@ -11,11 +12,7 @@ namespace {
 void Show(engine::Component* widget, bool shown) {
     if (widget) widget->gameObject()->SetActive(shown);
 }
-Link* LinkAt(std::int32_t id) {
-    auto& links = MarketData::Links.Links;
-    return id >= 0 && id < static_cast<std::int32_t>(links.size()) ? &links[static_cast<std::size_t>(id)]
-                                                                   : nullptr;
-}
+Link* LinkAt(std::int32_t id) { return ItemAt(MarketData::Links.Links, id); }
 }  // namespace
 
 void EarnOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopBlock) {

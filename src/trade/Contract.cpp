@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "data/Data.h"
+#include "data/ItemAt.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
@@ -21,13 +22,6 @@ namespace {
 
 void Erase(std::vector<WeaponSavePtr>& list, const WeaponSavePtr& skin) {
     if (const auto found = std::find(list.begin(), list.end(), skin); found != list.end()) list.erase(found);
-}
-
-template <class T>
-T At(const std::vector<T>& table, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < table.size()
-               ? table[static_cast<std::size_t>(index)]
-               : T();
 }
 
 }  // namespace
@@ -198,7 +192,8 @@ void Contract::ConfirmContract() {
         });
     }
     if (viewPanel) viewPanel->SetActive(true);
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(At(Data::Config.RaritySounds, r + 1));
+    const engine::SoundClip* sound = ItemAt(Data::Config.RaritySounds, r + 1);
+    if (AudioManager::Instance && sound) AudioManager::Instance->PlaySound(*sound);
 
     for (const auto& traded : selectedSkins) Erase(PlayerData::WeaponsList, traded);
     selectedSkins.clear();
@@ -212,7 +207,8 @@ void Contract::ShowResult(const WeaponSavePtr& received, int resultRarity) {
     const Weapon& record = *received->Weapon;
     if (title) title->SetText(SkinTitle(record, received->CollectionName));
     if (weapon) weapon->sprite = record.SkinSprite;
-    if (rarity) rarity->sprite = At(Data::Config.RarityIcons, resultRarity);
+    const engine::Sprite* icon = ItemAt(Data::Config.RarityIcons, resultRarity);
+    if (rarity) rarity->sprite = icon ? *icon : engine::Sprite{};
     if (collection) {
         const auto found = Data::CollectionsSprites.find(received->CollectionName);
         collection->sprite = found != Data::CollectionsSprites.end() ? found->second : engine::Sprite();

@@ -16,7 +16,6 @@
 #include "trade/UpgraderWeaponViewer.h"
 #include "ui/Alert.h"
 #include "ui/UIManager.h"
-#include "ui/WindowBase.h"
 
 namespace {
 
@@ -28,12 +27,6 @@ void SetShown(engine::Component* widget, bool shown) {
 }
 void Trigger(engine::GameObject* obj, const std::string& name) {
     if (auto* animator = obj ? obj->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(name);
-}
-// Shown and not on its way out: neither kept nor sold yet.
-bool StillOffered(WindowBase* dropView) {
-    if (!dropView || !dropView->IsShown()) return false;
-    auto* animator = dropView->GetComponent<engine::Animator>();
-    return !animator || animator->PlayingClip() != "Close";
 }
 void SetClickable(engine::Button* button, bool clickable) {
     if (button) button->interactable = clickable;
@@ -251,7 +244,6 @@ void Upgrader::OnSpinCompleted() {
 void Upgrader::OfferTarget() {
     _targetOffered = true;
     if (WeaponManager::Instance) {
-        _offered = _targetWeapon;
         WeaponManager::Instance->ShowWeaponOnTop(_targetWeapon);
     } else {
         PlayerData::WeaponsList.push_back(_targetWeapon);
@@ -303,12 +295,6 @@ void Upgrader::InitHistory() {
     }
 }
 
-void Upgrader::Update(float) {
-    // Kept or sold: the drop view has let the won skin go.
-    if (_offered && !(WeaponManager::Instance && StillOffered(WeaponManager::Instance->DropViewWindow)))
-        _offered = nullptr;
-}
-
 void Upgrader::Settle() {
     if (IsPlaying()) {
         // The stop was drawn when the spin began, so the result is known however far the arrow has come.
@@ -325,5 +311,4 @@ void Upgrader::Settle() {
         SetAnyButtons(true);
     }
     // A won skin still waiting in the drop view is kept by the drop view's own settlement.
-    _offered = nullptr;
 }

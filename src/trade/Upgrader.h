@@ -85,7 +85,6 @@ public:
     static void SortAscending(std::vector<WeaponSavePtr>& skins);
 
     void Awake() override;
-    void Update(float dt) override;
     void OnDestroy() override;
     ~Upgrader() override;
 
@@ -111,8 +110,7 @@ private:
     bool _isWin = false;
     bool _targetOffered = false;  // the drop view has been given the won target
     bool _historyBooked = false;
-    WeaponSavePtr _offered;  // the won skin while the drop view offers it
-    float _spin = 0;         // degrees of the turn drawn for the running game
+    float _spin = 0;  // degrees of the turn drawn for the running game
     engine::TweenHandle _spinTween;
     engine::RoutineHandle _fill;
     engine::RoutineHandle _ending;

@@ -7,6 +7,7 @@
 #include "data/PlayerData.h"
 #include "engine/Button.h"
 #include "engine/TextMarkup.h"
+#include "engine/Utf8.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/PictureChoices.h"
@@ -53,32 +54,6 @@ int Profile::Utf16Length(const std::string& utf8) {
 
 namespace {
 
-// Decodes one shortest-form UTF-8 sequence at text[i]; false for anything else.
-bool NextCodePoint(const std::string& text, std::size_t& i, char32_t& code) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    char32_t min;
-    if (lead < 0x80)
-        length = 1, code = lead, min = 0;
-    else if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2, code = lead & 0x1F, min = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, code = lead & 0x0F, min = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, code = lead & 0x07, min = 0x10000;
-    else
-        return false;
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return false;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-    return true;
-}
-
 // Control characters (Cc), format characters (Cf) and the line and paragraph separators.
 bool IsHidden(char32_t c) {
     struct Range {
@@ -101,7 +76,9 @@ bool IsHidden(char32_t c) {
 bool Profile::HasHiddenCharacters(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t code = 0;
-        if (!NextCodePoint(utf8, i, code) || IsHidden(code)) return true;
+        const std::size_t length = engine::utf8::Decode(utf8, i, code);
+        if (length == 0 || IsHidden(code)) return true;
+        i += length;
     }
     return false;
 }

@@ -39,29 +39,29 @@ protected:
         return PlayerData::Save.BPProgress[static_cast<std::size_t>(level - 1)].ThirdProgress;
     }
 
+    // A stake of 20 on red, on a strip that is red all over, spun to its end and paid.
+    void WinTwentyOnRed() {
+        OpenRoulette(*game);
+        PaintStrip("RedCell");
+        ASSERT_TRUE(game->Type(kRouletteBet, "20"));
+        ASSERT_TRUE(game->Tap(kRoulette + "/RedButton"));
+        SpinToStop(*game);
+        game->Advance(3);
+    }
+
     TempFolder dir;
     std::unique_ptr<TestGame> game;
 };
 
 TEST_F(CasinoQuestsTest, ARouletteWinCountsItsNetGainTowardTheRouletteQuest) {
     Boot(1, true);
-    OpenRoulette(*game);
-    PaintStrip("RedCell");
-    ASSERT_TRUE(game->Type(kRouletteBet, "20"));
-    ASSERT_TRUE(game->Tap(kRoulette + "/RedButton"));
-    SpinToStop(*game);
-    game->Advance(3);
+    WinTwentyOnRed();
     EXPECT_EQ(Third(1), 20);
 }
 
 TEST_F(CasinoQuestsTest, NothingCountsWhileTheOperationIsLocked) {
     Boot(1, false);
-    OpenRoulette(*game);
-    PaintStrip("RedCell");
-    ASSERT_TRUE(game->Type(kRouletteBet, "20"));
-    ASSERT_TRUE(game->Tap(kRoulette + "/RedButton"));
-    SpinToStop(*game);
-    game->Advance(3);
+    WinTwentyOnRed();
     EXPECT_EQ(Third(1), 0);
 }
 

@@ -149,7 +149,9 @@ TEST_F(UpgraderInTheGame, TargetsAreFreshInstancesInTheirBandsWithoutStatTrakAnd
             }
             EXPECT_GT(UpgraderOdds::Band(10, target->Price), 0) << target->Price;
             EXPECT_FALSE(Owned(target));
-            if (i > 0) EXPECT_LE(targets[i - 1]->CompareTo(*target), 0);
+            if (i > 0) {
+                EXPECT_LE(targets[i - 1]->CompareTo(*target), 0);
+            }
         }
         EXPECT_GE(shown, std::min<int>(8, static_cast<int>(targets.size())));
         EXPECT_EQ(PlayerData::Save.BestDrop, best);
@@ -314,7 +316,9 @@ TEST_P(UpgraderQuitTest, QuittingMidGameBooksItAsItWouldHaveEnded) {
     SeedFor(c.win);
     upgrader->StartGame();
     game.Advance(c.after);
-    if (c.sold) ASSERT_TRUE(game.Tap(kDropView + "SellButton"));
+    if (c.sold) {
+        ASSERT_TRUE(game.Tap(kDropView + "SellButton"));
+    }
     const float money = PlayerData::Money();
 
     game.Restart();
