@@ -27,10 +27,6 @@
 
 namespace {
 constexpr int kLastRaritySound = static_cast<int>(WeaponRarity::Ancient);
-
-bool BattlepassRunning() {
-    return PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete;
-}
 }  // namespace
 
 void CaseOpen::Awake() {
@@ -40,12 +36,12 @@ void CaseOpen::Awake() {
         if (key == engine::InputEvent::Type::Space || key == engine::InputEvent::Type::Enter) SkipToEnd();
     });
     // A quit first runs a paid opening to the end it was moving to, so the save holds its drop.
-    _settleToken = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });
+    _settle = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });
 }
 
 void CaseOpen::OnDestroy() {
-    GetEngine().OnKey.Unsubscribe(_keys);
-    GetEngine().OnSettle.Unsubscribe(_settleToken);
+    _keys.Drop();
+    _settle.Drop();
 }
 
 void CaseOpen::SkipToEnd() {
@@ -98,15 +94,14 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
             .Play();
     if (AudioManager::Instance) StartRoutine(AudioManager::Instance->CaseOpenSFX());
 
-    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
-    PlayerData::SetMoney(PlayerData::Money() - (highChances ? 0.0f : currentCase->CasePrice));
-    if (Statistics::Instance)
-        Statistics::Instance->Opened(*currentCase, highChances ? 0.0f : currentCase->CasePrice);
+    PlayerData::GainExp(random, MIN_EXP, MAX_EXP);
+    PlayerData::Charge(StatSource::CaseOpenings, highChances ? 0.0f : currentCase->CasePrice);
+    if (Statistics::Instance) Statistics::Instance->Opened(*currentCase);
     // A count at the top of its range stays there rather than wrapping to a negative one.
     if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
     PlayerData::InvokeAll();
     NotifyAchievements();
-    if (BattlepassRunning()) BattlepassOnOpened(currentCase);
+    if (PlayerData::IsOperationRunning()) BattlepassOnOpened(currentCase);
 }
 
 WeaponRarity CaseOpen::GetRarity(const Case& currentCase, bool highChances) {
@@ -204,7 +199,7 @@ void CaseOpen::OnScrollComplete(Case* opened) {
         auto& collected = PlayerData::Save.CollectorWeapons;
         if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
             collected.push_back(skin->Id);
-        if (BattlepassRunning()) BattlepassOnDropped(opened, skin->Rarity);
+        if (PlayerData::IsOperationRunning()) BattlepassOnDropped(opened, skin->Rarity);
     }
 
     // The strip goes back to where it began, but its cells keep their places on screen: the band

@@ -91,6 +91,6 @@ private:
     bool _advertPaid = false;           // the opening under way was a rewarded advert's reward
     std::vector<WeaponPtr> _slotSkins;  // belt slots past the first ten cells, in belt order
     float _firstCellX = 0;              // the first cell's local x when the opening began
-    engine::Event<engine::InputEvent::Type>::Token _keys = 0;
-    engine::Event<>::Token _settleToken = 0;
+    engine::Subscription _keys;
+    engine::Subscription _settle;
 };

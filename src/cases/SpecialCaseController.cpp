@@ -7,7 +7,6 @@
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/services/Device.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 void SpecialCaseController::Awake() {
@@ -42,8 +41,7 @@ void SpecialCaseController::OpenWebsite(const std::string& link) {
                 Alert::Show("Could not open the browser.");
                 return;
             }
-            if (Statistics::Instance) Statistics::Instance->Money(StatSource::Sponsor, WEBSITE_REWARD);
-            PlayerData::Save.Money += WEBSITE_REWARD;
+            PlayerData::Pay(StatSource::Sponsor, WEBSITE_REWARD);
             PlayerData::InvokeAll();
         });
     });

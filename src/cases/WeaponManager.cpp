@@ -7,7 +7,6 @@
 #include "data/SkinTitle.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "stats/Statistics.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
 #include "ui/UIManager.h"
@@ -22,10 +21,10 @@ bool IsCaseWindow(WindowBase* window) {
 
 void WeaponManager::Awake() {
     RegisterInstance(this);
-    _settleToken = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
 }
 
-void WeaponManager::OnDestroy() { GetEngine().OnSettle.Unsubscribe(_settleToken); }
+void WeaponManager::OnDestroy() { _settle.Drop(); }
 
 void WeaponManager::Settle() {
     _settling = true;
@@ -125,8 +124,7 @@ void WeaponManager::AcceptWeapon(const WeaponSavePtr& weaponSave, WindowBase* fr
 
 void WeaponManager::SellWeapon(float price, WindowBase* from) {
     _undecided = nullptr;
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, price);
-    PlayerData::SetMoney(PlayerData::Money() + price);
+    PlayerData::Pay(StatSource::CaseSales, price);
     PlayerData::InvokeAll();
     LeaveTo(from);
 }
@@ -139,8 +137,7 @@ void WeaponManager::Accept(const WeaponSavePtr& weaponSave) {
 
 void WeaponManager::Sell(float weaponPrice) {
     _undecided = nullptr;
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, weaponPrice);
-    PlayerData::SetMoney(PlayerData::Money() + weaponPrice);
+    PlayerData::Pay(StatSource::CaseSales, weaponPrice);
     PlayerData::InvokeAll();
     UIManager::Instance->CloseFromTop();
 }

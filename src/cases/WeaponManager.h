@@ -4,6 +4,7 @@
 #include "data/WeaponSave.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -67,5 +68,5 @@ private:
     WindowBase* _undecidedFrom = nullptr;
     bool _undecidedOnTop = false;
     bool _settling = false;
-    int _settleToken = 0;
+    engine::Subscription _settle;
 };

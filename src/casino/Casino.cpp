@@ -62,12 +62,12 @@ bool Casino::StakeAllowed(float stake) {
     return true;
 }
 
-bool Casino::PlaceBet(float& stake) {
+bool Casino::PlaceBet(float& stake, StatSource source) {
     if (!ReadStake(FieldText(), stake)) return false;
     SetField("");
     if (!StakeAllowed(stake)) return false;
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.MoneySound);
-    PlayerData::SetMoney(PlayerData::Money() - stake);
+    PlayerData::Charge(source, stake);
     PlayerData::InvokeAll();
     SetAnyButtons(false);
     return true;

@@ -17,12 +17,7 @@ void Roulette::Awake() {
     IsFailed = false;
     IsScrolling = false;
     LastDetected = -1;
-    _engine = &GetEngine();
-    _settleToken = _engine->OnSettle.Subscribe([this] { Settle(); });
-}
-
-Roulette::~Roulette() {
-    if (_engine) _engine->OnSettle.Unsubscribe(_settleToken);
+    _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
 }
 
 void Roulette::Start() {

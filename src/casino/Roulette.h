@@ -60,7 +60,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    ~Roulette() override;
 
 private:
     engine::Routine RouletteSpin();
@@ -78,6 +77,5 @@ private:
     float _lerpParam = 1;
     std::string _choice;
     engine::RoutineHandle _spin;
-    engine::Engine* _engine = nullptr;
-    int _settleToken = 0;
+    engine::Subscription _settle;
 };

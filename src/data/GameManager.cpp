@@ -29,7 +29,7 @@ void Show(engine::Label* label, bool shown) {
 GameManager::GameManager(Hooks hooks) : _hooks(std::move(hooks)) {}
 
 void GameManager::Awake() {
-    Data::Initialize();
+    Data::Initialize(_hooks.catalogueKinds);
     if (_hooks.initializeAds) _hooks.initializeAds();
     GetEngine().SetTargetFrameRate(60);
     _savePath = _hooks.dataFolder / "save.json";
@@ -48,7 +48,7 @@ void GameManager::Awake() {
 
     auto& engine = GetEngine();
     for (auto* event : {&engine.OnPause, &engine.OnResume, &engine.OnQuit})
-        _subscriptions.emplace_back(event, event->Subscribe([this] { Save(); }));
+        _subscriptions.push_back(event->Subscribe([this] { Save(); }));
 }
 
 void GameManager::Start() {
@@ -69,24 +69,14 @@ void GameManager::Start() {
     _pendingAlert.clear();
 }
 
-void GameManager::OnDestroy() {
-    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
-    _subscriptions.clear();
-}
-
-// A scene torn down whole frees its objects without OnDestroy; the static events must not keep
-// handlers that reach this freed object (a later game in the same process would call them).
-GameManager::~GameManager() { OnDestroy(); }
+void GameManager::OnDestroy() { _subscriptions.clear(); }
 
 void GameManager::Subscribe() {
-    _subscriptions.emplace_back(&PlayerData::OnMoneyChanged,
-                                PlayerData::OnMoneyChanged.Subscribe([this] { OnMoneyChanged(); }));
-    _subscriptions.emplace_back(&PlayerData::OnAvatarChanged,
-                                PlayerData::OnAvatarChanged.Subscribe([this] { OnAvatarChanged(); }));
+    _subscriptions.push_back(PlayerData::OnMoneyChanged.Subscribe([this] { OnMoneyChanged(); }));
+    _subscriptions.push_back(PlayerData::OnAvatarChanged.Subscribe([this] { OnAvatarChanged(); }));
     // The contract's selection event joins with the contract screen.
     if (_hooks.skinSelected)
-        _subscriptions.emplace_back(_hooks.skinSelected,
-                                    _hooks.skinSelected->Subscribe([this] { OnSkinSelected(); }));
+        _subscriptions.push_back(_hooks.skinSelected->Subscribe([this] { OnSkinSelected(); }));
 }
 
 ::Save GameManager::Load() { return _file.Load(_pendingAlert, Now()); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Data.h"
 #include "data/DateText.h"
 #include "data/Save.h"
 #include "data/SaveBackups.h"
@@ -21,6 +22,7 @@ public:
     struct Hooks {
         std::filesystem::path dataFolder;             // the persistent data folder; "save.json" lives in it
         std::function<DateText::LocalSeconds()> now;  // local time, for the name of a kept unreadable save
+        Data::Kinds catalogueKinds;                   // the readers of the achievements and levels
         std::function<void()> initializeAds;          // the advertising service's initialisation
         std::function<void(const std::string&)> showAlert;  // a message panel for the player
         // The contract's selection event; the contract labels follow it (joins with the contract screen).
@@ -32,7 +34,6 @@ public:
     };
 
     explicit GameManager(Hooks hooks);
-    ~GameManager() override;
 
     // Widgets of the header, the profile and the contract screen, set by the scene.
     engine::Image* _avatar = nullptr;
@@ -87,5 +88,5 @@ private:
     SaveBackups _backups{std::filesystem::path()};
     bool _savingStopped = false;
     std::string _pendingAlert;  // shown on the first frame, once the message panels exist
-    std::vector<std::pair<engine::Event<>*, engine::Event<>::Token>> _subscriptions;
+    std::vector<engine::Subscription> _subscriptions;
 };

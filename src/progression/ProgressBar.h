@@ -32,6 +32,6 @@ public:
     ~ProgressBar() override;
 
 private:
-    engine::Event<>::Token _expChanged = 0;
-    engine::Event<>::Token _rankUp = 0;
+    engine::Subscription _expChanged;
+    engine::Subscription _rankUp;
 };

@@ -1,6 +1,9 @@
 #include "scene/AdsLayout.h"
 
 #include "ads/AdManager.h"
+#include "cases/CaseOpen.h"
+#include "cases/WeaponManager.h"
+#include "data/Data.h"
 #include "scene/UiKit.h"
 
 using engine::GameObject;
@@ -20,6 +23,14 @@ void BuildAdsArea(SceneContext& ctx) {
     ads->INTERSTITIAL_ID = ctx.services.deployment.InterstitialId;
     ads->_showTarget = kShowTarget;
     ads->_startDelay = kStartDelay;
+    ads->_openRewardCase = [](const std::string& caseKey) {
+        const auto found = Data::CasesDictionary.find(caseKey);
+        if (found != Data::CasesDictionary.end() && CaseOpen::Instance)
+            CaseOpen::Instance->OpenCase(found->second, true);
+    };
+    ads->_showRewardSkin = [](const WeaponSavePtr& skin) {
+        if (WeaponManager::Instance) WeaponManager::Instance->ShowWeaponOnTop(skin);
+    };
 
     // Covers the game while it counts down, so nothing is started under the coming advert.
     engine::Image* veil = ui::MakePanel(ctx.messages, "AdBreakPanel", {0, 0, 1080, 1920},

@@ -6,6 +6,7 @@
 #include "progression/Battlepass.h"
 #include "progression/BattlepassAnimationEvents.h"
 #include "progression/BattlepassManager.h"
+#include "scene/DropViewReward.h"
 #include "scene/UiKit.h"
 #include "ui/UIManager.h"
 #include "ui/windows/BattlepassWindow.h"
@@ -111,6 +112,7 @@ void BuildBattlepassArea(SceneContext& ctx) {
     auto* bp = page->AddComponent<Battlepass>();
     auto* manager = page->AddComponent<BattlepassManager>();
     bp->BPWindow = window;
+    bp->_giveRewardSkin = DropViewReward();
 
     ui::MakeLabel(page, "LevelCaption", {theme::Margin, 216, 240, 104}, "LEVEL", theme::Heading,
                   theme::TextSecondary, true, engine::HAlign::Left);

@@ -5,7 +5,6 @@
 #include "data/PlayerData.h"
 #include "shop/MarketManager.h"
 #include "shop/TimeManager.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -76,8 +75,7 @@ void HotOfferView::ClaimReward(const std::shared_ptr<OfferSave>& reward, const S
         Alert::Show("Not enough money!");
         return;
     }
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, -cost);
-    PlayerData::SetMoney(PlayerData::Money() - cost);
+    PlayerData::Charge(StatSource::Market, cost);
     MarkClaimed(*reward);
     PlayerData::WeaponsList.push_back(reward->Weapon);
     PlayerData::InvokeAll();

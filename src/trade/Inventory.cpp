@@ -11,7 +11,6 @@
 #include "data/WeaponQuality.h"
 #include "data/WeaponRarity.h"
 #include "engine/TextMarkup.h"
-#include "stats/Statistics.h"
 #include "trade/InventoryViewer.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
@@ -130,8 +129,7 @@ void Inventory::SellWeapon(const WeaponSavePtr& weapon) {
     // A second tap on the same sell button finds the skin gone: paying again would mint money.
     if (found == owned.end()) return;
     const WeaponSavePtr sold = weapon;  // the caller's reference may live in the list being changed
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, sold->Price);
-    PlayerData::SetMoney(PlayerData::Money() + sold->Price);
+    PlayerData::Pay(StatSource::CaseSales, sold->Price);
     PlayerData::InvokeAll();
     // Found again: the balance handlers ran in between.
     if (auto again = std::find(owned.begin(), owned.end(), sold); again != owned.end()) owned.erase(again);

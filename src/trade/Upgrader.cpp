@@ -10,7 +10,6 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "stats/Statistics.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/UpgraderWeaponViewer.h"
@@ -35,14 +34,10 @@ void SetClickable(engine::Button* button, bool clickable) {
 }  // namespace
 
 void Upgrader::Awake() {
-    _settleEvent = &GetEngine().OnSettle;
-    _settleToken = _settleEvent->Subscribe([this] { Settle(); });
+    _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
 }
 
-void Upgrader::OnDestroy() {
-    if (_settleEvent) _settleEvent->Unsubscribe(_settleToken);
-    _settleEvent = nullptr;
-}
+void Upgrader::OnDestroy() { _settle.Drop(); }
 
 // A scene torn down whole frees its objects without OnDestroy.
 Upgrader::~Upgrader() { OnDestroy(); }
@@ -270,10 +265,10 @@ engine::Routine Upgrader::Ending(bool isWin) {
 
 void Upgrader::UpdateUpgraderHistory(GameStatus gameStatus) {
     _historyBooked = true;
-    if (Statistics::Instance && _baseWeapon && _targetWeapon)
-        Statistics::Instance->Money(StatSource::Upgrader, gameStatus == GameStatus::Win
-                                                              ? _targetWeapon->Price - _baseWeapon->Price
-                                                              : -_baseWeapon->Price);
+    if (_baseWeapon && _targetWeapon)
+        PlayerData::BookValue(StatSource::Upgrader, gameStatus == GameStatus::Win
+                                                        ? _targetWeapon->Price - _baseWeapon->Price
+                                                        : -_baseWeapon->Price);
     auto& history = PlayerData::UpgraderGamesHistory;
     const std::size_t limit = _historyLength > 0 ? static_cast<std::size_t>(_historyLength) : 0;
     history.push_back(gameStatus);

@@ -114,6 +114,5 @@ private:
     engine::TweenHandle _spinTween;
     engine::RoutineHandle _fill;
     engine::RoutineHandle _ending;
-    engine::Event<>* _settleEvent = nullptr;
-    engine::Event<>::Token _settleToken = 0;
+    engine::Subscription _settle;
 };

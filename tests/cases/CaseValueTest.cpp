@@ -14,6 +14,7 @@
 #include "data/SkinInstances.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
+#include "progression/CatalogueKinds.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     static void SetUpTestSuite() {
         engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
         Data::Reset();
-        Data::Initialize();
+        Data::Initialize(CatalogueKinds());
     }
     static void TearDownTestSuite() {
         Data::Reset();

@@ -84,7 +84,7 @@ TEST_P(CasinoStakeTest, FieldAlertAndBalance) {
             game->BetRound(row.typed);
             break;
         case Action::Bet:
-            accepted = game->PlaceBet(stake);
+            accepted = game->PlaceBet(stake, StatSource::Crash);
             break;
     }
     EXPECT_EQ(game->_bet->text(), row.field);

@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/SaveCodec.h"
 #include "engine/Engine.h"
+#include "progression/CatalogueKinds.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
 
     GameManager::Hooks MakeHooks() {
         GameManager::Hooks hooks;
+        hooks.catalogueKinds = CatalogueKinds();
         hooks.dataFolder = _data.Path();
         hooks.now = [] { return *DateText::Parse("2026-12-23 12:00:00"); };
         hooks.initializeAds = [this] { calls += "ads;"; };

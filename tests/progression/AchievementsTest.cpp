@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "data/Achievement.h"
 #include "engine/Label.h"
-#include "progression/Achievement.h"
 #include "progression/Achievements.h"
 #include "progression/CollectorAchievement.h"
 #include "progression/GamblerAchievement.h"

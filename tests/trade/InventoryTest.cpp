@@ -161,9 +161,10 @@ protected:
         sold = Own("Viper", WeaponRarity::Rare, WeaponQuality::FieldTested, 12.5f);
         Own("Cheap", WeaponRarity::Immortal, WeaponQuality::WellWorn, 0.5f);
         Own("Dear", WeaponRarity::Common, WeaponQuality::FactoryNew, 80);
-        PlayerData::OnMoneyChanged.Subscribe([this] { ++moneyEvents; });
-        PlayerData::OnAvatarChanged.Subscribe([this] { ++avatarEvents; });
+        kept.push_back(PlayerData::OnMoneyChanged.Subscribe([this] { ++moneyEvents; }));
+        kept.push_back(PlayerData::OnAvatarChanged.Subscribe([this] { ++avatarEvents; }));
     }
+    std::vector<engine::Subscription> kept;
     WeaponSavePtr twin, sold;
     int moneyEvents = 0, avatarEvents = 0;
 };
