@@ -58,7 +58,7 @@ void CasesPanel::RefreshPrice() {
 
 void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
     const bool paid = currentCase->CasePrice > 0;
-    if (price) price->SetText(paid ? NumberText::Format(currentCase->CasePrice) + " $" : "Open");
+    if (price) price->SetText(paid ? NumberText::Money(currentCase->CasePrice) : "Open");
     if (title) title->SetText("Open the Case \"" + currentCase->CaseName + "\"");
     if (caseIcon) caseIcon->sprite = currentCase->CaseSprite;
     _shownCase = currentCase;

@@ -23,8 +23,8 @@ void SpecialCaseController::Start() {
     if (_caseName) _caseName->SetText(_specialCase->CaseName);
     if (_oddsView) _oddsView->Show(*_specialCase, false);  // its window has no advert opening
     if (_casePrice)
-        _casePrice->SetText(
-            _specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");
+        _casePrice->SetText(_specialCase->CasePrice <= 0 ? "Free"
+                                                         : NumberText::Money(_specialCase->CasePrice));
 }
 
 void SpecialCaseController::OpenSpecialCase() {

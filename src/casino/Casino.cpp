@@ -56,7 +56,7 @@ bool Casino::StakeAllowed(float stake) {
         return false;
     }
     if (stake < MinBet) {
-        Alert::Show("Min bet is " + NumberText::Format(MinBet) + " $");
+        Alert::Show("Min bet is " + NumberText::Money(MinBet));
         return false;
     }
     return true;

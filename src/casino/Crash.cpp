@@ -76,7 +76,7 @@ bool Crash::ClimbStep(float coefficient) {
     const double shown = NumberText::Round(_climb.current, 2);
     if (_currentMultiplier) _currentMultiplier->SetText(MultiplierText(_climb.current));
     _possibleCashout = static_cast<float>(NumberText::Round(shown * static_cast<double>(_betAmount), 2));
-    if (_cashoutAmount) _cashoutAmount->SetText("Cashout: " + NumberText::Format(_possibleCashout) + " $");
+    if (_cashoutAmount) _cashoutAmount->SetText("Cashout: " + NumberText::Money(_possibleCashout));
     if (_curve) _curve->Add(shown);
     return false;
 }
@@ -86,8 +86,7 @@ void Crash::EndGame() {
     _climbRoutine = {};
     const bool won = IsCashout;
     if (_resultProfit) {
-        _resultProfit->SetText(won ? "+" + NumberText::Format(Profit) + " $"
-                                   : "-" + NumberText::Format(BetAmount) + " $");
+        _resultProfit->SetText(won ? "+" + NumberText::Money(Profit) : "-" + NumberText::Money(BetAmount));
         _resultProfit->color = won ? winTint : lossTint;
     }
     if (_dollar) _dollar->SetTrigger(won ? "Win" : "Lose");

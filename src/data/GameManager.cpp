@@ -97,13 +97,11 @@ void GameManager::ShowAlert(const std::string& text) {
     if (_hooks.showAlert) _hooks.showAlert(text);
 }
 
-std::string GameManager::MoneyText(float money) { return NumberText::Format(NumberText::Round(money, 2)); }
-
 void GameManager::OnMoneyChanged() {
-    const std::string text = MoneyText(PlayerData::Money());
-    if (_homeMoney) _homeMoney->SetText(text + " $");
+    const std::string text = NumberText::Money(PlayerData::Money());
+    if (_homeMoney) _homeMoney->SetText(text);
     for (auto* label : _moneyTexts)
-        if (label) label->SetText("Balance: " + text + " $");
+        if (label) label->SetText("Balance: " + text);
 }
 
 void GameManager::OnAvatarChanged() {

@@ -68,7 +68,6 @@ public:
     // the state in memory must not overwrite.
     void StopSaving() { _savingStopped = true; }
     // The balance as the header shows it: rounded to 2 decimals, halves to even, in the number text.
-    static std::string MoneyText(float money);
 
     // Header handlers.
     void OnMoneyChanged();

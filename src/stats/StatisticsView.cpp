@@ -6,7 +6,6 @@
 #include "stats/Statistics.h"
 
 namespace {
-std::string Money(double value) { return NumberText::Format(NumberText::Round(value, 2)) + " $"; }
 float Share(double value, double max) { return max > 0 ? static_cast<float>(value / max) : 0.0f; }
 }  // namespace
 
@@ -31,8 +30,8 @@ void StatisticsView::Refresh() {
     const float span = high - low;
     for (const auto& point : record.balance) points.push_back(span > 0 ? (point.balance - low) / span : 0.5f);
     if (_balanceLine) _balanceLine->SetPoints(std::move(points));
-    if (_balanceHigh) _balanceHigh->SetText(Money(high));
-    if (_balanceLow) _balanceLow->SetText(Money(low));
+    if (_balanceHigh) _balanceHigh->SetText(NumberText::Money(high));
+    if (_balanceLow) _balanceLow->SetText(NumberText::Money(low));
     if (_balanceSteps)
         _balanceSteps->SetText(NumberText::Format(static_cast<double>(record.balanceSteps)) +
                                " changes of the balance");
@@ -65,7 +64,8 @@ void StatisticsView::Refresh() {
         const auto& flow = record.flows[i];
         _flowBars[i].won->SetValueWithoutNotify(Share(flow.won, mostMoved));
         _flowBars[i].lost->SetValueWithoutNotify(Share(flow.lost, mostMoved));
-        _flowBars[i].value->SetText("won " + Money(flow.won) + ", lost " + Money(flow.lost));
+        _flowBars[i].value->SetText("won " + NumberText::Money(flow.won) + ", lost " +
+                                    NumberText::Money(flow.lost));
     }
 
     for (std::size_t i = 0; i < _dearest.size(); ++i) {
@@ -73,7 +73,7 @@ void StatisticsView::Refresh() {
         _dearest[i]->gameObject()->SetActive(used);
         if (used)
             _dearest[i]->SetText(std::to_string(i + 1) + ". " + record.dearest[i].name + "  " +
-                                 Money(record.dearest[i].price));
+                                 NumberText::Money(record.dearest[i].price));
     }
     if (_empty) _empty->SetActive(record.balance.empty() && record.openingsByCase.empty());
 }

@@ -31,6 +31,6 @@ void InventoryViewer::ShowSkin() {
                                 ? STAT_TRAK_PREFIX + engine::TextMarkup::Literal(ws->Weapon->WeaponName)
                                 : engine::TextMarkup::Literal(ws->Weapon->WeaponName));
     if (skinName) skinName->SetText(engine::TextMarkup::Literal(ws->Weapon->SkinName));
-    if (price) price->SetText(NumberText::Format(ws->Price) + " $");
+    if (price) price->SetText(NumberText::Money(ws->Price));
     if (OnSkinShown) OnSkinShown(*this);
 }

@@ -108,8 +108,11 @@ TEST_F(GameManagerTest, HeaderFollowsMoneyAndAvatar) {
     const struct {
         float money;
         const char* text;
-    } cases[] = {
-        {0.125f, "0.12"}, {30.5f, "30.5"}, {0.1f, "0.1"}, {99.995f, "100"}, {1234567.8f, "1234567.75"}};
+    } cases[] = {{0.125f, "0.12"},
+                 {30.5f, "30.5"},
+                 {0.1f, "0.1"},
+                 {99.995f, "100"},
+                 {1234567.8f, "1\u2009234\u2009567.75"}};
     for (const auto& c : cases) {
         PlayerData::SetMoney(c.money);
         EXPECT_EQ(manager->_homeMoney->text(), std::string(c.text) + " $");
