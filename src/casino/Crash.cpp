@@ -86,7 +86,7 @@ void Crash::EndGame() {
     _climbRoutine = {};
     const bool won = IsCashout;
     if (_resultProfit) {
-        _resultProfit->SetText(won ? "+" + NumberText::Money(Profit) : "-" + NumberText::Money(BetAmount));
+        _resultProfit->SetText(won ? NumberText::Won(Profit) : NumberText::Lost(BetAmount));
         _resultProfit->color = won ? winTint : lossTint;
     }
     if (_dollar) _dollar->SetTrigger(won ? "Win" : "Lose");

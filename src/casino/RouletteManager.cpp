@@ -62,7 +62,7 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
     const int index = chosen == _betColors.end() ? -1 : chosen->second;
     if (choice != result) {
         for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
-            SetLabel(i, i == index ? "-" + NumberText::Money(Roulette::BetAmount) : "", lossColor);
+            SetLabel(i, i == index ? NumberText::Lost(Roulette::BetAmount) : "", lossColor);
         StartRoutine(ResetTexts(unlock));
         PlaySound(Data::Config.LostSound);
     } else {
@@ -91,9 +91,9 @@ engine::Routine RouletteManager::FillProfit(int index, float profit, std::functi
     while (value < profit) {
         value += step;
         co_await engine::NextFixedStep();
-        SetLabel(index, "+" + NumberText::Money(NumberText::Round(static_cast<double>(value), 1)), winColor);
+        SetLabel(index, NumberText::Won(NumberText::Round(static_cast<double>(value), 1)), winColor);
     }
-    SetLabel(index, "+" + NumberText::Money(NumberText::Round(static_cast<double>(profit), 1)), winColor);
+    SetLabel(index, NumberText::Won(NumberText::Round(static_cast<double>(profit), 1)), winColor);
     action();
     co_await engine::Wait(LABEL_HOLD);
     SetLabel(index, "", stakeColor);

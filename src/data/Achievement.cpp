@@ -1,6 +1,7 @@
 #include "data/Achievement.h"
 
 #include "data/ItemAt.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 
 void Achievement::ReadCommon(const JsonReader& json) {

@@ -7,13 +7,14 @@
 #include <variant>
 #include <vector>
 
-#include "data/JsonReader.h"
 #include "data/RewardType.h"
 #include "data/Weapon.h"
 #include "engine/AssetRef.h"
 
 // The reward of an achievement's current level: an amount as text, or the picture of a skin.
 using AchievementReward = std::variant<std::string, engine::Sprite>;
+
+class JsonReader;  // data/JsonReader.h: kept out of this widely included header
 
 class Achievement {
 public:

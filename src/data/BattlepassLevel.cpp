@@ -1,6 +1,7 @@
 #include "data/BattlepassLevel.h"
 
 #include "data/ItemAt.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 
 void BattlepassLevel::Read(const JsonReader& json) {

@@ -7,10 +7,11 @@
 
 #include "data/BattlepassSave.h"
 #include "data/Case.h"
-#include "data/JsonReader.h"
 #include "data/ThirdQuestType.h"
 #include "data/WeaponRarity.h"
 #include "engine/AssetRef.h"
+
+class JsonReader;  // data/JsonReader.h: kept out of this widely included header
 
 class BattlepassLevel {
 public:

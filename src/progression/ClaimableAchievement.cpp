@@ -4,6 +4,7 @@
 
 #include "data/Data.h"
 #include "data/ItemAt.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 #include "progression/Achievements.h"
 #include "ui/Alert.h"

@@ -5,6 +5,7 @@
 
 #include "data/Data.h"
 #include "data/ItemAt.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "data/Data.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 
 bool CollectorAchievement::CheckForCurrentLevel() const {

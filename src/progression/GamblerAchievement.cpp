@@ -1,5 +1,6 @@
 #include "progression/GamblerAchievement.h"
 
+#include "data/JsonReader.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 

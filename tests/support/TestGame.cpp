@@ -84,12 +84,16 @@ bool TestGame::Shown(const std::string& path) const {
 }
 
 void TestGame::Pause() {
-    _boot->Engine().QueueInput({engine::InputEvent::Type::Pause});
+    engine::InputEvent pause;
+    pause.type = engine::InputEvent::Type::Pause;
+    _boot->Engine().QueueInput(pause);
     Frames(1);
 }
 
 void TestGame::Quit() {
-    _boot->Engine().QueueInput({engine::InputEvent::Type::Quit});
+    engine::InputEvent quit;
+    quit.type = engine::InputEvent::Type::Quit;
+    _boot->Engine().QueueInput(quit);
     Frames(1);
 }
 
