@@ -66,6 +66,8 @@ UPGRADER_BANDS = [(60, 45, False), (45, 25, False), (25, 3, True)]  # (low divis
 GRADE_SHARES = [0.5 / 0.999, 0.1 / 0.999, 0.2 / 0.999, 0.13 / 0.999, 0.069 / 0.999]  # BattleScarred..FactoryNew
 STATTRAK_SHARE = 200.0 / 1000.0
 MAX_EMPTY_BAND_CHANCE = 0.03
+# What a paid opening returns per unit of money on average, by the odds panel's own reckoning.
+PAYBACK_RANGE = (0.80, 0.95)
 
 
 class Checker:
@@ -168,6 +170,7 @@ def check_cases(chk, verbose):
     free_with = set()
     paid_with = set()
     prices = []
+    returns = []
     for folder, name, case, prefix in all_cases:
         where = f"{folder}/{name}"
         for key, kind in (("CollectionName", str), ("CollectionIcon", str), ("CaseName", str),
@@ -220,6 +223,14 @@ def check_cases(chk, verbose):
                 chk.expect(n > 0, f"{where}: {RARITY_NAMES[r]} gets no roll at threshold {t}")
         if hi == IMMORTAL:
             immortal_cases += 1
+        if price > 0:
+            skins = [(w["Rarity"], w["PriceInterval"]["MinPrice"], w["PriceInterval"]["MaxPrice"])
+                     for w in case["Weapons"]]
+            back = odds.expected_drop_price(skins) / price
+            returns.append((case["CaseName"], back))
+            chk.expect(PAYBACK_RANGE[0] <= back <= PAYBACK_RANGE[1],
+                       f'{where}: "{case["CaseName"]}" returns {back:.3f} $ per 1 $ '
+                       f"(between {PAYBACK_RANGE[0]:.2f} and {PAYBACK_RANGE[1]:.2f})")
         shares = odds.roll_shares(lo, hi, odds.NORMAL_THRESHOLD)
         for r in (ANCIENT, EXCEEDINGLY_RARE):
             if shares.get(r, 0) > 0:
@@ -302,6 +313,8 @@ def check_cases(chk, verbose):
             chk.notes.append(f"  {RARITY_NAMES[r]}: {len(ws)} skins, prices "
                              f"{min(w['PriceInterval']['MinPrice'] for w in ws)} to "
                              f"{max(w['PriceInterval']['MaxPrice'] for w in ws)}")
+        chk.notes.append("  return per 1 $ of the paid cases: " +
+                         ", ".join(f"{n} {b:.3f}" for n, b in returns))
         chk.notes.append(f"  market windows: {len(window0)} skins at 75-125, {len(window1)} at 100-150")
     return all_cases, weapons, ids, sprites
 

@@ -23,10 +23,12 @@ DATA = os.path.join(ASSETS, "data")
 
 RARITY_KEYS = ["common", "uncommon", "rare", "mythically", "legendary", "ancient", "exceedingly_rare", "immortal"]
 
-# Paid cases return about this share of their price on average; a free opening about FREE_VALUE.
-PAYBACK = 0.8
-FREE_VALUE = 0.4
-FACTOR_RANGE = (0.03, 3.0)
+# A paid opening returns this share of its price on average, by the game's own reckoning of a drop
+# (PAYBACK_RANGE is what the content check allows); a free opening is worth about FREE_VALUE.
+PAYBACK = 0.89
+PAYBACK_RANGE = (0.80, 0.95)
+FREE_VALUE = 0.25
+FACTOR_RANGE = (0.01, 3.0)
 
 
 def slug(text):
@@ -71,25 +73,21 @@ def tier_factor(factor, rarity):
     return factor ** FACTOR_EXPONENT[rarity]
 
 
-def expected_value(lowest, highest, factor):
-    shares = odds.roll_shares(lowest, highest, odds.NORMAL_THRESHOLD)
-    ev = 0.0
-    for r, n in shares.items():
-        lo, hi = design.LADDER[r]
-        ev += n / 1000.0 * (lo + hi) / 2.0 * tier_factor(factor, r)
-    return ev
+def case_value(case, factor):
+    """What one normal opening of the case gives on average when its skins are priced at `factor`."""
+    skins = [(r, *skin_price(case, factor, r, weapon, skin)) for r, weapon, skin, _p, _c in case["skins"]]
+    return odds.expected_drop_price(skins)
 
 
 def case_factor(case):
     """The factor at which an opening pays back its share of the price on average."""
-    rarities = [s[0] for s in case["skins"]]
     target = FREE_VALUE if case["price"] <= 0 else case.get("payback", PAYBACK) * case["price"]
     lo, hi = FACTOR_RANGE
-    if expected_value(min(rarities), max(rarities), lo) >= target:
+    if case_value(case, lo) >= target:
         return lo
     for _ in range(60):
         m = (lo + hi) / 2
-        if expected_value(min(rarities), max(rarities), m) < target:
+        if case_value(case, m) < target:
             lo = m
         else:
             hi = m

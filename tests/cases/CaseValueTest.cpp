@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
@@ -61,6 +62,20 @@ TEST_F(AuthoredCases, OddsOfEveryCaseSumToAllRollsAndEachRarityHasItsOwnSkins) {
             EXPECT_GT(CaseValue::ExpectedDropPrice(shown, advert), 0) << shown.CaseName;
         }
     }
+}
+
+// A case that gives back more than it costs turns the money into nothing worth chasing; one far below
+// that feels rigged. Every paid case returns 0.80 to 0.95 of its price by the odds panel's own reckoning.
+TEST_F(AuthoredCases, EveryPaidCaseReturnsBetweenEightyAndNinetyFivePercentOfItsPrice) {
+    int paid = 0;
+    for (const Case* authored : All()) {
+        const std::optional<double> back = CaseValue::ReturnPerUnit(Shown(*authored));
+        if (!back) continue;
+        ++paid;
+        EXPECT_GE(*back, 0.80) << authored->CaseName << " returns " << *back << " $ per 1 $";
+        EXPECT_LE(*back, 0.95) << authored->CaseName << " returns " << *back << " $ per 1 $";
+    }
+    EXPECT_GT(paid, 0);
 }
 
 // A seeded run of a million drops made exactly as an opening makes them: the rarity of a cell, its skin,
