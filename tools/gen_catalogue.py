@@ -187,6 +187,15 @@ BACKGROUND_COUNT = 5
 BACKGROUND_ORDER = [2, 1] + list(range(3, BACKGROUND_COUNT + 1))
 
 
+# A new player's day-one gifts stay small beside the starting 100 $, so that a rare drop still shines:
+# money offers not paid for a link are whole amounts DAILY_MONEY, a daily gift skin comes from the first
+# 20 skins with a mid price of 3 to 8 $. Hot offers (block 1) are bought, not given: dear skins at a
+# discount. Each followed link pays LINK_REWARD.
+DAILY_MONEY = (5, 14)
+SKIN_WINDOWS = [(3.0, 8.0, 20), (100.0, 150.0, 10)]
+LINK_REWARD = 5.0
+
+
 def build_config():
     h = design.HOWL
     return {
@@ -226,7 +235,9 @@ def build_config():
         "SettingsOn": "sprites/ui/switch_on.svg",
         # The first is every new player's: the lightest to draw, so the first frame comes quickly.
         "Backgrounds": [f"sprites/backgrounds/background_{i:02d}.svg" for i in BACKGROUND_ORDER],
-        "MarketLinkReward": 50.0,
+        "MarketLinkReward": LINK_REWARD,
+        "MarketMoneyRange": {"Min": DAILY_MONEY[0], "Max": DAILY_MONEY[1]},
+        "MarketSkinWindows": [{"Low": lo, "High": hi, "Count": n} for lo, hi, n in SKIN_WINDOWS],
     }
 
 
@@ -347,7 +358,8 @@ def build_achievements():
             "Description": "Open cases of any kind.",
             "RewardType": 0,
             "LevelsTargets": [10, 50, 200, 500, 1000, 5000],
-            "RewardsAmounts": [10, 40, 120, 300, 600, 2500],
+            # A small thanks per level: the openings themselves are the game, not a wage.
+            "RewardsAmounts": [2, 8, 25, 60, 120, 500],
         },
         {
             "Kind": "ToGlobalAchievement", "Id": 3, "LevelsCount": 4,
@@ -409,7 +421,8 @@ LINKS = [
 
 
 def build_links():
-    return {"Links": [{"Name": n, "URL": u, "Icon": i, "Description": d, "Reward": 50.0} for n, u, i, d in LINKS]}
+    return {"Links": [{"Name": n, "URL": u, "Icon": i, "Description": d, "Reward": LINK_REWARD}
+                      for n, u, i, d in LINKS]}
 
 
 def write(path, obj):
