@@ -367,8 +367,9 @@ def build_achievements():
             "Description": "Reach higher ranks to earn Factory New StatTrak skins.",
             "RewardType": 1,
             "LevelsTargets": [3, 7, 12, 18],
+            # The first comes within a new player's first hour: a modest skin, not a windfall.
             "RewardsSkins": [
-                find_skin("AK-47", "Glacier Heart"),
+                find_skin("AK-47", "Night Bazaar"),
                 find_skin("AWP", "Ruin Garden"),
                 find_skin("M4A1-S", "Pearl Diver"),
                 find_skin("Driver Gloves", "Gilded Gondolier"),
