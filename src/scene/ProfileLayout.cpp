@@ -123,6 +123,7 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
 
     // The collection book, tappable as a whole card.
     engine::Label* collection = MakeStatCard(page, "CollectionCard", 1008, "sprites/ui/star.svg");
+    collection->minFitScale = 36 / theme::Heading;
     GameObject* collectionCard = collection->gameObject()->Parent();
     auto* openBook = collectionCard->AddComponent<engine::Button>();
     openBook->SetTargetGraphic(collectionCard->GetComponent<engine::Image>());

@@ -185,6 +185,49 @@ TEST(CollectionBook, TheProfileLeadsToTheListOfCasesAndACaseRowToItsPage) {
     EXPECT_TRUE(UIManager::Instance->GetCurrent() == UIManager::Instance->GetWindow<ProfileWindow>());
 }
 
+// Every text of the book a player must read is at least 36 units even when shrunk to fit, and every
+// control is at least 144 units square and lies inside the canvas (rows inside their scrolling list).
+void ExpectReachableAndReadable(engine::GameObject* obj, bool inList) {
+    if (!obj->ActiveInHierarchy()) return;
+    const bool decoration = obj->name == "Mark";
+    if (auto* label = obj->GetComponent<engine::Label>(); label && !label->text().empty() && !decoration) {
+        const float smallest =
+            label->fontSize * (label->fit == engine::TextFit::Shrink ? label->minFitScale : 1);
+        EXPECT_GE(smallest, 36) << obj->name << " \"" << label->text() << "\"";
+    }
+    if (obj->GetComponent<engine::Button>()) {
+        const auto rect = obj->WorldRect();
+        EXPECT_GE(rect.w, 144) << obj->name;
+        EXPECT_GE(rect.h, 144) << obj->name;
+        if (!inList) {
+            EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= 1080 && rect.y + rect.h <= 1920)
+                << obj->name;
+        }
+    }
+    for (int i = 0; i < obj->ChildCount(); ++i)
+        ExpectReachableAndReadable(obj->GetChild(i), inList || obj->name == "Content");
+}
+
+TEST(CollectionBook, ItsTextsAreReadableAndItsControlsLargeAndInsideTheCanvas) {
+    TestGame game;
+    Prepare();
+    ShowCase(game, "Foundry");
+    ExpectReachableAndReadable(game.Find(kInfo + "/CollectionButton"), false);
+    ASSERT_TRUE(game.Tap(kInfo + "/CollectionButton"));
+    game.Advance(0.5);
+    for (const char* part : {"/Summary", "/CasePage"})
+        ExpectReachableAndReadable(game.Find(kBook + part), false);
+    ASSERT_TRUE(game.Tap(kBook + "/CasePage/AllCasesButton"));
+    ExpectReachableAndReadable(game.Find(kBook + "/List"), false);
+    ASSERT_TRUE(game.Tap(kBook + "/TopBar/BackButton"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap(kCaseView + "/TopBar/BackButton"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("Game/Windows/HomeWindow/Navigation/ProfileNav"));
+    game.Advance(0.5);
+    ExpectReachableAndReadable(game.Find(kProfileMain + "/CollectionCard"), false);
+}
+
 // A drop counts in the book the moment it is received, and on the case's button when the player is back.
 TEST(CollectionBook, ADropJustReceivedCountsOnTheCaseButtonAndInTheBook) {
     TestGame game;
