@@ -45,6 +45,7 @@ void CollectionBook::ShowList() {
     if (!_caseRows || !_caseRowTemplate) return;
     _caseRows->DestroyChildren();
     for (const CollectionPage& page : _index.pages) {
+        if (_missingOnly && page.received == page.Total()) continue;
         engine::GameObject* row = _caseRowTemplate(_caseRows);
         if (auto* view = row->GetComponent<CollectionCaseViewer>()) view->Show(page);
         if (auto* button = row->GetComponent<engine::Button>()) {
@@ -67,10 +68,22 @@ void CollectionBook::ShowCase(const Case* shown) {
         _caseCount->SetText(std::to_string(page->received) + " / " + std::to_string(page->Total()));
     if (!_skinCells || !_skinCellTemplate) return;
     _skinCells->DestroyChildren();
-    for (const CollectionEntry& entry : page->skins)
+    for (const CollectionEntry& entry : page->skins) {
+        if (_missingOnly && entry.received) continue;
         if (auto* view = _skinCellTemplate(_skinCells)->GetComponent<CollectionSkinViewer>())
             view->Show(entry);
+    }
+    if (_nothingMissing) _nothingMissing->SetActive(_skinCells->ChildCount() == 0);
     if (_skinScroll) _skinScroll->ScrollToStart();
+}
+
+void CollectionBook::ToggleMissingOnly() {
+    _missingOnly = !_missingOnly;
+    if (_filterCaption) _filterCaption->SetText(_missingOnly ? "Show all" : "Missing only");
+    if (_shownCase)
+        ShowCase(_shownCase);
+    else
+        ShowList();
 }
 
 void CollectionBook::Back() {

@@ -27,6 +27,8 @@ public:
     engine::GameObject* _skinCells = nullptr;
     engine::Template _skinCellTemplate;  // a CollectionSkinViewer, placed by its index
     engine::ScrollView* _skinScroll = nullptr;
+    engine::Label* _filterCaption = nullptr;        // "Missing only" / "Show all"
+    engine::GameObject* _nothingMissing = nullptr;  // shown on a page the filter leaves empty
 
     // Opens the book on its list of cases; its back button returns to `from` (home when null).
     void OpenBook(WindowBase* from);
@@ -37,6 +39,9 @@ public:
     void ShowCase(const Case* shown);
     // Back to the window the book was opened from.
     void Back();
+    // Shows only what is still to hunt (skins never received, cases not complete), or everything again.
+    void ToggleMissingOnly();
+    bool MissingOnly() const { return _missingOnly; }
 
     const CollectionIndex& Index() const { return _index; }
     const Case* ShownCase() const { return _shownCase; }
@@ -49,4 +54,5 @@ private:
     CollectionIndex _index;
     const Case* _shownCase = nullptr;
     WindowBase* _returnTo = nullptr;
+    bool _missingOnly = false;
 };

@@ -92,9 +92,17 @@ CollectionBook* BuildCollectionArea(SceneContext& ctx) {
                       {theme::Margin, kTop + theme::Gap, kWidth, kSummaryHeight - theme::Gap}, theme::Surface,
                       32)
             ->gameObject();
-    book->_total = Line(summary, "Total", {32, 8, kWidth - 64, 80}, theme::Heading, theme::Text, true,
-                        engine::HAlign::Left);
-    book->_totalBar = ui::MakeValueBar(summary, "Bar", {32, 100, kWidth - 64, 32}, theme::Accent);
+    // Room on the right for the filter, a full touch target inside the band.
+    constexpr float kFilterWidth = 320;
+    const float figures = kWidth - 64 - kFilterWidth - theme::Gap;
+    book->_total =
+        Line(summary, "Total", {32, 8, figures, 80}, theme::Heading, theme::Text, true, engine::HAlign::Left);
+    book->_totalBar = ui::MakeValueBar(summary, "Bar", {32, 100, figures, 32}, theme::Accent);
+    engine::Button* filter = ui::MakeButton(summary, "MissingOnlyButton",
+                                            {kWidth - 4 - kFilterWidth, 4, kFilterWidth, theme::TouchMin},
+                                            "Missing only", ui::ButtonStyle::Secondary, theme::Body);
+    book->_filterCaption = ui::CaptionOf(filter);
+    filter->onClick.AddListener([book] { book->ToggleMissingOnly(); });
 
     GameObject* list = ui::MakeObject(root, "List", {0, kPageTop, 1080, kPageHeight});
     book->_listPage = list;
@@ -121,6 +129,11 @@ CollectionBook* BuildCollectionArea(SceneContext& ctx) {
     book->_skinScroll = skinScroll;
     book->_skinCells = skinScroll->content();
     book->_skinCellTemplate = MakeSkinCell;
+    engine::Label* nothing = Line(page, "NothingMissing", {theme::Margin, gridTop + 96, kWidth, 72},
+                                  theme::Body, theme::TextSecondary, false);
+    nothing->SetText("Every skin of this case received");
+    book->_nothingMissing = nothing->gameObject();
+    book->_nothingMissing->SetActive(false);
     page->SetActive(false);
     return book;
 }

@@ -4,6 +4,7 @@
 
 #include "cases/CaseTestKit.h"
 #include "cases/CollectionBook.h"
+#include "cases/CollectionCaseViewer.h"
 #include "cases/CollectionSkinViewer.h"
 #include "data/SkinInstances.h"
 #include "progression/CollectorAchievement.h"
@@ -183,6 +184,44 @@ TEST(CollectionBook, TheProfileLeadsToTheListOfCasesAndACaseRowToItsPage) {
     ASSERT_TRUE(game.Tap(kBook + "/TopBar/BackButton"));
     game.Advance(0.5);
     EXPECT_TRUE(UIManager::Instance->GetCurrent() == UIManager::Instance->GetWindow<ProfileWindow>());
+}
+
+// "Missing only" leaves what is still to hunt: the skins never received on a page, the cases not complete
+// in the list; a complete case's page says so instead of standing empty.
+TEST(CollectionBook, MissingOnlyLeavesWhatIsStillToHunt) {
+    TestGame game;
+    const Prepared p = Prepare();
+    const Case* lantern = FindCase("Lantern");
+    for (const WeaponPtr& skin : lantern->Weapons) PlayerData::Save.CollectorWeapons.push_back(skin->Id);
+    ShowCase(game, "Saltmarsh");
+    ASSERT_TRUE(game.Tap(kInfo + "/CollectionButton"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap(kBook + "/Summary/MissingOnlyButton"));
+    EXPECT_EQ(game.Text(kBook + "/Summary/MissingOnlyButton"), "Show all");
+    ASSERT_EQ(game.Find(kCells)->ChildCount(), static_cast<int>(p.salt.size()) - 3);
+    for (int i = 0; i < game.Find(kCells)->ChildCount(); ++i) {
+        EXPECT_TRUE(Cell(game, i)->Dimmed()) << i;
+        EXPECT_EQ(Cell(game, i)->_owned->text(), i == 0 ? "Owned: 1" : "Not received yet") << i;
+    }
+    EXPECT_FALSE(game.Shown(kBook + "/CasePage/NothingMissing"));
+    EXPECT_EQ(game.Text(kBook + "/CasePage/Count"),
+              "3 / " + std::to_string(p.salt.size()));  // still the whole case
+
+    ASSERT_TRUE(game.Tap(kBook + "/CasePage/AllCasesButton"));
+    engine::GameObject* rows = game.Find(kBook + "/List/Cases/Content");
+    const int pages = static_cast<int>(CollectionBook::Instance->Index().pages.size());
+    ASSERT_EQ(rows->ChildCount(), pages - 1);
+    for (int i = 0; i < rows->ChildCount(); ++i)
+        EXPECT_NE(rows->GetChild(i)->GetComponent<CollectionCaseViewer>()->_name->text(), "Lantern");
+
+    CollectionBook::Instance->ShowCase(lantern);
+    EXPECT_EQ(game.Find(kCells)->ChildCount(), 0);
+    EXPECT_TRUE(game.Shown(kBook + "/CasePage/NothingMissing"));
+
+    ASSERT_TRUE(game.Tap(kBook + "/Summary/MissingOnlyButton"));
+    EXPECT_EQ(game.Text(kBook + "/Summary/MissingOnlyButton"), "Missing only");
+    EXPECT_EQ(game.Find(kCells)->ChildCount(), static_cast<int>(lantern->Weapons.size()));
+    EXPECT_FALSE(game.Shown(kBook + "/CasePage/NothingMissing"));
 }
 
 // Every text of the book a player must read is at least 36 units even when shrunk to fit, and every
