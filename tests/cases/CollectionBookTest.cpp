@@ -7,6 +7,7 @@
 #include "cases/CollectionCaseViewer.h"
 #include "cases/CollectionSkinViewer.h"
 #include "data/SkinInstances.h"
+#include "engine/ScrollView.h"
 #include "progression/CollectorAchievement.h"
 #include "scene/Theme.h"
 #include "ui/windows/CaseViewWindow.h"
@@ -247,6 +248,22 @@ void ExpectReachableAndReadable(engine::GameObject* obj, bool inList) {
         ExpectReachableAndReadable(obj->GetChild(i), inList || obj->name == "Content");
 }
 
+// Scrolled to its end, a list shows its last row whole inside its viewport.
+void ExpectLastRowReachable(TestGame& game, const std::string& viewport) {
+    engine::GameObject* view = game.Find(viewport);
+    ASSERT_NE(view, nullptr) << viewport;
+    auto* scroll = view->GetComponent<engine::ScrollView>();
+    ASSERT_GT(scroll->content()->ChildCount(), 0) << viewport;
+    scroll->ScrollToEnd();
+    game.Frames(2);
+    const auto clip = view->WorldRect();
+    const auto last = scroll->content()->GetChild(scroll->content()->ChildCount() - 1)->WorldRect();
+    EXPECT_GE(last.y, clip.y) << viewport;
+    EXPECT_LE(last.y + last.h, clip.y + clip.h + 0.5f) << viewport;
+    scroll->ScrollToStart();
+    game.Frames(2);
+}
+
 TEST(CollectionBook, ItsTextsAreReadableAndItsControlsLargeAndInsideTheCanvas) {
     TestGame game;
     Prepare();
@@ -256,8 +273,13 @@ TEST(CollectionBook, ItsTextsAreReadableAndItsControlsLargeAndInsideTheCanvas) {
     game.Advance(0.5);
     for (const char* part : {"/Summary", "/CasePage"})
         ExpectReachableAndReadable(game.Find(kBook + part), false);
+    ExpectLastRowReachable(game, kBook + "/CasePage/Skins");
+    ASSERT_TRUE(game.Tap(kBook + "/Summary/MissingOnlyButton"));
+    ExpectReachableAndReadable(game.Find(kBook + "/CasePage"), false);
+    ASSERT_TRUE(game.Tap(kBook + "/Summary/MissingOnlyButton"));
     ASSERT_TRUE(game.Tap(kBook + "/CasePage/AllCasesButton"));
     ExpectReachableAndReadable(game.Find(kBook + "/List"), false);
+    ExpectLastRowReachable(game, kBook + "/List/Cases");
     ASSERT_TRUE(game.Tap(kBook + "/TopBar/BackButton"));
     game.Advance(0.5);
     ASSERT_TRUE(game.Tap(kCaseView + "/TopBar/BackButton"));
