@@ -57,8 +57,8 @@ TEST_P(InventorySortTest, ManyTiesStayInAcquisitionOrder) {
     constexpr int kSkins = 90;
     for (int i = 0; i < kSkins; ++i) {
         const int key = (i * 7) % 3;  // 0, 1, 2 mixed through the list
-        Own("S" + std::to_string(i), static_cast<WeaponRarity>(key), static_cast<WeaponQuality>(key),
-            static_cast<float>(key));
+        Own(std::string("S").append(std::to_string(i)), static_cast<WeaponRarity>(key),
+            static_cast<WeaponQuality>(key), static_cast<float>(key));
     }
     c.sort(*inventory);
     Names expected;
