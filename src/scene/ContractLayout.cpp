@@ -63,12 +63,11 @@ GameObject* MakeTile(GameObject* parent) {
     engine::Image* bar = ui::MakePanel(tile, "Rarity", {12, 0, kTileWidth - 24, 8}, theme::Edge, 4);
     viewer->skin = ui::MakeImage(tile, "Skin", {8, 20, kTileWidth - 16, 96}, {});
     viewer->rarityIcon = ui::MakeImage(tile, "RarityIcon", {8, 16, 36, 36}, {});
-    viewer->weaponName =
-        ui::MakeLabel(tile, "WeaponName", {6, 114, kTileWidth - 12, 68}, "", 28, theme::Text, true);
-    viewer->weaponName->wrap = true;
-    viewer->skinName =
-        ui::MakeLabel(tile, "SkinName", {6, 178, kTileWidth - 12, 64}, "", 28, theme::TextSecondary);
-    viewer->skinName->wrap = true;
+    // A tile is narrow: each name on one line, cut with an ellipsis (the list below names the skin whole).
+    viewer->weaponName = ui::ShrinkToFit(ui::MakeLabel(tile, "WeaponName", {6, 126, kTileWidth - 12, 56}, "",
+                                                       theme::Small, theme::Text, true));
+    viewer->skinName = ui::ShrinkToFit(ui::MakeLabel(tile, "SkinName", {6, 182, kTileWidth - 12, 56}, "",
+                                                     theme::Small, theme::TextSecondary));
     viewer->OnBound = [bar](ContractViewers& bound) { Tint(bar, bound.ws->Weapon->Rarity); };
     return tile;
 }
@@ -92,8 +91,8 @@ void MakeRowWidgets(GameObject* row) {
     viewer->skinName = ui::MakeLabel(row, "SkinName", {244, 62, 500, 46}, "", theme::Small,
                                      theme::TextSecondary, false, engine::HAlign::Left);
     viewer->rarityIcon = ui::MakeImage(row, "RarityIcon", {244, 110, 40, 40}, {});
-    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", 28, theme::Text,
-                                              true, engine::HAlign::Left);
+    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", theme::Small,
+                                              theme::Text, true, engine::HAlign::Left);
     engine::Label* price = ui::MakeLabel(row, "Price", {744, 0, 216, kRowHeight}, "", theme::Body,
                                          theme::Accent, true, engine::HAlign::Right);
     viewer->OnBound = [stripe, rarityName, price](ContractViewers& bound) {

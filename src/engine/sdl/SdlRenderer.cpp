@@ -423,7 +423,9 @@ const DrawText& SdlRenderer::Layout(const DrawText& source, DrawText& fitted, st
                     // The trailing blank of the broken line takes no room.
                     Piece& last = line.pieces.back();
                     while (!last.text.empty() && last.text.back() == ' ') last.text.pop_back();
-                    last.w = width(last.text, last.size);
+                    const float trimmed = width(last.text, last.size);
+                    line.w -= last.w - trimmed;  // centred and right-aligned lines sit by their ink
+                    last.w = trimmed;
                     finishLine(line, fallbackSize);
                     line = Line{};
                     joined = word;
