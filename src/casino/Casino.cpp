@@ -70,7 +70,7 @@ bool Casino::PlaceBet(float& stake) {
     if (!ReadStake(FieldText(), stake)) return false;
     SetField("");
     if (!StakeAllowed(stake)) return false;
-    _lastStake = stake;
+    RememberStake(stake);
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.MoneySound);
     PlayerData::SetMoney(PlayerData::Money() - stake);
     PlayerData::InvokeAll();

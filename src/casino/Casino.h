@@ -45,6 +45,8 @@ protected:
     static std::string StakeText(float stake);
     void SetField(const std::string& text);
     std::string FieldText() const;
+    // A bet went through with this stake: the last stake button offers it again.
+    void RememberStake(float stake) { _lastStake = stake; }
 
 private:
     float _lastStake = 0;

@@ -44,20 +44,26 @@ GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {
 }
 
 // The alert window's "Close" does nothing, so its one clip slides it in, holds and takes it away.
+// A long message has no badge and regular type: a file name, one word, fits across the card.
 engine::Label* BuildAlertCard(SceneContext& ctx, const std::string& name, Box box, float textSize,
-                              GameObject*& panelOut) {
+                              bool badged, GameObject*& panelOut) {
     auto* window = ui::MakeWindow<AlertWindow>(ctx.messages, name, box);
     GameObject* panel = window->gameObject();
     panel->blocksInput = false;
     GameObject* face = MakeCard(panel, box, theme::Accent);
-    const float badgeSize = std::min(104.0f, box.h - 4 - 40);
-    GameObject* badge = ui::MakePanel(face, "Badge", {56, (box.h - 4 - badgeSize) / 2, badgeSize, badgeSize},
-                                      theme::Accent, badgeSize / 2)
-                            ->gameObject();
-    ui::MakeLabel(badge, "Mark", {0, 0, badgeSize, badgeSize}, "!", theme::Heading, theme::Background, true);
-    const float textLeft = 56 + badgeSize + 32;
+    float textLeft = 48;
+    if (badged) {
+        const float badgeSize = std::min(104.0f, box.h - 4 - 40);
+        GameObject* badge =
+            ui::MakePanel(face, "Badge", {56, (box.h - 4 - badgeSize) / 2, badgeSize, badgeSize},
+                          theme::Accent, badgeSize / 2)
+                ->gameObject();
+        ui::MakeLabel(badge, "Mark", {0, 0, badgeSize, badgeSize}, "!", theme::Heading, theme::Background,
+                      true);
+        textLeft = 56 + badgeSize + 32;
+    }
     engine::Label* text = ui::MakeLabel(face, "Text", {textLeft, 12, box.w - 4 - textLeft - 32, box.h - 28},
-                                        "", textSize, theme::Text, true, engine::HAlign::Left);
+                                        "", textSize, theme::Text, badged, engine::HAlign::Left);
     text->wrap = true;
     panelOut = panel;
 
@@ -73,8 +79,9 @@ engine::Label* BuildAlertCard(SceneContext& ctx, const std::string& name, Box bo
 
 void BuildAlertPanels(SceneContext& ctx, Alert* alert) {
     alert->_messageText =
-        BuildAlertCard(ctx, "MessagePanel", kMessageBox, theme::Small, alert->_messagePanel);
-    alert->_alertionText = BuildAlertCard(ctx, "AlertPanel", kAlertBox, theme::Body, alert->_alertionPanel);
+        BuildAlertCard(ctx, "MessagePanel", kMessageBox, theme::Small, false, alert->_messagePanel);
+    alert->_alertionText =
+        BuildAlertCard(ctx, "AlertPanel", kAlertBox, theme::Body, true, alert->_alertionPanel);
 }
 
 // The notification arrives from the right with its sound, and after the window's 2-second delay its
