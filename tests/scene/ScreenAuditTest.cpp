@@ -9,12 +9,13 @@
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
+#include "scene/GameScene.h"
 #include "support/ScreenAudit.h"
 #include "support/TestGame.h"
 
 namespace {
 
-enum class Player { New, Collector, Rich, Poor, Hoarder, Climber };
+enum class Player { New, Collector, Rich, Poor, Hoarder, Climber, Veteran };
 
 const char* Name(Player player) {
     switch (player) {
@@ -30,6 +31,8 @@ const char* Name(Player player) {
             return "hoarder";
         case Player::Climber:
             return "climber";
+        case Player::Veteran:
+            return "veteran";
     }
     return "?";
 }
@@ -74,6 +77,18 @@ void Prepare(TestGame& game, Player player) {
             PlayerData::Save.BPProgress[0].ThirdProgress = 50;
             OwnSkins(12);
             break;
+        case Player::Veteran:
+            // Past the operation's rank, its first level done and waiting to be claimed.
+            PlayerData::Save.Level = 7;
+            PlayerData::Save.Exp = 12000;
+            PlayerData::Save.IsOperationUnlocked = true;
+            PlayerData::Save.TotalOpened = 60;
+            PlayerData::Save.BPProgress.resize(kBattlepassLevelCount);
+            PlayerData::Save.BPProgress[0].FirstProgress = 10;
+            PlayerData::Save.BPProgress[0].SecondProgress = 5;
+            PlayerData::Save.BPProgress[0].ThirdProgress = 50;
+            OwnSkins(20);
+            break;
     }
     game.Restart();
 }
@@ -82,6 +97,7 @@ struct Screen {
     const char* name;
     Player player;
     std::string script;  // from the home window to the screen, settled
+    std::string shows;   // the panel the script must have brought up ("" when the screen itself says it)
 };
 
 const std::string kHome = "Game/Windows/HomeWindow/";
@@ -187,11 +203,44 @@ std::vector<Screen> Screens() {
             {"sale check choice", player,
              kToSettings + "tap " + kSettings + "PlayCard/SaleRow/SaleCheckButton\nwait 0.6\n"});
     }
-    screens.push_back({"drop view of a paid case", Player::Rich, kOpenPaidCase + kDropShown});
+    screens.push_back({"drop view of a paid case", Player::Rich, kOpenPaidCase + kDropShown, kDrop});
+    const std::string keep = "tap " + kDrop + "KeepButton\nwait 0.5\n";
+    screens.push_back({"advert break after the third paid opening", Player::Rich,
+                       kOpenPaidCase + kDropShown + keep + kDropShown + keep + kDropShown + keep,
+                       "Game/Messages/AdBreakPanel"});
+    screens.push_back({"rewarded advert", Player::Poor,
+                       kOpenPaidCase + "tap " + kCaseView + "Info/AdButton\nwait 1\n", "AdLayer/AdPanel"});
+    screens.push_back({"alert over the case view", Player::Poor,
+                       kOpenPaidCase + "tap " + kCaseView + "Info/OpenButton\nwait 0.4\n",
+                       "Game/Messages/AlertPanel"});
+    screens.push_back(
+        {"hot offer confirmation", Player::Rich,
+         kToMarket + "tap " + kMarket + "Rows/Content/Block1/Offers/Offer0/BuyButton\nwait 0.3\n",
+         kMarket + "ConfirmationPanel"});
+    screens.push_back({"statistics reset confirmation", Player::Rich,
+                       kToProfile + "tap " + kProfile + "ProfileMainWindow/StatisticsButton\nwait 0.6\ntap " +
+                           kProfile + "ProfileStatsWindow/ResetButton\nwait 0.3\n",
+                       "Game/Messages/ConfirmPanel"});
+    screens.push_back({"battlepass claimable", Player::Veteran,
+                       "tap " + kHome + "Progress/BattlepassTile\nwait 3.5\n",
+                       "Game/Windows/BattlepassWindow"});
+    screens.push_back(
+        {"battlepass reward", Player::Veteran,
+         "tap " + kHome +
+             "Progress/BattlepassTile\nwait 3.5\ntap Game/Windows/BattlepassWindow/ClaimButton\nwait 1\n",
+         kDrop});
+    screens.push_back({"achievement notice and list", Player::Veteran,
+                       "wait 0.5\ntap " + kNav + "AchievementsNav\nwait 0.3\n",
+                       "Game/Messages/NotificationPanel"});
+    screens.push_back({"achievement claim", Player::Veteran,
+                       "tap " + kNav +
+                           "AchievementsNav\nwait 0.6\ntap "
+                           "Game/Windows/AchievementsWindow/List/Content/Row2/ClaimButton\nwait 1\n"});
     screens.push_back({"rank-up", Player::Climber,
                        kOpenPaidCase + kDropShown + "tap " + kDrop + "KeepButton\nwait 0.5\n" + kDropShown +
                            "tap " + kDrop + "KeepButton\nwait 0.5\ntap " + kCaseView +
-                           "TopBar/BackButton\nwait 6\n"});
+                           "TopBar/BackButton\nwait 6\n",
+                       "Game/Windows/RankUpWindow"});
     return screens;
 }
 
@@ -205,7 +254,14 @@ TEST_P(ScreenAuditTest, EveryControlIsWithinReachAndEveryTextReads) {
     const Screen& screen = GetParam();
     TestGame game;
     Prepare(game, screen.player);
+    // The game's own advert panel, and both adverts loaded, as in play.
+    AttachAdPanel(game.Engine(), game.Ads());
+    for (int i = 0; i < 70; ++i) {
+        game.Frames(1);
+        game.Ads().Flush();
+    }
     ASSERT_TRUE(game.Run(screen.script)) << screen.name;
+    if (!screen.shows.empty()) ASSERT_TRUE(game.Shown(screen.shows)) << screen.name << ": " << screen.shows;
     ScreenAudit audit;
     for (const std::string& fault : audit.Check(game.Engine()))
         ADD_FAILURE() << screen.name << " (" << Name(screen.player) << " player): " << fault;
