@@ -2,7 +2,9 @@
 // a whole case opening and sale without the pointer.
 #include <gtest/gtest.h>
 
+#include "data/Data.h"
 #include "data/PlayerData.h"
+#include "data/SkinInstances.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/FocusNavigator.h"
@@ -173,6 +175,23 @@ TEST(FocusNavigator, EscapeOnTheDropViewKeepsTheDropAndTheRingGoesBackToOpen) {
     EXPECT_EQ(PlayerData::WeaponsList.size(), 1u);
     EXPECT_FLOAT_EQ(PlayerData::Money(), before);
     EXPECT_EQ(FocusedName(game), "OpenButton");
+}
+
+TEST(FocusNavigator, ASkinIsSoldFromTheInventoryWithTheKeyboardAlone) {
+    TestGame game;
+    PlayerData::WeaponsList.push_back(
+        SkinInstances::InitWeaponSave(Data::AllWeapons.front(), /*highQuality=*/false, /*isForDrop=*/false));
+    const float before = PlayerData::Money();
+    ASSERT_TRUE(TabTo(game, "InventoryNav"));
+    Press(game, InputEvent::Type::Enter);
+    game.Advance(0.6);
+    ASSERT_TRUE(TabTo(game, "Row0"));
+    Press(game, InputEvent::Type::Enter);
+    game.Advance(0.3);
+    ASSERT_TRUE(TabTo(game, "SellButton"));
+    Press(game, InputEvent::Type::Enter);
+    EXPECT_TRUE(PlayerData::WeaponsList.empty());
+    EXPECT_GT(PlayerData::Money(), before);
 }
 
 }  // namespace
