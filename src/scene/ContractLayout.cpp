@@ -33,7 +33,9 @@ constexpr int kTileColumns = 5;
 constexpr float kTileGap = 16;
 constexpr float kTileWidth = 174;  // whole units: five and their gaps fill the card's inside
 constexpr float kTileHeight = 248;
-constexpr float kPicksHeight = kPicksHeader + 2 * kTileHeight + kTileGap + 24;
+// Under the ten places, a strip for the hint of an empty contract: it never lies over the places.
+constexpr float kHintHeight = 96;
+constexpr float kPicksHeight = kPicksHeader + 2 * kTileHeight + kTileGap + 16 + kHintHeight + 16;
 
 constexpr float kButtonsTop = kPicksTop + kPicksHeight + theme::Gap;
 // The eligible area: its counter over a scrolling list of rows.
@@ -136,9 +138,8 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
     tiles->AddComponent<RowStack>(kTileColumns, engine::Vec2{kTileWidth, kTileHeight}, kTileGap);
     contract.selectedScroll = tiles;
     gameManager._notSelected = MakeHint(
-        card, "NotSelected", {72, kPicksHeader + 130, kWidth - 144, 220},
-        "Pick ten skins of one rarity from the list below.\nThe contract trades them for one skin of "
-        "the next rarity from their collections.");
+        card, "NotSelected", {24, kPicksHeader + 2 * kTileHeight + kTileGap + 16, kWidth - 48, kHintHeight},
+        "Pick ten skins of one rarity below: they become one skin of the next rarity.");
 
     engine::Button* clear =
         ui::MakeButton(root, "ClearAllButton", {theme::Margin, kButtonsTop, 360, theme::TouchMin},
@@ -167,7 +168,7 @@ void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
     };
     gameManager._noEligible =
         MakeHint(root, "NoEligible", {theme::Margin + 48, kListTop + 48, kWidth - 96, 200},
-                 "No skins to trade. Contracts take skins below Ancient: open a case and keep your drops.");
+                 GameManager::kNothingToTrade);
 }
 
 void BuildResult(Contract& contract, GameObject* root) {
