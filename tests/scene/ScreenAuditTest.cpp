@@ -153,6 +153,18 @@ std::vector<Screen> Screens() {
         screens.push_back({"profile", player, kToProfile});
         screens.push_back({"settings", player, kToSettings});
     }
+    for (Player player : {Player::New, Player::Collector, Player::Hoarder}) {
+        screens.push_back({"collection book", player,
+                           kToProfile + "tap " + kProfile + "ProfileMainWindow/CollectionCard\nwait 0.6\n",
+                           "Game/Windows/CollectionWindow"});
+        screens.push_back({"collection book, missing only", player,
+                           kToProfile + "tap " + kProfile + "ProfileMainWindow/CollectionCard\nwait 0.6\n" +
+                               "tap Game/Windows/CollectionWindow/Summary/MissingOnlyButton\nwait 0.3\n",
+                           "Game/Windows/CollectionWindow"});
+        screens.push_back({"a case's page of the collection book", player,
+                           kOpenFirstCase + "tap " + kCaseView + "Info/CollectionButton\nwait 0.6\n",
+                           "Game/Windows/CollectionWindow/CasePage"});
+    }
     const Player skinful[] = {Player::Collector, Player::Hoarder};
     for (Player player : skinful) {
         screens.push_back({"inventory details", player,
