@@ -54,7 +54,24 @@ struct Control {
     RectF rect;
     RectF clip;
     bool underModal;
+    int order;  // in draw order
 };
+
+// Where a text's ink lies: its measured extent placed in its box by its alignment, inside its clip.
+struct Ink {
+    const GameObject* obj;
+    RectF rect;
+    int order;
+};
+
+RectF Placed(const engine::DrawText& text, float w, float h) {
+    float x = text.rect.x, y = text.rect.y;
+    if (text.hAlign == engine::HAlign::Center) x += (text.rect.w - w) / 2;
+    if (text.hAlign == engine::HAlign::Right) x += text.rect.w - w;
+    if (text.vAlign == engine::VAlign::Middle) y += (text.rect.h - h) / 2;
+    if (text.vAlign == engine::VAlign::Bottom) y += text.rect.h - h;
+    return {x, y, w, h};
+}
 
 }  // namespace
 
@@ -75,13 +92,15 @@ ScreenAudit::~ScreenAudit() {
 std::vector<std::string> ScreenAudit::Check(engine::Engine& engine) {
     std::vector<std::string> faults;
     std::vector<Control> controls;
-    std::vector<const GameObject*> modals;  // open ones, in draw order
+    std::vector<Ink> inks;
+    int order = 0, topModal = -1;  // the topmost modal's place in draw order
     engine::SceneWalker::Walk(
         *engine.Root(),
         [&](const GameObject& obj, const engine::Placement& where, const RectF& clip) {
             const RectF rect = where.Rect();
-            if (IsModal(obj, rect)) modals.push_back(&obj);
-            if (IsControl(obj)) controls.push_back({const_cast<GameObject*>(&obj), rect, clip, false});
+            const int at = order++;
+            if (IsModal(obj, rect)) topModal = at;
+            if (IsControl(obj)) controls.push_back({const_cast<GameObject*>(&obj), rect, clip, false, at});
             auto* label = obj.GetComponent<engine::Label>();
             if (!label || !engine::SceneWalker::Overlaps(rect, clip) || where.alpha < 0.99f) return true;
             engine::DrawList drawn;
@@ -94,6 +113,9 @@ std::vector<std::string> ScreenAudit::Check(engine::Engine& engine) {
                 faults.push_back(obj.Path() + ": text " + quoted + " is " +
                                  std::to_string(std::lround(extent.w)) + " x " +
                                  std::to_string(std::lround(extent.h)) + ", its box " + Show(text.rect));
+            if (!label->decoration && extent.smallestSize > 0)
+                inks.push_back(
+                    {&obj, engine::SceneWalker::Intersect(Placed(text, extent.w, extent.h), clip), at});
             if (!label->decoration && extent.smallestSize > 0 && extent.smallestSize < kReadingFloor - 0.5f)
                 faults.push_back(obj.Path() + ": text " + quoted + " is drawn at " +
                                  std::to_string(std::lround(extent.smallestSize)) +
@@ -103,13 +125,23 @@ std::vector<std::string> ScreenAudit::Check(engine::Engine& engine) {
         },
         [](const GameObject&, const engine::Placement&) {});
 
-    // A control drawn before the topmost modal lies under it and waits for it.
-    const GameObject* topModal = modals.empty() ? nullptr : modals.back();
-    bool passedModal = topModal == nullptr;
-    for (Control& control : controls) {
-        if (!passedModal && (control.obj == topModal || control.obj->IsDescendantOf(topModal)))
-            passedModal = true;
-        control.underModal = !passedModal;
+    // What is drawn before the topmost modal lies under it and waits for it.
+    for (Control& control : controls) control.underModal = control.order < topModal;
+
+    // A text runs into no control it is not part of: its words would be hidden or read as the control's.
+    for (const Ink& ink : inks) {
+        if (ink.order < topModal || ink.rect.w <= 0 || ink.rect.h <= 0) continue;
+        for (const Control& control : controls) {
+            if (control.underModal || ink.obj->IsDescendantOf(control.obj)) continue;
+            // Wholly under a control drawn over it, a text is a placeholder the control replaces (a
+            // contract's numbered place under its pick).
+            if (control.order > ink.order && Inside(ink.rect, control.rect)) continue;
+            const RectF meet = engine::SceneWalker::Intersect(
+                ink.rect, engine::SceneWalker::Intersect(control.rect, control.clip));
+            if (meet.w > 1 && meet.h > 1)
+                faults.push_back(ink.obj->Path() + ": text at " + Show(ink.rect) + " runs into the control " +
+                                 control.obj->Path() + " " + Show(control.rect));
+        }
     }
 
     for (const Control& control : controls) {
