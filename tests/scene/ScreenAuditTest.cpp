@@ -57,6 +57,7 @@ void Prepare(TestGame& game, Player player) {
             break;
         case Player::Rich:
             OwnSkins(40);
+            PlayerData::WeaponsList.front()->Price = 4321.5f;  // one dear skin, the dearest
             PlayerData::SetMoney(99999.99f);
             break;
         case Player::Poor:
@@ -98,6 +99,7 @@ struct Screen {
     Player player;
     std::string script;  // from the home window to the screen, settled
     std::string shows;   // the panel the script must have brought up ("" when the screen itself says it)
+    bool askBeforeSales = false;  // the second look before dear sales, as a player may have it on
 };
 
 const std::string kHome = "Game/Windows/HomeWindow/";
@@ -225,6 +227,11 @@ std::vector<Screen> Screens() {
     screens.push_back({"alert over the case view", Player::Poor,
                        kOpenPaidCase + "tap " + kCaseView + "Info/OpenButton\nwait 0.4\n",
                        "Game/Messages/AlertPanel"});
+    screens.push_back({"the second look before a dear sale", Player::Rich,
+                       kToInventory + "tap " + kInventory + "List/SortByPrice\ntap " + kInventory +
+                           "List/Rows/Content/Row0\nwait 0.3\ntap " + kInventory +
+                           "Details/SellButton\nwait 0.3\n",
+                       "Game/Messages/ConfirmPanel", true});
     screens.push_back(
         {"hot offer confirmation", Player::Rich,
          kToMarket + "tap " + kMarket + "Rows/Content/Block1/Offers/Offer0/BuyButton\nwait 0.3\n",
@@ -264,7 +271,9 @@ class ScreenAuditTest : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ScreenAuditTest, EveryControlIsWithinReachAndEveryTextReads) {
     const Screen& screen = GetParam();
-    TestGame game;
+    TestGame::Options options;
+    options.askBeforeSales = screen.askBeforeSales;
+    TestGame game(options);
     Prepare(game, screen.player);
     // The game's own advert panel, and both adverts loaded, as in play.
     AttachAdPanel(game.Engine(), game.Ads());
