@@ -7,6 +7,7 @@
 #include "data/SkinTitle.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "ui/GainFloat.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
 #include "ui/UIManager.h"
@@ -126,6 +127,7 @@ void WeaponManager::SellWeapon(float price, WindowBase* from) {
     _undecided = nullptr;
     PlayerData::Pay(StatSource::CaseSales, price);
     PlayerData::InvokeAll();
+    GainFloat::Show(price);
     LeaveTo(from);
 }
 
@@ -139,5 +141,6 @@ void WeaponManager::Sell(float weaponPrice) {
     _undecided = nullptr;
     PlayerData::Pay(StatSource::CaseSales, weaponPrice);
     PlayerData::InvokeAll();
+    GainFloat::Show(weaponPrice);
     UIManager::Instance->CloseFromTop();
 }

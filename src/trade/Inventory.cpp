@@ -12,6 +12,7 @@
 #include "data/WeaponRarity.h"
 #include "engine/TextMarkup.h"
 #include "trade/InventoryViewer.h"
+#include "ui/GainFloat.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
 
@@ -131,6 +132,7 @@ void Inventory::SellWeapon(const WeaponSavePtr& weapon) {
     const WeaponSavePtr sold = weapon;  // the caller's reference may live in the list being changed
     PlayerData::Pay(StatSource::CaseSales, sold->Price);
     PlayerData::InvokeAll();
+    GainFloat::Show(sold->Price);
     // Found again: the balance handlers ran in between.
     if (auto again = std::find(owned.begin(), owned.end(), sold); again != owned.end()) owned.erase(again);
     // The details panel stays on the sold skin; its button must not offer the sale twice.
