@@ -61,7 +61,7 @@ void HotOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopB
         question = "Buy " +
                    engine::TextMarkup::Literal(offer->Weapon->Weapon->WeaponName + " | " +
                                                offer->Weapon->Weapon->SkinName) +
-                   " for " + NumberText::Format(NumberText::Round(price - saleAmount, 2)) + " $?";
+                   " for " + NumberText::Money(price - saleAmount) + "?";
     WireButton([offer, block, id, saleAmount, question] {
         if (!MarketManager::Instance) return;
         MarketManager::Instance->ShowConfirmationPanel(

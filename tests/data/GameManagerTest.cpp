@@ -144,7 +144,9 @@ TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
         EXPECT_EQ(manager->_selected->text(), "Selected for Exchange:" + std::to_string(c.selected) + "/10");
         EXPECT_EQ(manager->_notSelected->gameObject()->activeSelf(), c.notSelected);
         EXPECT_EQ(manager->_noEligible->gameObject()->activeSelf(), c.noEligible);
-        if (c.noEligible) EXPECT_EQ(manager->_noEligible->text(), c.emptyList);
+        if (c.noEligible) {
+            EXPECT_EQ(manager->_noEligible->text(), c.emptyList);
+        }
         EXPECT_EQ(manager->_confirmContract->interactable, c.confirm);
     }
 }
