@@ -229,3 +229,38 @@ void BM_RenderInventoryPage(benchmark::State& state) {
 BENCHMARK(BM_RenderInventoryPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
+
+namespace {
+
+// Render and present of each frame of five strips stacked (a multi-open), from their start to the drop
+// view, and of a battle's four players' strips side by side.
+void BM_RenderManyStrips(benchmark::State& state) {
+    const bool battle = state.range(0) != 0;
+    SoftwareWindow window;
+    const std::string multi =
+        "tap Game/Windows/HomeWindow/Content/CaseTabs/PaidTab\n"
+        "tap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\n"
+        "wait 0.5\n"
+        "tap Game/Windows/CaseViewWindow/Info/Count5\n"
+        "tap Game/Windows/CaseViewWindow/Info/OpenButton\n";
+    const std::string fight =
+        "tap Game/Windows/HomeWindow/Content/CaseTabs/BattlesTab\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/Picker/Content/Pick0\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/Picker/Content/Pick1\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/Opponents3\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/StartButton\n";
+    PlayerData::SetMoney(1000);
+    if (!window.Play(battle ? fight : multi)) return state.SkipWithError(window.Error().c_str());
+    FrameTimes times = DrawEachFrame(state, window, false);
+    state.counters["draw_commands"] = static_cast<double>(window.list.commands.size());
+    times.Report(state);
+}
+BENCHMARK(BM_RenderManyStrips)
+    ->ArgName("battle")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(330);
+
+}  // namespace

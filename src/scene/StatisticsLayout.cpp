@@ -4,6 +4,7 @@
 #include "scene/ChartKit.h"
 #include "stats/StatSource.h"
 #include "stats/StatisticsView.h"
+#include "stats/StatsRecord.h"
 #include "ui/UIManager.h"
 #include "ui/WindowBase.h"
 
@@ -107,5 +108,29 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
             ui::MakeLabel(dearest, "Drop" + std::to_string(i),
                           {kCardPad, kCardPad + i * kDropRow, kWidth - 2 * kCardPad, kDropRow}, "",
                           theme::Tiny, theme::Text, false, engine::HAlign::Left));
+    y += 10 * kDropRow + 2 * kCardPad + theme::GroupGap;
+
+    y = Heading(content, y, "LAST BATTLES");
+    // Two lines a battle: the result and money, then the cases and the opponents.
+    constexpr float kBattleRow = 104;
+    constexpr auto kBattles = static_cast<int>(StatsRecord::BATTLE_COUNT);
+    GameObject* battles = Card(content, "BattlesCard", y, kBattles * kBattleRow + 2 * kCardPad);
+    view->_noBattles =
+        ui::MakeLabel(battles, "NoBattles", {kCardPad, kCardPad, kWidth - 2 * kCardPad, kBattleRow},
+                      "No battle yet", 36, theme::TextSecondary, false, engine::HAlign::Left);
+    for (int i = 0; i < kBattles; ++i) {
+        GameObject* row =
+            ui::MakeObject(battles, "Battle" + std::to_string(i),
+                           {kCardPad, kCardPad + i * kBattleRow, kWidth - 2 * kCardPad, kBattleRow});
+        StatisticsView::BattleLine line;
+        line.root = row;
+        line.result = ui::ShrinkToFit(ui::MakeLabel(row, "Result", {0, 0, kWidth - 2 * kCardPad, 50}, "", 36,
+                                                    theme::Text, true, engine::HAlign::Left),
+                                      1.0f);
+        line.detail = ui::ShrinkToFit(ui::MakeLabel(row, "Detail", {0, 50, kWidth - 2 * kCardPad, 50}, "", 36,
+                                                    theme::TextSecondary, false, engine::HAlign::Left),
+                                      1.0f);
+        view->_battles.push_back(line);
+    }
     return view;
 }

@@ -75,5 +75,23 @@ void StatisticsView::Refresh() {
             _dearest[i]->SetText(std::to_string(i + 1) + ". " + record.dearest[i].name + "  " +
                                  Money(record.dearest[i].price));
     }
+    for (std::size_t i = 0; i < _battles.size(); ++i) {
+        const bool used = i < record.battles.size();
+        _battles[i].root->SetActive(used);
+        if (!used) continue;
+        const auto& battle = record.battles[i];
+        std::string totals;
+        for (std::size_t t = 0; t < battle.totals.size(); ++t)
+            totals += (t ? " to " : "") + Money(battle.totals[t]);
+        _battles[i].result->SetText((battle.won ? "Won " + Money(battle.worth) : std::string("Lost")) +
+                                    " for " + Money(battle.paid) + ": " + totals);
+        std::string detail;
+        for (std::size_t c = 0; c < battle.cases.size(); ++c) detail += (c ? ", " : "") + battle.cases[c];
+        detail += " vs ";
+        for (std::size_t o = 0; o < battle.opponents.size(); ++o)
+            detail += (o ? ", " : "") + battle.opponents[o];
+        _battles[i].detail->SetText(detail);
+    }
+    if (_noBattles) _noBattles->gameObject()->SetActive(record.battles.empty());
     if (_empty) _empty->SetActive(record.balance.empty() && record.openingsByCase.empty());
 }

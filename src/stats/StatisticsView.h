@@ -22,6 +22,12 @@ public:
         engine::Label* value = nullptr;
     };
 
+    struct BattleLine {
+        engine::GameObject* root = nullptr;
+        engine::Label* result = nullptr;  // "Won 12.50 $ for 4.00 $ · 12.50 $ to 8.10 $"
+        engine::Label* detail = nullptr;  // the cases, then the opponents
+    };
+
     // Set by the scene.
     engine::LineChart* _balanceLine = nullptr;
     engine::Label* _balanceHigh = nullptr;   // the axis' top value
@@ -32,6 +38,8 @@ public:
     std::vector<FlowBar> _flowBars;          // one per source
     std::vector<engine::Label*> _dearest;    // the ten dearest drops, dearest first
     engine::GameObject* _empty = nullptr;    // shown while nothing is recorded
+    std::vector<BattleLine> _battles;        // the last battles, newest first
+    engine::Label* _noBattles = nullptr;
 
     void Refresh();
     // Asks the recorder to forget the history, then shows the empty tab.
