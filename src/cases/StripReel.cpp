@@ -70,7 +70,10 @@ void StripReel::Place(float offset) {
             obj->SetLocalPosition(along, 0);
         const bool inStrip = slot >= 0 && slot < static_cast<int>(_slots.size());
         const WeaponPtr skin = inStrip ? _slots[static_cast<std::size_t>(slot)] : nullptr;
-        obj->SetActive(skin != nullptr);
+        // A cell wholly past an end of the band is not drawn at all.
+        const float reach =
+            (vertical ? strip->Size().y + obj->Size().y : strip->Size().x + obj->Size().x) / 2;
+        obj->SetActive(skin != nullptr && std::abs(along) < reach);
         if (skin && cells[i]->RouletteWeapon != skin) cells[i]->InitializeWeapon(skin, _case);
     }
 }

@@ -27,10 +27,14 @@ GameObject* MakeCell(GameObject* strip) {
     animator->AddClip(std::move(swell));
     light->gameObject()->SetActive(false);
     view->_winLight = light;
-    view->_rarityFrame = ui::MakePanel(cell, "Frame", {0, 0, CellWidth, CellHeight}, theme::Edge, 30);
-    ui::MakePanel(cell, "Face", {12, 12, CellWidth - 24, CellHeight - 24}, theme::BackgroundDeep, 20);
+    // Several strips move at once: a cell is its glow, its skin and a bar and name in the rarity's colour,
+    // without the filled card the single strip's larger cells stand on, and glowing from Rare up (the
+    // software renderer pays for every pixel it blends).
+    view->_rarityFrame =
+        ui::MakePanel(cell, "RarityBar", {24, CellHeight - 20, CellWidth - 48, 14}, theme::Edge);
     view->glow = ui::MakeImage(cell, "Glow", {30, 24, CellWidth - 60, 360}, {});
     view->glow->gameObject()->SetAlpha(0.85f);
+    view->_glowFrom = WeaponRarity::Rare;
     view->rouletteWeapon = ui::MakeImage(cell, "Skin", {50, 36, CellWidth - 100, 336}, {});
     view->_rarityName = ui::ShrinkToFit(
         ui::MakeLabel(cell, "RarityName", {20, 388, CellWidth - 40, 96}, "", 72, theme::Text, true));
@@ -41,7 +45,7 @@ GameObject* MakeCell(GameObject* strip) {
 
 Band MakeBand(GameObject* parent, const std::string& name, bool vertical) {
     Band made;
-    made.band = ui::MakePanel(parent, name, {0, 0, 100, 100}, theme::Surface, 16)->gameObject();
+    made.band = ui::MakePanel(parent, name, {0, 0, 100, 100}, theme::Surface)->gameObject();
     made.view = GameObject::Create("StripView", made.band);
     made.strip = GameObject::Create("Strip", made.view);
     made.reel = made.band->AddComponent<StripReel>();
@@ -59,9 +63,9 @@ void Fit(Band& band, ui::Box box, float scale) {
     band.view->SetScale(scale);
     band.view->SetSize(box.w / scale, box.h / scale);
     band.strip->SetSize(band.view->Size());
-    // The cells that cover the band, and one beyond each end.
+    // Enough cells to cover the band wherever the strip stands, and no more: each is paid for when drawn.
     const float along = band.reel->vertical ? box.h : box.w;
-    band.reel->cellsInView = static_cast<int>(std::ceil(along / (band.reel->spacing * scale))) + 3;
+    band.reel->cellsInView = static_cast<int>(std::ceil(along / (band.reel->spacing * scale))) + 2;
     // A band refitted mid-strip keeps its cells; only a longer band needs more of them, made at the next run.
     while (band.strip->ChildCount() > 0 && band.strip->ChildCount() < band.reel->cellsInView)
         MakeCell(band.strip);

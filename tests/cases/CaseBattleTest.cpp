@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "ads/AdManager.h"
 #include "cases/BattleDraw.h"
 #include "cases/CaseBattle.h"
 #include "cases/CaseTestKit.h"
@@ -15,6 +16,7 @@
 #include "cases/StripReel.h"
 #include "data/NumberText.h"
 #include "engine/Random.h"
+#include "scene/GameScene.h"
 #include "stats/Statistics.h"
 
 using namespace casekit;
@@ -38,6 +40,16 @@ void RunUntilDecided(TestGame& game) {
     const double start = game.Engine().Time();
     while (CaseBattle::Instance->Running() && game.Engine().Time() - start < 60) game.Frames(1);
     ASSERT_FALSE(CaseBattle::Instance->Running());
+}
+
+// The interstitial advert loaded, its network delivering after every frame, so actions are counted.
+void LoadInterstitial(TestGame& game) {
+    AttachAdPanel(game.Engine(), game.Ads());
+    for (int i = 0; i < 61; ++i) {
+        game.Frames(1);
+        game.Ads().Flush();
+    }
+    game.Frames(1);
 }
 
 float PriceOf(const std::vector<std::string>& cases) {
@@ -129,6 +141,7 @@ TEST(CaseBattleTest, AWonBattleBringsEveryDropAndALostOneNone) {
         TestGame::Options options;
         options.seed = outcome.seed;
         TestGame game(options);
+        LoadInterstitial(game);
         PlayerData::SetMoney(100);
         game.Tap(kTabs + "/BattlesTab");
         Build(cases, 3);
@@ -159,8 +172,11 @@ TEST(CaseBattleTest, AWonBattleBringsEveryDropAndALostOneNone) {
         for (auto count : after.dropsByRarity) dropped += count;
         EXPECT_EQ(dropped, 2);
 
-        // The totals run up round by round and the highest one takes the battle.
+        // The totals run up round by round and the highest one takes the battle; the player's two
+        // openings count for the advert break, the opponents' not.
+        const float actions = AdManager::Instance->TotalActionsValue();
         RunUntilDecided(game);
+        EXPECT_FLOAT_EQ(AdManager::Instance->TotalActionsValue(), actions + 2);
         const auto& totals = battle.Totals();
         EXPECT_EQ(battle.Winner(), std::max_element(totals.begin(), totals.end()) - totals.begin());
         ASSERT_EQ(after.battles.size(), 1u);
