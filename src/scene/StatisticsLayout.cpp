@@ -111,26 +111,27 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
     y += 10 * kDropRow + 2 * kCardPad + theme::GroupGap;
 
     y = Heading(content, y, "LAST BATTLES");
-    // Two lines a battle: the result and money, then the cases and the opponents.
-    constexpr float kBattleRow = 104;
+    // Three lines a battle: the result and money, the cases, every player's total.
+    constexpr float kBattleRow = 168, kLine = 52;
     constexpr auto kBattles = static_cast<int>(StatsRecord::BATTLE_COUNT);
     GameObject* battles = Card(content, "BattlesCard", y, kBattles * kBattleRow + 2 * kCardPad);
-    view->_noBattles =
-        ui::MakeLabel(battles, "NoBattles", {kCardPad, kCardPad, kWidth - 2 * kCardPad, kBattleRow},
-                      "No battle yet", 36, theme::TextSecondary, false, engine::HAlign::Left);
+    view->_noBattles = ui::MakeLabel(battles, "NoBattles", {kCardPad, kCardPad, kWidth - 2 * kCardPad, kLine},
+                                     "No battle yet", 36, theme::TextSecondary, false, engine::HAlign::Left);
     for (int i = 0; i < kBattles; ++i) {
         GameObject* row =
             ui::MakeObject(battles, "Battle" + std::to_string(i),
                            {kCardPad, kCardPad + i * kBattleRow, kWidth - 2 * kCardPad, kBattleRow});
-        StatisticsView::BattleLine line;
-        line.root = row;
-        line.result = ui::ShrinkToFit(ui::MakeLabel(row, "Result", {0, 0, kWidth - 2 * kCardPad, 50}, "", 36,
-                                                    theme::Text, true, engine::HAlign::Left),
-                                      1.0f);
-        line.detail = ui::ShrinkToFit(ui::MakeLabel(row, "Detail", {0, 50, kWidth - 2 * kCardPad, 50}, "", 36,
-                                                    theme::TextSecondary, false, engine::HAlign::Left),
-                                      1.0f);
-        view->_battles.push_back(line);
+        const auto line = [row](const std::string& name, int index, bool bold, engine::Color color) {
+            return ui::ShrinkToFit(ui::MakeLabel(row, name, {0, index * kLine, kWidth - 2 * kCardPad, kLine},
+                                                 "", 36, color, bold, engine::HAlign::Left),
+                                   1.0f);
+        };
+        StatisticsView::BattleLine battle;
+        battle.root = row;
+        battle.result = line("Result", 0, true, theme::Text);
+        battle.cases = line("Cases", 1, false, theme::TextSecondary);
+        battle.totals = line("Totals", 2, false, theme::TextSecondary);
+        view->_battles.push_back(battle);
     }
     return view;
 }

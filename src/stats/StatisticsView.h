@@ -24,8 +24,9 @@ public:
 
     struct BattleLine {
         engine::GameObject* root = nullptr;
-        engine::Label* result = nullptr;  // "Won 12.50 $ for 4.00 $ · 12.50 $ to 8.10 $"
-        engine::Label* detail = nullptr;  // the cases, then the opponents
+        engine::Label* result = nullptr;  // "Won 12.50 $ for 4.00 $" or "Lost for 4.00 $"
+        engine::Label* cases = nullptr;   // the cases in round order
+        engine::Label* totals = nullptr;  // every player's total, the player's first
     };
 
     // Set by the scene.
