@@ -268,6 +268,42 @@ INSTANTIATE_TEST_SUITE_P(Totals, BattleWinnerTest,
                                            TieCase{"AllTied", {4, 4, 4, 4}, {0, 1, 2, 3}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A case whose one skin always has the same price (but for StatTrak): most battles of it are ties, and
+// the result names who tied and whom the fresh draw chose.
+TEST(CaseBattleTest, ATieGoesToAFreshDrawThatIsShown) {
+    TestGame game;
+    auto skin = std::make_shared<Weapon>(*SkinOfRarity(WeaponRarity::Rare));
+    skin->PriceInterval = {1, 1};
+    const auto even = MakeCase("Even", 1, {skin});
+    PlayerData::SetMoney(100);
+    int ties = 0;
+    for (int battle = 0; battle < 10 && ties < 2; ++battle) {
+        CaseBattle& fight = *CaseBattle::Instance;
+        while (!fight.Rounds().empty()) fight.RemoveRound(0);
+        fight.AddRound(even.get());
+        fight.SetOpponents(2);
+        ASSERT_TRUE(fight.Begin());
+        RunUntilDecided(game);
+        const auto& tied = fight.Tied();
+        if (tied.size() < 2) {
+            EXPECT_FALSE(game.Shown(kBattle + "/Tie"));
+        } else {
+            ++ties;
+            EXPECT_NE(std::find(tied.begin(), tied.end(), fight.Winner()), tied.end());
+            ASSERT_TRUE(game.Shown(kBattle + "/Tie"));
+            const std::string text = game.Text(kBattle + "/Tie");
+            for (int seat : tied) EXPECT_NE(text.find(fight.SeatName(seat)), std::string::npos) << text;
+            EXPECT_NE(text.find("chose " + fight.SeatName(fight.Winner())), std::string::npos) << text;
+            EXPECT_EQ(PlayerData::WeaponsList.empty(), !fight.Won());
+        }
+        PlayerData::WeaponsList.clear();
+        game.Tap(kBattle + (fight.Won() ? "/TakeButton" : "/BackButton"));
+        if (game.Shown(kDropList)) game.Tap(kDropList + "/KeepAllButton");
+        game.Advance(0.5);
+    }
+    EXPECT_GE(ties, 2);
+}
+
 // Every draw of a battle, the player's and the opponents', has exactly the case's odds: over 100 000
 // seeded rounds each rarity comes up as often as its share of the 1000 rolls, within five deviations.
 TEST(CaseBattleOddsTest, BattleDrawsUseTheCasesOdds) {
