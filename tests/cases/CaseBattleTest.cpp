@@ -16,7 +16,6 @@
 #include "cases/StripReel.h"
 #include "data/NumberText.h"
 #include "engine/Random.h"
-#include "scene/GameScene.h"
 #include "stats/Statistics.h"
 
 using namespace casekit;
@@ -40,16 +39,6 @@ void RunUntilDecided(TestGame& game) {
     const double start = game.Engine().Time();
     while (CaseBattle::Instance->Running() && game.Engine().Time() - start < 60) game.Frames(1);
     ASSERT_FALSE(CaseBattle::Instance->Running());
-}
-
-// The interstitial advert loaded, its network delivering after every frame, so actions are counted.
-void LoadInterstitial(TestGame& game) {
-    AttachAdPanel(game.Engine(), game.Ads());
-    for (int i = 0; i < 61; ++i) {
-        game.Frames(1);
-        game.Ads().Flush();
-    }
-    game.Frames(1);
 }
 
 float PriceOf(const std::vector<std::string>& cases) {
