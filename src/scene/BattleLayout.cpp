@@ -127,7 +127,8 @@ void BuildBattlePanel(SceneContext& ctx, CaseBattle& battle) {
 
     ctx.moneyTexts.push_back(
         ui::ShrinkToFit(ui::MakeLabel(panel, "Balance", {theme::Margin, 40, 984, 72}, "", theme::Heading,
-                                      theme::Accent, true, engine::HAlign::Right)));
+                                      theme::Accent, true, engine::HAlign::Right),
+                        kReadable / theme::Heading));
     battle.roundLabel = ui::ShrinkToFit(
         ui::MakeLabel(panel, "Round", {theme::Margin, 120, 984, 64}, "", theme::Heading, theme::Text, true),
         kReadable / theme::Heading);

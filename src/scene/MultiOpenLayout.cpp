@@ -23,7 +23,8 @@ void BuildMultiOpenPanel(SceneContext& ctx, MultiOpen& multi) {
     multi.panel = panel;
     ctx.moneyTexts.push_back(
         ui::ShrinkToFit(ui::MakeLabel(panel, "Balance", {theme::Margin, 48, 984, 80}, "", theme::Heading,
-                                      theme::Accent, true, engine::HAlign::Right)));
+                                      theme::Accent, true, engine::HAlign::Right),
+                        kReadable / theme::Heading));
     ui::MakePanel(panel, "Spotlight", {390, 140, 300, 225}, theme::BackgroundDeep, 40);
     multi.caseImage = ui::MakeImage(panel, "CasePicture", {402, 149, 276, 207}, {});
 
