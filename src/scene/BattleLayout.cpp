@@ -186,5 +186,6 @@ void BuildBattlePanel(SceneContext& ctx, CaseBattle& battle) {
                                        ui::ButtonStyle::Primary, theme::Heading);
     battle.backButton =
         ui::MakeButton(panel, "BackButton", buttonBox, "Back", ui::ButtonStyle::Secondary, theme::Heading);
+    battle.backButton->cancel = true;  // Escape leaves a lost battle as the button does
     panel->SetActive(false);
 }

@@ -404,4 +404,18 @@ INSTANTIATE_TEST_SUITE_P(Moments, CaseBattleQuitTest,
                                            QuitCase{"OnResultPausedThenKilled", Moment::OnResult, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Killed before any save after the battle began: the save on disk is from before it, money and all.
+TEST(CaseBattleTest, AKillBeforeAnySaveTakesNothingAndGivesNothing) {
+    TestGame game;
+    PlayerData::SetMoney(100);
+    game.Pause();
+    Build({"Chroma", "Prisma"}, 3);
+    ASSERT_TRUE(CaseBattle::Instance->Begin());
+    game.Advance(1.0);
+    game.KillAndRestart();
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
+    EXPECT_TRUE(PlayerData::WeaponsList.empty());
+    EXPECT_EQ(PlayerData::Save.TotalOpened, 0);
+}
+
 }  // namespace
