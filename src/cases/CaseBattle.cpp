@@ -174,6 +174,8 @@ bool CaseBattle::Begin() {
     }
 
     if (panel) panel->SetActive(true);
+    // Covered whole by the battle: not drawn under it. Going back to it shows it again.
+    if (back) back->gameObject()->SetActive(false);
     if (arrange) arrange(seatCount);
     for (int seat = 0; seat < static_cast<int>(seats.size()); ++seat) {
         Seat& view = seats[static_cast<std::size_t>(seat)];

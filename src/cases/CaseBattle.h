@@ -76,7 +76,7 @@ public:
     engine::Label* hintLabel = nullptr;  // how to hurry, while strips run
     engine::Button* takeButton = nullptr;
     engine::Button* backButton = nullptr;
-    WindowBase* back = nullptr;  // where the battle returns
+    WindowBase* back = nullptr;  // where the battle returns; hidden under the battle, which covers it
 
     // The builder.
     const std::vector<Case*>& Rounds() const { return _rounds; }

@@ -49,6 +49,8 @@ bool MultiOpen::Open(Case* opened, int count) {
     }
 
     if (panel) panel->SetActive(true);
+    // Covered whole by the strips: not drawn under them. Going back to it shows it again.
+    if (back) back->gameObject()->SetActive(false);
     if (caseImage) caseImage->sprite = opened->CaseSprite;
     const int shown = static_cast<int>(std::min(_drops.size(), reels.size()));
     if (arrange) arrange(shown);

@@ -29,7 +29,7 @@ public:
     std::vector<StripReel*> reels;  // MAX_COUNT, each on its band
     // Places the first `count` bands and hides the others.
     std::function<void(int count)> arrange;
-    WindowBase* back = nullptr;  // where the drop view returns
+    WindowBase* back = nullptr;  // where the drop view returns; hidden under the strips, which cover it
 
     // `count` openings of the case; refused while strips run; false (with the alert) when the balance
     // does not cover them. Every drop is in the inventory from the moment it is paid for.
