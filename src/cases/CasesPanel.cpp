@@ -6,6 +6,7 @@
 #include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
 #include "cases/CaseWeaponViewer.h"
+#include "cases/CollectionIndex.h"
 #include "cases/MenuCaseViewer.h"
 #include "cases/MultiOpen.h"
 #include "data/Data.h"
@@ -85,12 +86,18 @@ void CasesPanel::ShowPrice() {
                         : "Open");
 }
 
+void CasesPanel::RefreshCollection() {
+    if (collectionCaption && _shownCase)
+        collectionCaption->SetText(CollectionIndex::CaseCaption(*_shownCase));
+}
+
 void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
     const bool paid = currentCase->CasePrice > 0;
     if (title) title->SetText("Open the Case \"" + currentCase->CaseName + "\"");
     if (caseIcon) caseIcon->sprite = currentCase->CaseSprite;
     _shownCase = currentCase;
     SetOpenCount(_openCount);
+    RefreshCollection();
 
     if (openButton) {
         openButton->onClick.RemoveAllListeners();
