@@ -38,6 +38,8 @@ GameObject* MakeCell(GameObject* strip) {
     view->rouletteWeapon = ui::MakeImage(cell, "Skin", {50, 36, CellWidth - 100, 336}, {});
     view->_rarityName = ui::ShrinkToFit(
         ui::MakeLabel(cell, "RarityName", {20, 388, CellWidth - 40, 96}, "", 72, theme::Text, true));
+    // The reels run past too fast to read; the bar's colour speaks, and the drop list names the rarity.
+    view->_rarityName->decoration = true;
     return cell;
 }
 
