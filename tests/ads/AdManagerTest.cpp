@@ -237,6 +237,30 @@ TEST_F(AdFixture, ADueBreakWaitsUntilTheDropViewIsClosed) {
     EXPECT_TRUE(game.Shown(casekit::kCaseView));
 }
 
+// Three cases opened at once make a break due as three single openings do; it waits until the drop
+// list is closed.
+TEST_F(AdFixture, ADueBreakWaitsUntilTheDropListOfSeveralCasesIsClosed) {
+    Case* paid = nullptr;
+    for (Case* listed : CasesPanel::ListedCases())
+        if (listed->CasePrice > 0 && (!paid || listed->CasePrice < paid->CasePrice)) paid = listed;
+    ASSERT_NE(paid, nullptr);
+    PlayerData::SetMoney(paid->CasePrice * 10);
+    casekit::ShowCase(game, paid->CaseName);
+    ASSERT_TRUE(game.Tap(casekit::kInfo + "/Count3"));
+    ASSERT_TRUE(game.Tap(casekit::kInfo + "/OpenButton"));
+    const std::string dropList = "Game/Overlay/DropListWindow";
+    for (int i = 0; i < 12 * 60 && !game.Shown(dropList); ++i) Settle(0);
+    ASSERT_TRUE(game.Shown(dropList));
+    Settle(4);
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 3);
+    EXPECT_FALSE(game.Shown(kBreak));
+    ASSERT_TRUE(game.Tap(dropList + "/KeepAllButton"));
+    Settle(0.5);
+    EXPECT_TRUE(game.Shown(kBreak));
+    EXPECT_FALSE(game.Shown(dropList));
+    EXPECT_TRUE(game.Shown(casekit::kCaseView));
+}
+
 // The daily offers paid by an advert are claimed only when the advert pays.
 class AdvertOffer : public AdFixture {
 protected:
