@@ -47,7 +47,8 @@ void GameManager::Awake() {
         }
 
     auto& engine = GetEngine();
-    for (auto* event : {&engine.OnPause, &engine.OnResume, &engine.OnQuit})
+    _subscriptions.emplace_back(&engine.OnPause, engine.OnPause.Subscribe([this] { SaveSettledCopy(); }));
+    for (auto* event : {&engine.OnResume, &engine.OnQuit})
         _subscriptions.emplace_back(event, event->Subscribe([this] { Save(); }));
 }
 
@@ -91,14 +92,26 @@ void GameManager::Subscribe() {
 
 ::Save GameManager::Load() { return _file.Load(_pendingAlert, Now()); }
 
-void GameManager::Save() {
+void GameManager::Save() { Write(false); }
+
+void GameManager::SaveSettledCopy() { Write(true); }
+
+void GameManager::Write(bool settledCopy) {
     if (_savingStopped) return;
     std::string error;
     // The day's first write keeps the file it replaces; a failed copy must not stop the save itself.
     if (!_backups.KeepDaily(Now(), error))
         ShowAlert("Today's backup of your save could not be made: " + error);
     error.clear();
-    if (!_file.Write(error)) ShowAlert("Your progress could not be saved: " + error);
+    bool written = false;
+    if (settledCopy) {
+        ::Save record = SaveFile::LiveRecord();
+        PlayerData::OnSettleCopy.Invoke(record);
+        written = _file.WriteRecord(record, error);
+    } else {
+        written = _file.Write(error);
+    }
+    if (!written) ShowAlert("Your progress could not be saved: " + error);
 }
 
 DateText::LocalSeconds GameManager::Now() const { return _hooks.now ? _hooks.now() : LocalNow(); }

@@ -15,6 +15,7 @@ void PlayerData::Reset() {
     OnAvatarChanged.Clear();
     OnExpChanged.Clear();
     OnRankUp.Clear();
+    OnSettleCopy.Clear();
     Save = ::Save();
     WeaponsList.clear();
     UpgraderGamesHistory.clear();

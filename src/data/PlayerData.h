@@ -14,6 +14,10 @@ public:
     static inline engine::Event<> OnAvatarChanged;
     static inline engine::Event<> OnExpChanged;
     static inline engine::Event<> OnRankUp;
+    // Raised on a copy of the save record (skins and upgrader history filled in) before the pause
+    // notice writes it: every action under way adds to the copy what it will come to, as a quit at
+    // this moment would leave it, and the live state stays as it is.
+    static inline engine::Event<::Save&> OnSettleCopy;
     static inline ::Save Save;
     // The owned skins, matched by identity; new skins are appended, so this is the order of acquisition.
     static inline std::vector<WeaponSavePtr> WeaponsList;

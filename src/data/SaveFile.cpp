@@ -157,7 +157,22 @@ bool SaveFile::Write(std::string& error) {
     }
     PlayerData::Save.Weapons = PlayerData::WeaponsList;
     PlayerData::Save.UpgraderHistory = PlayerData::UpgraderGamesHistory;
-    return WriteText(_path, SaveCodec::ToText(PlayerData::Save), error);
+    return WriteRecord(PlayerData::Save, error);
+}
+
+Save SaveFile::LiveRecord() {
+    Save record = PlayerData::Save;
+    record.Weapons = PlayerData::WeaponsList;
+    record.UpgraderHistory = PlayerData::UpgraderGamesHistory;
+    return record;
+}
+
+bool SaveFile::WriteRecord(const Save& record, std::string& error) {
+    if (_keepUnreadable) {
+        error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
+        return false;
+    }
+    return WriteText(_path, SaveCodec::ToText(record), error);
 }
 
 bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::string& error) {

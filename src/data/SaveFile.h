@@ -24,6 +24,10 @@ public:
     // Copies PlayerData's live lists into PlayerData::Save and writes it. False with the reason when the
     // write fails; the previous file then stays as it was.
     bool Write(std::string& error);
+    // The record a write takes from the live state: PlayerData::Save with copies of the live lists.
+    static Save LiveRecord();
+    // Writes that record (a copy, e.g. with the actions under way settled); the live state is untouched.
+    bool WriteRecord(const Save& record, std::string& error);
 
     // The whole text to a temporary file of this write beside the path ("<name>.tmp-<pid>-<n>", created
     // new), flushed to disk, then renamed over the path; the temporary file is removed on failure.

@@ -98,3 +98,8 @@ void TestGame::Restart() {
     _boot.reset();
     Boot();
 }
+
+void TestGame::Kill() {
+    _boot.reset();
+    Boot();
+}
