@@ -37,6 +37,11 @@ void GameManager::Awake() {
     _file.RemoveStaleTemporaries();
     _backups = SaveBackups(_savePath);
     PlayerData::Save = _file.Exists() ? Load() : ::Save();
+    if (_file.Denied()) {
+        // Nothing is written and the game ends: the player's real save stays as it is.
+        StopSaving();
+        GetEngine().RequestQuit();
+    }
     Subscribe();
     PlayerData::InvokeAll();
     Data::BPCurrentLevel = nullptr;

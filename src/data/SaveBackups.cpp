@@ -7,6 +7,7 @@
 #include "data/JsonReader.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFile.h"
+#include "engine/FileRead.h"
 
 namespace fs = std::filesystem;
 
@@ -16,20 +17,11 @@ constexpr const char* kPrefix = "save-";
 constexpr const char* kExtension = ".json";
 
 bool ReadText(const fs::path& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        error = path.string() + " is not a file that can be read";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    if (!file) {
-        error = "could not read " + path.string();
-        return false;
-    }
-    text = whole.str();
-    return true;
+    std::string reason;
+    if (engine::ReadFile(path, engine::FileLimit::kSave, text, reason) == engine::FileReadStatus::Read)
+        return true;
+    error = "could not read " + path.string() + ": " + reason;
+    return false;
 }
 
 // The game's own reader decides: a text it would not load is never put in the save's place.

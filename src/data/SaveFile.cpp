@@ -15,32 +15,12 @@
 #include "data/PlayerData.h"
 #include "data/SafeText.h"
 #include "data/SaveCodec.h"
+#include "engine/FileRead.h"
 #include "engine/TextMarkup.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        reason = "not a regular file";
-        return false;
-    }
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    text.clear();
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) reason = "read error";
-    return !failed;
-}
 
 bool WriteAll(int fd, const std::string& text) {
     const char* data = text.data();
@@ -83,7 +63,18 @@ bool SaveFile::Exists() const {
 Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     alert.clear();
     std::string text, reason;
-    if (ReadWhole(_path, text, reason)) {
+    const engine::FileReadStatus status = engine::ReadFile(_path, engine::FileLimit::kSave, text, reason);
+    if (status == engine::FileReadStatus::Denied) {
+        // Not a broken save: setting it aside or writing a new game over it would lose it.
+        _keepUnreadable = true;
+        _denied = true;
+        std::cerr << "lootline: " << SafeText::Printable(_path.string())
+                  << " could not be read: " << SafeText::Printable(reason)
+                  << "; the game ends without writing anything" << std::endl;
+        alert = DeniedAlert(_path);
+        return Save();
+    }
+    if (status == engine::FileReadStatus::Read) {
         try {
             std::vector<JsonCursor::Mend> mends;
             Save save = SaveCodec::FromText(text, _path.filename().string(), &mends);
@@ -98,6 +89,12 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     }
     alert = SetAside(now, reason);
     return Save();
+}
+
+std::string SaveFile::DeniedAlert(const fs::path& path) {
+    return "Your saved game " + Shown(path) +
+           " may not be read (permission denied). The game closes without writing anything, so that "
+           "nothing is lost; give the file back its read and write permission and start again.";
 }
 
 std::string SaveFile::MendedAlert(const std::vector<JsonCursor::Mend>& mends) {

@@ -15,9 +15,10 @@ public:
     // Something (even something unreadable) stands at the path.
     bool Exists() const;
 
-    // Reads the file into a new Save and appends its skins and upgrader history to PlayerData's live
-    // lists. Values out of their ranges are mended (the rest of the file is kept) and `alert` says what
-    // was mended. A file that cannot be read or is not JSON of the save's shape is moved aside as
+    // Reads the file (through engine::ReadFile, so a FIFO or a huge file is refused) into a new Save and
+    // appends its skins and upgrader history to PlayerData's live lists. Values out of their ranges are
+    // mended (the rest of the file is kept) and `alert` says what was mended. A file that cannot be read or
+    // is not JSON of the save's shape is moved aside as
     // "<name>.unreadable-YYYYMMDD-HHMMSS.json" (stamped with `now`), a new player's Save is returned and
     // `alert` says so; otherwise `alert` is left empty.
     Save Load(std::string& alert, DateText::LocalSeconds now);
@@ -38,6 +39,10 @@ public:
     static void Mend(Save& save, std::vector<JsonCursor::Mend>* mends = nullptr);
     // The one message that tells the player what was mended.
     static std::string MendedAlert(const std::vector<JsonCursor::Mend>& mends);
+    // The message for a save this user may not read; the game then ends without writing.
+    static std::string DeniedAlert(const std::filesystem::path& path);
+    // The last Load found a save it may not read: it was left as it is and nothing will be written.
+    bool Denied() const { return _denied; }
 
     // Removes temporary files left by writers that were killed mid-write. Only for the one game that
     // holds the data folder.
@@ -49,5 +54,6 @@ private:
     std::string SetAside(DateText::LocalSeconds now, const std::string& reason);
 
     std::filesystem::path _path;
-    bool _keepUnreadable = false;  // an unreadable file we could not move aside must not be replaced
+    bool _keepUnreadable = false;
+    bool _denied = false;  // an unreadable file we could not move aside must not be replaced
 };

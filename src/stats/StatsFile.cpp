@@ -1,10 +1,12 @@
 #include "stats/StatsFile.h"
 
-#include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "data/SafeText.h"
 #include "data/SaveFile.h"
+#include "engine/FileRead.h"
 
 using nlohmann::json;
 
@@ -67,11 +69,15 @@ bool StatsFile::FromText(const std::string& text, StatsRecord& record) {
 
 StatsRecord StatsFile::Load(const std::filesystem::path& path) {
     StatsRecord record;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return record;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!FromText(text.str(), record)) return StatsRecord{};
+    std::string text, reason;
+    const auto status = engine::ReadFile(path, engine::FileLimit::kStatistics, text, reason);
+    if (status == engine::FileReadStatus::Missing) return record;
+    if (status != engine::FileReadStatus::Read) {
+        std::cerr << "lootline: " << SafeText::Printable(path.string()) << " could not be read (" << reason
+                  << "); the statistics start afresh" << std::endl;
+        return record;
+    }
+    if (!FromText(text, record)) return StatsRecord{};
     return record;
 }
 
