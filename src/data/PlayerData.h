@@ -26,11 +26,12 @@ public:
     static inline bool SoundState = true;  // never saved
 
     static float Money() { return Save.Money; }
-    // Stores the balance, then raises OnMoneyChanged.
+    // Stores the balance held to [0, kMaxMoney] (a value that is not a number leaves it as it was), then
+    // raises OnMoneyChanged.
     static void SetMoney(float value);
     static float Exp() { return Save.Exp; }
     // Stores the experience and raises nothing: the bar catches up when the home window opens.
-    static void SetExp(float value) { Save.Exp = value; }
+    static void SetExp(float value);
 
     // OnMoneyChanged, then OnAvatarChanged.
     static void InvokeAll();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -242,6 +244,21 @@ void Hold(std::int32_t& value, std::int64_t low, std::int64_t high, const std::s
     value = static_cast<std::int32_t>(held);
 }
 
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Holds value to [low, high]; a value that is not a number becomes `low`.
+void HoldFloat(float& value, float low, float high, const std::string& path, const std::string& member,
+               Mends* mends) {
+    const float held = std::isnan(value) ? low : std::clamp(value, low, high);
+    if (held == value) return;
+    if (mends) mends->push_back({path, member, FloatText(value), FloatText(held)});
+    value = held;
+}
+
 std::int64_t LastIndex(std::size_t size) { return static_cast<std::int64_t>(size) - 1; }
 
 }  // namespace
@@ -284,5 +301,17 @@ void SaveFile::Mend(Save& save, std::vector<JsonCursor::Mend>* mends) {
         std::min({config.RankIcons.size(), config.RankNames.size(), config.RanksMaxExp.size()});
     Hold(save.Level, 0, LastIndex(ranks), "Level", "Level", mends);
     Hold(save.TotalOpened, 0, INT32_MAX, "TotalOpened", "TotalOpened", mends);
+
+    HoldFloat(save.Money, 0, kMaxMoney, "Money", "Money", mends);
+    HoldFloat(save.Exp, 0, kMaxMoney, "Exp", "Exp", mends);
+    HoldFloat(save.CasinoProfit, -kMaxMoney, kMaxMoney, "CasinoProfit", "CasinoProfit", mends);
+    for (std::size_t i = 0; i < save.Weapons.size(); ++i) {
+        const auto& skin = save.Weapons[i];
+        if (!skin) continue;
+        const std::string at = "Weapons[" + std::to_string(i) + "]";
+        HoldFloat(skin->Price, 0, kMaxPrice, at + ".Price", "Price", mends);
+        HoldFloat(skin->SkinFloat, 0, 1, at + ".SkinFloat", "SkinFloat", mends);
+    }
     if (!save.BestDrop) save.BestDrop = std::make_shared<WeaponSave>(std::string());
+    HoldFloat(save.BestDrop->Price, 0, kMaxPrice, "BestDrop.Price", "Price", mends);
 }

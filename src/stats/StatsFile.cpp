@@ -1,10 +1,13 @@
 #include "stats/StatsFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "data/SafeText.h"
+#include "data/Save.h"
 #include "data/SaveFile.h"
 #include "engine/FileRead.h"
 
@@ -31,13 +34,23 @@ std::string StatsFile::ToText(const StatsRecord& record) {
     return root.dump();
 }
 
+namespace {
+// A number of the file held to [low, high]: a hand-edited value near or past the float limits would
+// make the charts' arithmetic endless.
+double Held(const json& value, double low, double high) {
+    const double read = value.get<double>();
+    return std::isfinite(read) ? std::clamp(read, low, high) : low;
+}
+}  // namespace
+
 bool StatsFile::FromText(const std::string& text, StatsRecord& record) {
     try {
         const json root = json::parse(text);
         StatsRecord read;
         read.balanceSteps = root.at("BalanceSteps").get<std::int64_t>();
         for (const auto& point : root.at("Balance"))
-            read.balance.push_back({point.at(0).get<std::int64_t>(), point.at(1).get<float>()});
+            read.balance.push_back({point.at(0).get<std::int64_t>(),
+                                    static_cast<float>(Held(point.at(1), -kMaxMoney, kMaxMoney))});
         const auto drops = root.at("DropsByRarity");
         if (drops.size() != read.dropsByRarity.size()) return false;
         for (std::size_t i = 0; i < drops.size(); ++i) read.dropsByRarity[i] = drops[i].get<std::int64_t>();
@@ -47,14 +60,14 @@ bool StatsFile::FromText(const std::string& text, StatsRecord& record) {
             const auto name = StatSourceName(static_cast<StatSource>(s));
             if (!flows.contains(name)) continue;  // a source the file's writer did not know yet
             auto& flow = read.flows[static_cast<std::size_t>(s)];
-            flow.won = flows[name].at("Won").get<double>();
-            flow.lost = flows[name].at("Lost").get<double>();
+            flow.won = Held(flows[name].at("Won"), 0, 1e300);
+            flow.lost = Held(flows[name].at("Lost"), 0, 1e300);
         }
         for (const auto& drop : root.at("Dearest")) {
             const int rarity = drop.at("Rarity").get<int>();
             if (rarity < 0 || rarity >= kRarityCount) return false;
             read.dearest.push_back({drop.at("Name").get<std::string>(), static_cast<WeaponRarity>(rarity),
-                                    drop.at("Price").get<float>()});
+                                    static_cast<float>(Held(drop.at("Price"), 0, kMaxPrice))});
         }
         // A hand-edited file is held to the same bounds the game keeps.
         if (read.balance.size() > StatsRecord::MAX_BALANCE_POINTS ||
