@@ -36,6 +36,7 @@ void GameManager::Awake() {
     _file = SaveFile(_savePath);
     _file.RemoveStaleTemporaries();
     _backups = SaveBackups(_savePath);
+    _backups.Prune();  // a kill between a copy and its pruning left one too many
     PlayerData::Save = _file.Exists() ? Load() : ::Save();
     if (_file.Denied()) {
         // Nothing is written and the game ends: the player's real save stays as it is.

@@ -221,11 +221,27 @@ bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::str
     return true;
 }
 
+bool SaveFile::IsTemporary(const std::string& name) {
+    // "<name>.tmp-<pid>-<n>", as WriteText makes them
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string tail = name.substr(mark + std::char_traits<char>::length(kTemporaryMark));
+    const auto dash = tail.find('-');
+    const auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return dash != std::string::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
 void SaveFile::RemoveStaleTemporaries() const {
-    const std::string prefix = _path.filename().string() + kTemporaryMark;
+    // Every file the game writes safely lives in the save's folder or its backups: the save, the
+    // statistics, the preferences and the backup copies.
+    const fs::path folder = _path.parent_path();
     std::error_code ec;
-    for (fs::directory_iterator it(_path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+    for (const fs::path& where : {folder, folder / "backups"})
+        for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
+            if (IsTemporary(it->path().filename().string()) && it->is_regular_file(ec))
+                fs::remove(it->path(), ec);
 }
 
 namespace {

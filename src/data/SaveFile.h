@@ -44,9 +44,11 @@ public:
     // The last Load found a save it may not read: it was left as it is and nothing will be written.
     bool Denied() const { return _denied; }
 
-    // Removes temporary files left by writers that were killed mid-write. Only for the one game that
-    // holds the data folder.
+    // Removes temporary files left by writers that were killed mid-write, of every file written safely
+    // beside the save and in its backups folder. Only for the one game that holds the data folder.
     void RemoveStaleTemporaries() const;
+    // A name WriteText gives its temporary files.
+    static bool IsTemporary(const std::string& name);
 
     static constexpr const char* kTemporaryMark = ".tmp-";
 

@@ -278,6 +278,20 @@ TEST_F(SaveFileTest, EveryWriteHasATemporaryFileOfItsOwnAndStaleOnesAreCleared) 
     EXPECT_NE(ReadFile(SavePath()).find("\"Money\""), std::string::npos);
 }
 
+// Only the save's leftovers were once removed: those of the statistics, the preferences and the backup
+// copies piled up.
+TEST_F(SaveFileTest, LeftoversOfEverySafelyWrittenFileAreRemovedAtStart) {
+    const fs::path folder = SavePath().parent_path();
+    fs::create_directories(folder / "backups");
+    const fs::path leftovers[] = {folder / "stats.json.tmp-4242-1", folder / "preferences.json.tmp-17-3",
+                                  folder / "backups" / "save-20261223-100000-n4.json.tmp-99-12"};
+    for (const auto& leftover : leftovers) WriteFile(leftover, "{");
+    WriteFile(folder / "backups" / "notes.tmp-1", "mine");
+    SaveFile(SavePath()).RemoveStaleTemporaries();
+    for (const auto& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    EXPECT_TRUE(fs::exists(folder / "backups" / "notes.tmp-1"));
+}
+
 TEST_F(SaveFileTest, AHostileValueCostsOnlyItselfAndThePlayerIsToldOnce) {
     const std::string good = SaveCodec::ToText([] {
         Save save;
