@@ -77,7 +77,7 @@ WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQu
 
 void WeaponManager::Fill(const WeaponSave& weaponSave) {
     const Weapon& weapon = *weaponSave.Weapon;
-    if (_title) _title->SetText(SkinTitle(weapon, weapon.CollectionName));
+    if (_title) _title->SetMarkup(SkinTitle(weapon, weapon.CollectionName));
     if (_price) _price->SetText(NumberText::Format(weaponSave.Price) + " $");
     if (_collectionIcon) {
         auto it = Data::CollectionsSprites.find(weapon.CollectionName);

@@ -91,21 +91,23 @@ bool SaveBackups::KeepDaily(DateText::LocalSeconds now, std::string& error) {
     const auto today = std::chrono::floor<std::chrono::days>(now);
     for (const Backup& backup : List())
         if (std::chrono::floor<std::chrono::days>(backup.made) == today) return true;
-    return KeepNow(now, error);
+    std::error_code ec;
+    if (!fs::is_regular_file(_savePath, ec)) return true;  // a new player has nothing to keep yet
+    return Copy(now, false, error);
 }
 
 bool SaveBackups::KeepNow(DateText::LocalSeconds now, std::string& error) {
     std::error_code ec;
     if (!fs::is_regular_file(_savePath, ec)) return true;  // a new player has nothing to keep yet
-    return Copy(now, error);
+    return Copy(now, true, error);
 }
 
-bool SaveBackups::Copy(DateText::LocalSeconds now, std::string& error) {
+bool SaveBackups::Copy(DateText::LocalSeconds now, bool unlessNewest, std::string& error) {
     std::string text;
     if (!ReadText(_savePath, text, error)) return false;
     const auto backups = List();
     // The newest copy already holds this very save (a restore right after the day's copy): one is enough.
-    if (!backups.empty()) {
+    if (unlessNewest && !backups.empty()) {
         std::string newest, ignored;
         if (ReadText(backups.front().path, newest, ignored) && newest == text) return true;
     }

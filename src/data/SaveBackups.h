@@ -32,7 +32,8 @@ public:
     // Before the day's first write: copies the save file as it stands (nothing when there is none or a
     // copy of that day exists). False with the reason when the copy failed; the save goes on regardless.
     bool KeepDaily(DateText::LocalSeconds now, std::string& error);
-    // Copies the save file as it stands now, whatever the day (before a restore or an import).
+    // Copies the save file as it stands now, whatever the day (before a restore or an import), unless
+    // the newest copy holds it already.
     bool KeepNow(DateText::LocalSeconds now, std::string& error);
 
     // Reads `source` with the game's save reader; only when it loads is the current save kept as a
@@ -51,7 +52,8 @@ public:
     void Prune() const;
 
 private:
-    bool Copy(DateText::LocalSeconds now, std::string& error);
+    // `unlessNewest`: nothing when the newest copy holds this very text.
+    bool Copy(DateText::LocalSeconds now, bool unlessNewest, std::string& error);
 
     std::filesystem::path _savePath;
     std::filesystem::path _folder;

@@ -46,7 +46,7 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
     // The start-up and save messages name files: in the small type they fit the alert card.
     hooks.showAlert = [](const std::string& text) {
-        Alert::Show("<size=" + std::to_string(static_cast<int>(theme::Small)) + ">" + text + "</size>");
+        Alert::ShowMarkup("<size=" + std::to_string(static_cast<int>(theme::Small)) + ">" + text + "</size>");
     };
     hooks.skinSelected = &Contract::OnSkinSelected;
     hooks.marketDataInitialize = [] { MarketData::Initialize(); };

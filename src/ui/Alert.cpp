@@ -17,9 +17,13 @@ void ShowFromStart(engine::GameObject* panel) {
 
 void Alert::Awake() { RegisterInstance(this); }
 
-void Alert::Show(const std::string& text) {
+void Alert::Show(const std::string& text) { ShowText(text, false); }
+
+void Alert::ShowMarkup(const std::string& text) { ShowText(text, true); }
+
+void Alert::ShowText(const std::string& text, bool markup) {
     if (!Instance) return;
-    if (Instance->_alertionText) Instance->_alertionText->SetText(text);
+    if (auto* label = Instance->_alertionText) markup ? label->SetMarkup(text) : label->SetText(text);
     ShowFromStart(Instance->_alertionPanel);
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.AlertSound);
 }

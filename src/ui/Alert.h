@@ -18,8 +18,14 @@ public:
     engine::Image* _notificationIcon = nullptr;
 
     // Through Instance; the panels hide themselves a short time later (their animation).
+    // The text as it is.
     static void Show(const std::string& text);
+    // An authored text with size markup; any player or file part in it went through TextMarkup::Literal.
+    static void ShowMarkup(const std::string& text);
     static void ShowNotification(const std::string& text, engine::Sprite icon);
 
     void Awake() override;
+
+private:
+    static void ShowText(const std::string& text, bool markup);
 };
