@@ -53,9 +53,11 @@ void GameManager::Awake() {
         }
 
     auto& engine = GetEngine();
-    _subscriptions.emplace_back(&engine.OnPause, engine.OnPause.Subscribe([this] { SaveSettledCopy(); }));
-    for (auto* event : {&engine.OnResume, &engine.OnQuit})
-        _subscriptions.emplace_back(event, event->Subscribe([this] { Save(); }));
+    // While the game runs, a write holds what a quit at that moment would leave; the quit writes the state
+    // its own settling left.
+    for (auto* event : {&engine.OnPause, &engine.OnResume})
+        _subscriptions.emplace_back(event, event->Subscribe([this] { SaveSettledCopy(); }));
+    _subscriptions.emplace_back(&engine.OnQuit, engine.OnQuit.Subscribe([this] { Save(); }));
 }
 
 void GameManager::Start() {

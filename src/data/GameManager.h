@@ -58,7 +58,7 @@ public:
     ::Save Load();
     // Writes the save file; a failure is told to the player and leaves the previous file as it was.
     void Save();
-    // The pause notice's write: what a quit at this moment would leave, every action under way
+    // The pause and resume notices' write: what a quit at this moment would leave, every action under way
     // settled in a copy of the record (PlayerData::OnSettleCopy); the live game goes on unchanged.
     void SaveSettledCopy();
 

@@ -9,6 +9,7 @@
 #include "cases/WeaponManager.h"
 #include "casino/CasinoTestKit.h"
 #include "data/SkinInstances.h"
+#include "engine/Engine.h"
 #include "engine/Random.h"
 #include "shop/ShopTestKit.h"
 #include "trade/Upgrader.h"
@@ -113,6 +114,9 @@ TEST_P(PauseThenKillTest, WhatWasPaidIsInTheSaveThePauseWrote) {
     const float liveMoney = PlayerData::Money();
 
     game.Pause();
+    // The focus coming back writes too (a window's blip): still what a quit would leave.
+    game.Engine().QueueInput({engine::InputEvent::Type::Resume});
+    game.Frames(1);
     // The live game goes on unchanged: nothing was given yet, and the action still runs.
     EXPECT_EQ(PlayerData::WeaponsList.size(), skinsBefore);
     EXPECT_FLOAT_EQ(PlayerData::Money(), liveMoney);
