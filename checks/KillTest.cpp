@@ -59,8 +59,10 @@ pid_t Start(const std::string& game, const fs::path& folder, const fs::path& scr
             execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script", file.c_str(),
                   static_cast<char*>(nullptr));
         else
+            // Offline: the advert network's thread would hand over its loads at frames of the machine's
+            // choosing, and the pause run and its quit twin must draw the very same random numbers.
             execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script", file.c_str(),
-                  "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", static_cast<char*>(nullptr));
+                  "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", "--offline", static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
