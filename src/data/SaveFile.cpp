@@ -18,7 +18,6 @@
 #include "data/SafeText.h"
 #include "data/SaveCodec.h"
 #include "engine/FileRead.h"
-#include "engine/TextMarkup.h"
 
 namespace fs = std::filesystem;
 
@@ -44,10 +43,8 @@ void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
     if (values.size() < size) values.resize(size, fill);
 }
 
-// A file's name as a message shows it: valid UTF-8, never markup.
-std::string Shown(const fs::path& path) {
-    return engine::TextMarkup::Literal(SafeText::Printable(path.filename().string()));
-}
+// A file's name as a message shows it: valid UTF-8 (the message label shows it literally).
+std::string Shown(const fs::path& path) { return SafeText::Printable(path.filename().string()); }
 
 bool Inside(std::int32_t index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -119,8 +116,7 @@ std::string SaveFile::MendedAlert(const std::vector<JsonCursor::Mend>& mends) {
         list += count == 1 ? " " + mend->from + " \u2192 " + mend->to : " \u00D7" + std::to_string(count);
     }
     if (groups.size() > kShown) list += " and " + std::to_string(groups.size() - kShown) + " more";
-    return "Values out of range in your save were mended: " +
-           engine::TextMarkup::Literal(SafeText::Printable(list)) + ".";
+    return "Values out of range in your save were mended: " + SafeText::Printable(list) + ".";
 }
 
 std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& reason) {

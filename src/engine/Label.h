@@ -39,6 +39,8 @@ public:
     bool showCaret = false;  // set by an InputField while focused
     // Whether the text is read as markup: set by SetText (no) and SetMarkup (yes).
     bool richText = false;
+    // Drawn for the look, not to be read (a watermark, a badge's letter): may be under the reading size.
+    bool decoration = false;
 
     void Draw(DrawList& list, const Placement& where) override;
 

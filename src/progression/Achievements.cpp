@@ -28,7 +28,8 @@ void Achievements::Notify() {
         if (_checkMark) _checkMark->SetActive(true);
         const auto id = static_cast<std::size_t>(achievement->Id);
         if (achievement->Id < 0 || id >= notified.size() || notified[id]) continue;
-        Alert::ShowNotification("Achievement unlocked!", Data::Config.AchieveNotification);
+        Alert::ShowNotification("Achievement unlocked: " + achievement->Title,
+                                Data::Config.AchieveNotification);
         notified[id] = true;
     }
     if (!waiting && _checkMark) _checkMark->SetActive(false);

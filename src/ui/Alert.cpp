@@ -17,14 +17,17 @@ void ShowFromStart(engine::GameObject* panel) {
 
 void Alert::Awake() { RegisterInstance(this); }
 
-void Alert::Show(const std::string& text) { ShowText(text, false); }
-
-void Alert::ShowMarkup(const std::string& text) { ShowText(text, true); }
-
-void Alert::ShowText(const std::string& text, bool markup) {
+void Alert::Show(const std::string& text) {
     if (!Instance) return;
-    if (auto* label = Instance->_alertionText) markup ? label->SetMarkup(text) : label->SetText(text);
+    if (Instance->_alertionText) Instance->_alertionText->SetText(text);
     ShowFromStart(Instance->_alertionPanel);
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.AlertSound);
+}
+
+void Alert::ShowMessage(const std::string& text) {
+    if (!Instance) return;
+    if (Instance->_messageText) Instance->_messageText->SetText(text);
+    ShowFromStart(Instance->_messagePanel);
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.AlertSound);
 }
 

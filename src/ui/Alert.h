@@ -13,6 +13,8 @@ class Alert : public engine::Component, public engine::SingleInstance<Alert> {
 public:
     engine::GameObject* _alertionPanel = nullptr;
     engine::Label* _alertionText = nullptr;
+    engine::GameObject* _messagePanel = nullptr;  // the larger card for long messages
+    engine::Label* _messageText = nullptr;
     engine::GameObject* _notificationPanel = nullptr;
     engine::Label* _notificationText = nullptr;
     engine::Image* _notificationIcon = nullptr;
@@ -20,12 +22,9 @@ public:
     // Through Instance; the panels hide themselves a short time later (their animation).
     // The text as it is.
     static void Show(const std::string& text);
-    // An authored text with size markup; any player or file part in it went through TextMarkup::Literal.
-    static void ShowMarkup(const std::string& text);
+    // A message too long for the alert's strip (a save set aside, a write that failed), in a larger card.
+    static void ShowMessage(const std::string& text);
     static void ShowNotification(const std::string& text, engine::Sprite icon);
 
     void Awake() override;
-
-private:
-    static void ShowText(const std::string& text, bool markup);
 };
