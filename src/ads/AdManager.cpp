@@ -32,7 +32,25 @@ struct AdManager::Bridge {
     }
 };
 
-void AdManager::Awake() { RegisterInstance(this); }
+void AdManager::Awake() {
+    RegisterInstance(this);
+    _settleEvent = &GetEngine().OnSettle;
+    _settleToken = _settleEvent->Subscribe([this] { SettleEarnedReward(); });
+}
+
+void AdManager::OnDestroy() {
+    if (_settleEvent) _settleEvent->Unsubscribe(_settleToken);
+    _settleEvent = nullptr;
+}
+
+void AdManager::SettleEarnedReward() {
+    if (!_rewardEarned || !_reward) return;
+    const bool opensCase = _rewardType == AdReward::Case;
+    PayReward();
+    _rewardEarned = false;
+    // The quit settles what is under way in the order it subscribed; this opening starts only now.
+    if (opensCase && CaseOpen::Instance) CaseOpen::Instance->SkipToEnd();
+}
 
 AdManager::~AdManager() {
     if (!_bridge) return;

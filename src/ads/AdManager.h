@@ -12,6 +12,7 @@
 #include "ads/AdReward.h"
 #include "data/WeaponSave.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Routine.h"
@@ -53,7 +54,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     ~AdManager() override;
+
+    // The game is closing: a reward already earned by an advert still on screen is paid now (a case it
+    // opens runs to its end at once), as closing the advert would have paid it.
+    void SettleEarnedReward();
 
 private:
     // One loaded advert and the handlers attached to its events, in attachment order.
@@ -106,4 +112,6 @@ private:
     bool _isNowShowing = false;
     float _totalActionsValue = 0;
     std::shared_ptr<Bridge> _bridge;
+    engine::Event<>* _settleEvent = nullptr;
+    engine::Event<>::Token _settleToken = 0;
 };

@@ -12,8 +12,10 @@
 #include "app/SaveTransfer.h"
 #include "app/ScreenshotCanvas.h"
 #include "casino/CrashPoint.h"
+#include "data/SaveFile.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
 #include "engine/sdl/MixerAudio.h"
@@ -127,6 +129,12 @@ int App::Run(std::ostream& out, std::ostream& err) {
         return SaveTransfer::Import(
             device->DataFolder(), _options.importSave,
             std::chrono::floor<std::chrono::seconds>(_options.now ? *_options.now : device->Now()), out, err);
+
+    // A save this user may not read is no broken save: the game says so and ends without writing.
+    if (const auto save = device->DataFolder() / "save.json"; engine::ReadDenied(save)) {
+        err << "lootline: " << SaveFile::DeniedAlert(save) << "\n";
+        return 1;
+    }
 
     if (!_options.headless && !DisplayNamed()) {
         err << "no display found: set DISPLAY, or run with --headless\n";

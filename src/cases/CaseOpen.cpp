@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "ads/AdManager.h"
 #include "cases/CasesPanel.h"
@@ -12,6 +13,7 @@
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
+#include "data/SkinInstances.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
@@ -35,11 +37,60 @@ void CaseOpen::Awake() {
     });
     // A quit first runs a paid opening to the end it was moving to, so the save holds its drop.
     _settleToken = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });
+    _copyToken = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
+    _subscribed = true;
 }
 
 void CaseOpen::OnDestroy() {
+    if (!_subscribed) return;
+    _subscribed = false;
     GetEngine().OnKey.Unsubscribe(_keys);
     GetEngine().OnSettle.Unsubscribe(_settleToken);
+    PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+}
+
+// A scene torn down whole frees its objects without OnDestroy; the class-wide event must forget this one.
+CaseOpen::~CaseOpen() {
+    if (_subscribed) PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+}
+
+WeaponPtr CaseOpen::PendingDrop() {
+    if (!IsScrolling || !_scroll.IsPlaying() || !parent || !_opened) return nullptr;
+    struct Kept {
+        engine::GameObject* cell;
+        float x;
+        WeaponPtr skin;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        engine::GameObject* cell = parent->GetChild(i);
+        auto* viewer = cell->GetComponent<RouletteWeaponViewer>();
+        kept.push_back({cell, cell->LocalPosition().x, viewer ? viewer->RouletteWeapon : nullptr});
+    }
+    const float from = parent->LocalPosition().x;
+    parent->SetLocalX(_scrollTarget);
+    OnScrollUpdate(_opened, _highChances);
+    RouletteWeaponViewer* under = CellUnderLine();
+    WeaponPtr skin = under ? under->RouletteWeapon : nullptr;
+    parent->SetLocalX(from);
+    for (const Kept& k : kept) {
+        k.cell->SetLocalX(k.x);
+        auto* viewer = k.cell->GetComponent<RouletteWeaponViewer>();
+        if (viewer && viewer->RouletteWeapon != k.skin) viewer->InitializeWeapon(k.skin, _opened);
+    }
+    return skin;
+}
+
+void CaseOpen::SettleInto(Save& record) {
+    const WeaponPtr skin = PendingDrop();
+    if (!skin) return;
+    if (!_preparedDrop || _preparedDrop->Weapon != skin)
+        _preparedDrop = SkinInstances::InitWeaponSave(skin, false, false);
+    record.Weapons.push_back(_preparedDrop);
+    SkinInstances::BookBestDrop(record, _preparedDrop);
+    auto& collected = record.CollectorWeapons;
+    if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
+        collected.push_back(skin->Id);
 }
 
 void CaseOpen::SkipToEnd() {
@@ -82,8 +133,12 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
 
     IsScrolling = true;
     _advertPaid = highChances;
+    _opened = currentCase;
+    _highChances = highChances;
+    _preparedDrop = nullptr;
     auto& random = engine::Random::Shared();
     const float target = random.Range(MIN_TARGET, MAX_TARGET);
+    _scrollTarget = target;
     const float duration = random.Range(MIN_DURATION, MAX_DURATION);
     _scroll =
         engine::Tween::MoveLocalX(parent, target, duration)
@@ -175,7 +230,9 @@ void CaseOpen::OnScrollComplete(Case* opened) {
             _look->Tint(_winFlash->color, skin->Rarity);
             _winFlash->gameObject()->SetActive(true);
         }
-        const WeaponSavePtr instance = OpeningBook::Dropped(*opened, skin);
+        // A pause during the strip already wrote this drop in its copy: the strip gives that instance.
+        const WeaponSavePtr instance =
+            OpeningBook::Dropped(*opened, skin, std::exchange(_preparedDrop, nullptr));
         WindowBase* from = nullptr;
         if (opened->CaseName == "Tollbrook")
             from = UIManager::Instance->GetWindow<SpecialCaseWindow>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Case.h"
+#include "data/Save.h"
 #include "data/Weapon.h"
 #include "data/WeaponRarity.h"
 #include "engine/Component.h"
@@ -63,6 +64,12 @@ public:
     // Hurries the running opening: the strip jumps to the end it was moving to and the opening ends
     // there as it would have (the same drop, the same draws); the ticks stop. Nothing when idle.
     void SkipToEnd();
+    // The skin the running strip will stop on, found by moving the strip to its end and back; the belt
+    // slots drawn on the way stay drawn, so the strip reaches that very skin. Nothing when idle.
+    WeaponPtr PendingDrop();
+    // A pause's copy of the save record gets the running opening's drop, as the hurry would make it
+    // (the same instance the strip then gives).
+    void SettleInto(Save& record);
 
     // The cells of the strip in child order.
     std::vector<RouletteWeaponViewer*> Cells() const;
@@ -74,6 +81,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    ~CaseOpen() override;
 
 private:
     RouletteWeaponViewer* CellUnderLine() const;
@@ -88,4 +96,10 @@ private:
     float _firstCellX = 0;              // the first cell's local x when the opening began
     engine::Event<engine::InputEvent::Type>::Token _keys = 0;
     engine::Event<>::Token _settleToken = 0;
+    int _copyToken = 0;
+    bool _subscribed = false;
+    Case* _opened = nullptr;  // the case of the running opening
+    bool _highChances = false;
+    float _scrollTarget = 0;
+    WeaponSavePtr _preparedDrop;  // the drop a pause's copy holds, kept for the strip's end
 };

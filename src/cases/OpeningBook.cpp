@@ -33,8 +33,12 @@ void OpeningBook::Opened(Case& opened, float paid) {
     }
 }
 
-WeaponSavePtr OpeningBook::Dropped(Case& opened, const WeaponPtr& skin) {
-    const WeaponSavePtr instance = SkinInstances::InitWeaponSave(skin, false, true);
+WeaponSavePtr OpeningBook::Dropped(Case& opened, const WeaponPtr& skin, WeaponSavePtr prepared) {
+    WeaponSavePtr instance = std::move(prepared);
+    if (instance && instance->Weapon == skin)
+        SkinInstances::BookBestDrop(PlayerData::Save, instance);
+    else
+        instance = SkinInstances::InitWeaponSave(skin, false, true);
     if (Statistics::Instance) Statistics::Instance->Dropped(*instance);
     auto& collected = PlayerData::Save.CollectorWeapons;
     if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())

@@ -12,7 +12,8 @@ public:
     // An opening began; `paid` is its share of the money taken (the money itself is taken by the caller).
     static void Opened(Case& opened, float paid);
     // The player's own drop of that opening: a new skin instance (not yet owned), counted as dropped.
-    static WeaponSavePtr Dropped(Case& opened, const WeaponPtr& skin);
+    // `prepared`: the instance a pause already wrote for this drop, given instead of a new one.
+    static WeaponSavePtr Dropped(Case& opened, const WeaponPtr& skin, WeaponSavePtr prepared = nullptr);
     // One skin drawn with the case's odds, as a cell of its strip is.
     static WeaponPtr Draw(const Case& opened);
 };

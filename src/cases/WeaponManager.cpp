@@ -1,5 +1,7 @@
 #include "cases/WeaponManager.h"
 
+#include <algorithm>
+
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
@@ -24,9 +26,28 @@ bool IsCaseWindow(WindowBase* window) {
 void WeaponManager::Awake() {
     RegisterInstance(this);
     _settleToken = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _copyToken = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
+    _subscribed = true;
 }
 
-void WeaponManager::OnDestroy() { GetEngine().OnSettle.Unsubscribe(_settleToken); }
+void WeaponManager::OnDestroy() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    GetEngine().OnSettle.Unsubscribe(_settleToken);
+    PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+}
+
+// A scene torn down whole frees its objects without OnDestroy; the class-wide event must forget this one
+// (the engine's own events go with the engine).
+WeaponManager::~WeaponManager() {
+    if (_subscribed) PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+}
+
+void WeaponManager::SettleInto(Save& record) const {
+    if (!_undecided) return;
+    auto& skins = record.Weapons;
+    if (std::find(skins.begin(), skins.end(), _undecided) == skins.end()) skins.push_back(_undecided);
+}
 
 void WeaponManager::Settle() {
     _settling = true;
@@ -57,7 +78,7 @@ WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQu
 
 void WeaponManager::Fill(const WeaponSave& weaponSave) {
     const Weapon& weapon = *weaponSave.Weapon;
-    if (_title) _title->SetText(SkinTitle(weapon, weapon.CollectionName));
+    if (_title) _title->SetMarkup(SkinTitle(weapon, weapon.CollectionName));
     if (_price) _price->SetText(NumberText::Format(weaponSave.Price) + " $");
     if (_collectionIcon) {
         auto it = Data::CollectionsSprites.find(weapon.CollectionName);

@@ -36,7 +36,13 @@ void GameManager::Awake() {
     _file = SaveFile(_savePath);
     _file.RemoveStaleTemporaries();
     _backups = SaveBackups(_savePath);
+    _backups.Prune();  // a kill between a copy and its pruning left one too many
     PlayerData::Save = _file.Exists() ? Load() : ::Save();
+    if (_file.Denied()) {
+        // Nothing is written and the game ends: the player's real save stays as it is.
+        StopSaving();
+        GetEngine().RequestQuit();
+    }
     Subscribe();
     PlayerData::InvokeAll();
     Data::BPCurrentLevel = nullptr;
@@ -47,8 +53,11 @@ void GameManager::Awake() {
         }
 
     auto& engine = GetEngine();
-    for (auto* event : {&engine.OnPause, &engine.OnResume, &engine.OnQuit})
-        _subscriptions.emplace_back(event, event->Subscribe([this] { Save(); }));
+    // While the game runs, a write holds what a quit at that moment would leave; the quit writes the state
+    // its own settling left.
+    for (auto* event : {&engine.OnPause, &engine.OnResume})
+        _subscriptions.emplace_back(event, event->Subscribe([this] { SaveSettledCopy(); }));
+    _subscriptions.emplace_back(&engine.OnQuit, engine.OnQuit.Subscribe([this] { Save(); }));
 }
 
 void GameManager::Start() {
@@ -91,14 +100,26 @@ void GameManager::Subscribe() {
 
 ::Save GameManager::Load() { return _file.Load(_pendingAlert, Now()); }
 
-void GameManager::Save() {
+void GameManager::Save() { Write(false); }
+
+void GameManager::SaveSettledCopy() { Write(true); }
+
+void GameManager::Write(bool settledCopy) {
     if (_savingStopped) return;
     std::string error;
     // The day's first write keeps the file it replaces; a failed copy must not stop the save itself.
     if (!_backups.KeepDaily(Now(), error))
         ShowAlert("Today's backup of your save could not be made: " + error);
     error.clear();
-    if (!_file.Write(error)) ShowAlert("Your progress could not be saved: " + error);
+    bool written = false;
+    if (settledCopy) {
+        ::Save record = SaveFile::LiveRecord();
+        PlayerData::OnSettleCopy.Invoke(record);
+        written = _file.WriteRecord(record, error);
+    } else {
+        written = _file.Write(error);
+    }
+    if (!written) ShowAlert("Your progress could not be saved: " + error);
 }
 
 DateText::LocalSeconds GameManager::Now() const { return _hooks.now ? _hooks.now() : LocalNow(); }

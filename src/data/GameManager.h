@@ -60,6 +60,9 @@ public:
     ::Save Load();
     // Writes the save file; a failure is told to the player and leaves the previous file as it was.
     void Save();
+    // The pause and resume notices' write: what a quit at this moment would leave, every action under way
+    // settled in a copy of the record (PlayerData::OnSettleCopy); the live game goes on unchanged.
+    void SaveSettledCopy();
 
     const std::filesystem::path& SavePath() const { return _savePath; }
     // A message for the player through the scene's message panel.
@@ -79,6 +82,7 @@ public:
 private:
     // The local time from the scene's clock (the device's), else the system's.
     DateText::LocalSeconds Now() const;
+    void Write(bool settledCopy);
     void MarketDataInitialize();
     void BattlepassHomeInit();
     void AchievementsNotify();

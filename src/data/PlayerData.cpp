@@ -1,8 +1,16 @@
 #include "data/PlayerData.h"
 
+#include <algorithm>
+#include <cmath>
+
 void PlayerData::SetMoney(float value) {
-    Save.Money = value;
+    // No sum can take the balance out of its range or make it other than a finite number.
+    if (!std::isnan(value)) Save.Money = std::clamp(value, 0.0f, kMaxMoney);
     OnMoneyChanged.Invoke();
+}
+
+void PlayerData::SetExp(float value) {
+    if (!std::isnan(value)) Save.Exp = std::clamp(value, 0.0f, kMaxMoney);
 }
 
 void PlayerData::InvokeAll() {
@@ -15,6 +23,7 @@ void PlayerData::Reset() {
     OnAvatarChanged.Clear();
     OnExpChanged.Clear();
     OnRankUp.Clear();
+    OnSettleCopy.Clear();
     Save = ::Save();
     WeaponsList.clear();
     UpgraderGamesHistory.clear();

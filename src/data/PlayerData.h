@@ -14,6 +14,10 @@ public:
     static inline engine::Event<> OnAvatarChanged;
     static inline engine::Event<> OnExpChanged;
     static inline engine::Event<> OnRankUp;
+    // Raised on a copy of the save record (skins and upgrader history filled in) before the pause
+    // notice writes it: every action under way adds to the copy what it will come to, as a quit at
+    // this moment would leave it, and the live state stays as it is.
+    static inline engine::Event<::Save&> OnSettleCopy;
     static inline ::Save Save;
     // The owned skins, matched by identity; new skins are appended, so this is the order of acquisition.
     static inline std::vector<WeaponSavePtr> WeaponsList;
@@ -22,11 +26,12 @@ public:
     static inline bool SoundState = true;  // never saved
 
     static float Money() { return Save.Money; }
-    // Stores the balance, then raises OnMoneyChanged.
+    // Stores the balance held to [0, kMaxMoney] (a value that is not a number leaves it as it was), then
+    // raises OnMoneyChanged.
     static void SetMoney(float value);
     static float Exp() { return Save.Exp; }
     // Stores the experience and raises nothing: the bar catches up when the home window opens.
-    static void SetExp(float value) { Save.Exp = value; }
+    static void SetExp(float value);
 
     // OnMoneyChanged, then OnAvatarChanged.
     static void InvokeAll();

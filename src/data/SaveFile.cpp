@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -15,32 +17,11 @@
 #include "data/PlayerData.h"
 #include "data/SafeText.h"
 #include "data/SaveCodec.h"
-#include "engine/TextMarkup.h"
+#include "engine/FileRead.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        reason = "not a regular file";
-        return false;
-    }
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    text.clear();
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) reason = "read error";
-    return !failed;
-}
 
 bool WriteAll(int fd, const std::string& text) {
     const char* data = text.data();
@@ -62,10 +43,8 @@ void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
     if (values.size() < size) values.resize(size, fill);
 }
 
-// A file's name as a message shows it: valid UTF-8, never markup.
-std::string Shown(const fs::path& path) {
-    return engine::TextMarkup::Literal(SafeText::Printable(path.filename().string()));
-}
+// A file's name as a message shows it: valid UTF-8 (the message label shows it literally).
+std::string Shown(const fs::path& path) { return SafeText::Printable(path.filename().string()); }
 
 bool Inside(std::int32_t index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -83,7 +62,18 @@ bool SaveFile::Exists() const {
 Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     alert.clear();
     std::string text, reason;
-    if (ReadWhole(_path, text, reason)) {
+    const engine::FileReadStatus status = engine::ReadFile(_path, engine::FileLimit::kSave, text, reason);
+    if (status == engine::FileReadStatus::Denied) {
+        // Not a broken save: setting it aside or writing a new game over it would lose it.
+        _keepUnreadable = true;
+        _denied = true;
+        std::cerr << "lootline: " << SafeText::Printable(_path.string())
+                  << " could not be read: " << SafeText::Printable(reason)
+                  << "; the game ends without writing anything" << std::endl;
+        alert = DeniedAlert(_path);
+        return Save();
+    }
+    if (status == engine::FileReadStatus::Read) {
         try {
             std::vector<JsonCursor::Mend> mends;
             Save save = SaveCodec::FromText(text, _path.filename().string(), &mends);
@@ -98,6 +88,12 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     }
     alert = SetAside(now, reason);
     return Save();
+}
+
+std::string SaveFile::DeniedAlert(const fs::path& path) {
+    return "Your saved game " + Shown(path) +
+           " may not be read (permission denied). The game closes without writing anything, so that "
+           "nothing is lost; give the file back its read and write permission and start again.";
 }
 
 std::string SaveFile::MendedAlert(const std::vector<JsonCursor::Mend>& mends) {
@@ -120,8 +116,7 @@ std::string SaveFile::MendedAlert(const std::vector<JsonCursor::Mend>& mends) {
         list += count == 1 ? " " + mend->from + " \u2192 " + mend->to : " \u00D7" + std::to_string(count);
     }
     if (groups.size() > kShown) list += " and " + std::to_string(groups.size() - kShown) + " more";
-    return "Values out of range in your save were mended: " +
-           engine::TextMarkup::Literal(SafeText::Printable(list)) + ".";
+    return "Values out of range in your save were mended: " + SafeText::Printable(list) + ".";
 }
 
 std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& reason) {
@@ -157,7 +152,22 @@ bool SaveFile::Write(std::string& error) {
     }
     PlayerData::Save.Weapons = PlayerData::WeaponsList;
     PlayerData::Save.UpgraderHistory = PlayerData::UpgraderGamesHistory;
-    return WriteText(_path, SaveCodec::ToText(PlayerData::Save), error);
+    return WriteRecord(PlayerData::Save, error);
+}
+
+Save SaveFile::LiveRecord() {
+    Save record = PlayerData::Save;
+    record.Weapons = PlayerData::WeaponsList;
+    record.UpgraderHistory = PlayerData::UpgraderGamesHistory;
+    return record;
+}
+
+bool SaveFile::WriteRecord(const Save& record, std::string& error) {
+    if (_keepUnreadable) {
+        error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
+        return false;
+    }
+    return WriteText(_path, SaveCodec::ToText(record), error);
 }
 
 bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::string& error) {
@@ -207,11 +217,27 @@ bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::str
     return true;
 }
 
+bool SaveFile::IsTemporary(const std::string& name) {
+    // "<name>.tmp-<pid>-<n>", as WriteText makes them
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string tail = name.substr(mark + std::char_traits<char>::length(kTemporaryMark));
+    const auto dash = tail.find('-');
+    const auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return dash != std::string::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
 void SaveFile::RemoveStaleTemporaries() const {
-    const std::string prefix = _path.filename().string() + kTemporaryMark;
+    // Every file the game writes safely lives in the save's folder or its backups: the save, the
+    // statistics, the preferences and the backup copies.
+    const fs::path folder = _path.parent_path();
     std::error_code ec;
-    for (fs::directory_iterator it(_path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+    for (const fs::path& where : {folder, folder / "backups"})
+        for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
+            if (IsTemporary(it->path().filename().string()) && it->is_regular_file(ec))
+                fs::remove(it->path(), ec);
 }
 
 namespace {
@@ -228,6 +254,21 @@ void Hold(std::int32_t& value, std::int64_t low, std::int64_t high, const std::s
     if (held == wide) return;
     if (mends) mends->push_back({path, member, std::to_string(value), std::to_string(held)});
     value = static_cast<std::int32_t>(held);
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Holds value to [low, high]; a value that is not a number becomes `low`.
+void HoldFloat(float& value, float low, float high, const std::string& path, const std::string& member,
+               Mends* mends) {
+    const float held = std::isnan(value) ? low : std::clamp(value, low, high);
+    if (held == value) return;
+    if (mends) mends->push_back({path, member, FloatText(value), FloatText(held)});
+    value = held;
 }
 
 std::int64_t LastIndex(std::size_t size) { return static_cast<std::int64_t>(size) - 1; }
@@ -272,5 +313,17 @@ void SaveFile::Mend(Save& save, std::vector<JsonCursor::Mend>* mends) {
         std::min({config.RankIcons.size(), config.RankNames.size(), config.RanksMaxExp.size()});
     Hold(save.Level, 0, LastIndex(ranks), "Level", "Level", mends);
     Hold(save.TotalOpened, 0, INT32_MAX, "TotalOpened", "TotalOpened", mends);
+
+    HoldFloat(save.Money, 0, kMaxMoney, "Money", "Money", mends);
+    HoldFloat(save.Exp, 0, kMaxMoney, "Exp", "Exp", mends);
+    HoldFloat(save.CasinoProfit, -kMaxMoney, kMaxMoney, "CasinoProfit", "CasinoProfit", mends);
+    for (std::size_t i = 0; i < save.Weapons.size(); ++i) {
+        const auto& skin = save.Weapons[i];
+        if (!skin) continue;
+        const std::string at = "Weapons[" + std::to_string(i) + "]";
+        HoldFloat(skin->Price, 0, kMaxPrice, at + ".Price", "Price", mends);
+        HoldFloat(skin->SkinFloat, 0, 1, at + ".SkinFloat", "SkinFloat", mends);
+    }
     if (!save.BestDrop) save.BestDrop = std::make_shared<WeaponSave>(std::string());
+    HoldFloat(save.BestDrop->Price, 0, kMaxPrice, "BestDrop.Price", "Price", mends);
 }

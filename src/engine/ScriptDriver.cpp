@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
@@ -257,14 +258,12 @@ bool ScriptDriver::Run(const std::string& script, std::string& error) {
 }
 
 bool ScriptDriver::RunFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, reason;
+    if (ReadFile(path, FileLimit::kScript, text, reason) != FileReadStatus::Read) {
         error = "cannot read script " + path;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), error);
+    return Run(text, error);
 }
 
 bool ScriptDriver::Dump(const std::string& file, std::string& reason) const {

@@ -98,7 +98,7 @@ void Inventory::ShowInfo(const WeaponSavePtr& weapon) {
     if (!weapon) return;
     _shown = weapon;
     const Weapon& record = *weapon->Weapon;
-    if (title) title->SetText(SkinTitle(record, weapon->CollectionName));
+    if (title) title->SetMarkup(SkinTitle(record, weapon->CollectionName));
     if (skin) {
         const auto found = Data::WeaponsSprites.find(weapon->Id);
         skin->sprite = found != Data::WeaponsSprites.end() ? found->second : engine::Sprite();

@@ -37,11 +37,15 @@ void SetClickable(engine::Button* button, bool clickable) {
 void Upgrader::Awake() {
     _settleEvent = &GetEngine().OnSettle;
     _settleToken = _settleEvent->Subscribe([this] { Settle(); });
+    _copyToken = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
+    _copySubscribed = true;
 }
 
 void Upgrader::OnDestroy() {
     if (_settleEvent) _settleEvent->Unsubscribe(_settleToken);
     _settleEvent = nullptr;
+    if (_copySubscribed) PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+    _copySubscribed = false;
 }
 
 // A scene torn down whole frees its objects without OnDestroy.
@@ -277,13 +281,32 @@ void Upgrader::UpdateUpgraderHistory(GameStatus gameStatus) {
         Statistics::Instance->Money(StatSource::Upgrader, gameStatus == GameStatus::Win
                                                               ? _targetWeapon->Price - _baseWeapon->Price
                                                               : -_baseWeapon->Price);
-    auto& history = PlayerData::UpgraderGamesHistory;
-    const std::size_t limit = _historyLength > 0 ? static_cast<std::size_t>(_historyLength) : 0;
-    history.push_back(gameStatus);
-    // A longer list (from an older save) is brought down to the limit, oldest first.
-    if (history.size() > limit)
-        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(limit));
+    BookHistory(PlayerData::UpgraderGamesHistory, gameStatus, _historyLength);
     InitHistory();
+}
+
+void Upgrader::BookHistory(std::vector<GameStatus>& history, GameStatus status, int limit) {
+    const std::size_t kept = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+    history.push_back(status);
+    // A longer list (from an older save) is brought down to the limit, oldest first.
+    if (history.size() > kept)
+        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
+bool Upgrader::PendingWin() const {
+    return _phase == Phase::Spinning ? UpgraderOdds::IsWin(UpgraderOdds::LandingPoint(_spin), _gameChance)
+                                     : _isWin;
+}
+
+void Upgrader::SettleInto(Save& record) const {
+    if (!IsPlaying()) return;
+    const bool win = PendingWin();
+    auto& skins = record.Weapons;
+    if (win && !_targetOffered && _targetWeapon &&
+        std::find(skins.begin(), skins.end(), _targetWeapon) == skins.end())
+        skins.push_back(_targetWeapon);
+    if (!_historyBooked)
+        BookHistory(record.UpgraderHistory, win ? GameStatus::Win : GameStatus::Lose, _historyLength);
 }
 
 void Upgrader::InitHistory() {
@@ -302,8 +325,8 @@ void Upgrader::Settle() {
     if (IsPlaying()) {
         // The stop was drawn when the spin began, so the result is known however far the arrow has come.
         if (_phase == Phase::Spinning) {
+            _isWin = PendingWin();
             _spinTween.Kill();
-            _isWin = UpgraderOdds::IsWin(UpgraderOdds::LandingPoint(_spin), _gameChance);
         }
         StopRoutine(_ending);
         _ending = {};

@@ -5,6 +5,7 @@
 
 #include "casino/Casino.h"
 #include "data/GameStatus.h"
+#include "data/Save.h"
 #include "data/WeaponSave.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
@@ -102,6 +103,13 @@ private:
     // Before the save at quit: a game in flight is booked as it would have ended (its stop is drawn), and
     // a won skin still in the drop view is kept.
     void Settle();
+    // The same for a pause's copy of the save record: the won target (unless the drop view holds it)
+    // and the game's history entry; the live game goes on.
+    void SettleInto(Save& record) const;
+    // Whether the game under way ends in a win: its stop was drawn when the spin began.
+    bool PendingWin() const;
+    // Appends a result, keeping at most `limit` entries (the oldest go first).
+    static void BookHistory(std::vector<GameStatus>& history, GameStatus status, int limit);
     void OfferTarget();
     void ShowPicker(const std::vector<WeaponSavePtr>& skins, void (Upgrader::*choose)(WeaponSavePtr));
     engine::GameObject* MakeSlot(engine::GameObject* parent, const WeaponSavePtr& skin);
@@ -116,4 +124,6 @@ private:
     engine::RoutineHandle _ending;
     engine::Event<>* _settleEvent = nullptr;
     engine::Event<>::Token _settleToken = 0;
+    int _copyToken = 0;
+    bool _copySubscribed = false;
 };

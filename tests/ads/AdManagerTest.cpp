@@ -146,6 +146,35 @@ TEST_F(AdFixture, MoneyRewardPaysOnceWhenWatchedToTheEnd) {
     EXPECT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
 }
 
+// A reward already earned by an advert still on screen when the game closes is paid in the save the quit
+// writes; one not yet earned is not.
+TEST_F(AdFixture, AnEarnedRewardStillShowingAtQuitIsPaid) {
+    const struct {
+        const char* name;
+        AdReward reward;
+        double watched;
+        float money;
+        std::size_t skins;
+    } cases[] = {{"money earned", AdReward::MarketMoney, 5.2, 250, 0},
+                 {"money not yet earned", AdReward::MarketMoney, 2, 100, 0},
+                 {"a case earned", AdReward::Case, 5.2, 100, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData::SetMoney(100);
+        PlayerData::WeaponsList.clear();
+        const std::string payload =
+            c.reward == AdReward::Case ? casekit::FindCase("Chroma")->CollectionName : "150";
+        ASSERT_TRUE(Ads().LoadAndShowRewarded(payload, c.reward));
+        Settle(c.watched);
+        ASSERT_TRUE(game.Ads().IsShowing());
+        game.Restart();
+        EXPECT_FLOAT_EQ(PlayerData::Money(), c.money);
+        EXPECT_EQ(PlayerData::WeaponsList.size(), c.skins);
+        AttachAdPanel(game.Engine(), game.Ads());
+        Settle(1);
+    }
+}
+
 TEST_F(AdFixture, RewardedAdvertClosedEarlyPaysNothing) {
     ASSERT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
     Settle(2);

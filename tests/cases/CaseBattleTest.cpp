@@ -376,7 +376,7 @@ TEST_P(CaseBattleQuitTest, AQuitMidBattleLosesNothingPaidFor) {
         }
         if (c.kill) {
             game.Pause();
-            game.KillAndRestart();
+            game.Kill();
         } else {
             game.Restart();
         }
@@ -412,7 +412,7 @@ TEST(CaseBattleTest, AKillBeforeAnySaveTakesNothingAndGivesNothing) {
     Build({"Chroma", "Prisma"}, 3);
     ASSERT_TRUE(CaseBattle::Instance->Begin());
     game.Advance(1.0);
-    game.KillAndRestart();
+    game.Kill();
     EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
     EXPECT_TRUE(PlayerData::WeaponsList.empty());
     EXPECT_EQ(PlayerData::Save.TotalOpened, 0);

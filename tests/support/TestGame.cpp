@@ -93,13 +93,13 @@ void TestGame::Quit() {
     Frames(1);
 }
 
-void TestGame::KillAndRestart() {
+void TestGame::Restart() {
+    Quit();
     _boot.reset();
     Boot();
 }
 
-void TestGame::Restart() {
-    Quit();
+void TestGame::Kill() {
     _boot.reset();
     Boot();
 }

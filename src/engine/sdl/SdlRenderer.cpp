@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 
+#include "engine/FiniteDraw.h"
 #include "engine/sdl/TextFitter.h"
 
 namespace engine::sdl {
@@ -96,6 +98,16 @@ float SdlRenderer::PixelScale() const {
 }
 
 void SdlRenderer::Render(const DrawList& list) {
+    // A coordinate that is not finite would reach SDL's integer arithmetic: such commands are dropped.
+    if (!AllFinite(list)) {
+        DrawList finite = list;
+        const std::size_t dropped = DropNonFinite(finite);
+        if (!_toldNonFinite)
+            std::cerr << "lootline: dropped " << dropped
+                      << " draw command(s) with a coordinate that is not a finite number" << std::endl;
+        _toldNonFinite = true;
+        return Render(finite);
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _drew = _redraw.NeedsDraw(list, width, height);

@@ -93,7 +93,8 @@ private:
     RedrawCheck
         _redraw;  // also keeps a window's shown frame, redrawn for a screenshot (its back buffer is gone)
     bool _drew = false;
-    bool _software = false;  // SDL's own software renderer: every scaled copy costs a pass of its own
+    bool _toldNonFinite = false;  // a command that is not finite was dropped and said so on stderr
+    bool _software = false;       // SDL's own software renderer: every scaled copy costs a pass of its own
     std::unique_ptr<Backdrop> _backdrop;  // software only: whole-screen blends are its dearest work
     std::map<int, SDL_Texture*> _discs;   // by radius in output pixels
     std::vector<RectF> _clips;

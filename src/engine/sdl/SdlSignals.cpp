@@ -19,6 +19,8 @@ void SdlSignals::Install() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal (or a logout that hangs it up) ends the game as a quit, so the save is written.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 bool SdlSignals::QuitRequested() { return quitFlag.load(std::memory_order_relaxed); }

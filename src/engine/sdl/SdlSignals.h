@@ -1,5 +1,5 @@
 #pragma once
-// SdlSignals: SIGINT and SIGTERM become the quit notice; the handler only sets an atomic flag.
+// SdlSignals: SIGINT, SIGTERM and SIGHUP become the quit notice; the handler only sets an atomic flag.
 namespace engine::sdl {
 
 class SdlSignals {

@@ -1,6 +1,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/sdl/SdlRenderer.h"
 
 using namespace engine;
@@ -249,6 +251,31 @@ TEST_F(SdlRendererTest, TextThatMustFitStaysInsideItsBoxInEveryFitMode) {
         EXPECT_GT(spill.inside, 200) << row.what;
         EXPECT_EQ(spill.outside > 0, row.spills) << row.what << ": " << spill.outside;
     }
+}
+
+// A coordinate that is not a finite number never reaches SDL: the command is dropped, the rest drawn,
+// and the drop is told once on stderr however many frames carry one.
+TEST_F(SdlRendererTest, CommandsThatAreNotFiniteAreDroppedAndToldOnce) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    DrawImage endless = Solid({0, 0, inf, 100});
+    DrawImage lost = Solid({nan, 0, 100, 100});
+    DrawImage turned = Solid({0, 200, 100, 100});
+    turned.rotationDegrees = nan;
+    engine::PushClip clip{{0, 0, nan, 10}};
+    _list.commands = {
+        endless, lost, turned, Solid({300, 0, 100, 100}), clip, Solid({600, 0, 100, 100}), engine::PopClip{}};
+    ::testing::internal::CaptureStderr();
+    Render();
+    _list.commands.push_back(Solid({800, 0, 10, 10}));
+    Render();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Painted(350, 50));
+    EXPECT_FALSE(Painted(50, 50));
+    EXPECT_FALSE(Painted(650, 50)) << "inside a clip that is not finite nothing is drawn";
+    EXPECT_TRUE(Painted(805, 5));
+    EXPECT_NE(told.find("not a finite number"), std::string::npos) << told;
+    EXPECT_EQ(told.find("not a finite number"), told.rfind("not a finite number")) << told;
 }
 
 TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
