@@ -9,6 +9,7 @@
 #include "data/ItemAt.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
+#include "data/SaveCodec.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -47,8 +48,11 @@ void GameManager::Awake() {
         }
 
     auto& engine = GetEngine();
-    for (auto* event : {&engine.OnPause, &engine.OnResume, &engine.OnQuit})
+    _mailbox = std::make_unique<engine::MainThreadMailbox>(engine.MainThread());
+    for (auto* event : {&engine.OnPause, &engine.OnResume})
         _subscriptions.emplace_back(event, event->Subscribe([this] { Save(); }));
+    // The process ends after the quit: the file must hold the state before it does.
+    _subscriptions.emplace_back(&engine.OnQuit, engine.OnQuit.Subscribe([this] { SaveNow(); }));
 }
 
 void GameManager::Start() {
@@ -98,7 +102,21 @@ void GameManager::Save() {
     if (!_backups.KeepDaily(Now(), error))
         ShowAlert("Today's backup of your save could not be made: " + error);
     error.clear();
-    if (!_file.Write(error)) ShowAlert("Your progress could not be saved: " + error);
+    if (!_file.Writable(error)) return ShowAlert("Your progress could not be saved: " + error);
+    auto snapshot = std::make_shared<const ::Save>(SaveFile::Snapshot());
+    engine::MainThreadMailbox::Poster post = _mailbox ? _mailbox->MakePoster() : nullptr;
+    _writer.Write(
+        _savePath, [snapshot] { return SaveCodec::ToText(*snapshot); },
+        [this, post](bool written, const std::string& failure) {
+            // Posted work runs only while this manager lives (the mailbox is its own).
+            if (!written && post)
+                post([this, failure] { ShowAlert("Your progress could not be saved: " + failure); });
+        });
+}
+
+void GameManager::SaveNow() {
+    Save();
+    _writer.Wait();
 }
 
 DateText::LocalSeconds GameManager::Now() const { return _hooks.now ? _hooks.now() : LocalNow(); }

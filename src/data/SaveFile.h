@@ -24,6 +24,12 @@ public:
     // Copies PlayerData's live lists into PlayerData::Save and writes it. False with the reason when the
     // write fails; the previous file then stays as it was.
     bool Write(std::string& error);
+    // False with the reason when this file must not be written (an unreadable save kept in its place).
+    bool Writable(std::string& error) const;
+    // What a write puts in the file, as a copy that shares nothing the game changes later: PlayerData's
+    // live lists copied into PlayerData::Save, then the Save copied, its market records too (owned skins
+    // and catalogue records are never changed once made, so they are shared).
+    static ::Save Snapshot();
 
     // The whole text to a temporary file of this write beside the path ("<name>.tmp-<pid>-<n>", created
     // new), flushed to disk, then renamed over the path; the temporary file is removed on failure.
@@ -32,6 +38,8 @@ public:
     // indexes and levels outside the current lists are held to the nearest valid value, each change
     // listed in `mends`.
     static void Mend(Save& save, std::vector<JsonCursor::Mend>* mends = nullptr);
+    // Makes skins whose records are equal share one record (the catalogue's when it is equal too).
+    static void ShareRecords(std::vector<WeaponSavePtr>& skins);
     // The one message that tells the player what was mended.
     static std::string MendedAlert(const std::vector<JsonCursor::Mend>& mends);
 

@@ -115,7 +115,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildMessagePanels(ctx);
     BuildConfirmPanel(ctx);
     BuildCaseAreas(ctx);
-    BuildInventoryArea(ctx);
+    BuildInventoryArea(ctx, *gameManager);
     BuildContractArea(ctx, *gameManager);
     BuildUpgraderArea(ctx);
     BuildSettingsArea(ctx);

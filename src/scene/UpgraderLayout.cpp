@@ -8,6 +8,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
+#include "scene/SkinFilterBar.h"
 #include "scene/UiKit.h"
 #include "scene/ViewportFill.h"
 #include "trade/GameHistoryCellView.h"
@@ -41,7 +42,11 @@ constexpr float kCell = 84, kCellGap = 12;
 
 // The picker: a card of rows over the upgrader.
 constexpr float kPickerTop = kTop, kPickerHeight = 1920 - kTop - theme::Margin;
-constexpr float kListTop = 184, kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
+// Title, then the search and chips with the price tab beside the chips' rows, then the rows.
+constexpr float kFilterTop = 160;
+constexpr float kPriceTabTop = kFilterTop + ui::kSkinSearchHeight + 2 * ui::kSkinChipHeight + 3 * theme::Gap;
+constexpr float kListTop = kPriceTabTop + theme::TouchMin + theme::Gap;
+constexpr float kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
 
 const engine::Sprite& Ring() {
     static const engine::Sprite ring = engine::Sprite::FromPath("sprites/ui/upgrader_ring.svg");
@@ -252,6 +257,31 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
                  ->AddComponent<engine::ScrollView>();
     upgrader._parent = scroll->content();
     Upgrader* owner = &upgrader;
+    ui::BuildSkinFilterBar(
+        card, 24, kFilterTop, kWidth - 48,
+        {.onQuery =
+             [owner, scroll](const std::string& text) {
+                 owner->PickerSearch(text);
+                 scroll->ScrollToStart();
+             },
+         .onChip =
+             [owner, scroll](WeaponRarity rarity) {
+                 owner->PickerToggleRarity(rarity);
+                 scroll->ScrollToStart();
+             },
+         .isChosen = [owner](WeaponRarity rarity) { return owner->PickerFilter().IsChosen(rarity); }});
+    const float tabTop = kPriceTabTop;
+    engine::Button* byPrice = ui::MakeButton(card, "SortByPrice", {24, tabTop, 420, theme::TouchMin}, "Price",
+                                             ui::ButtonStyle::Secondary);
+    engine::Label* order =
+        ui::MakeLabel(card, "PriceOrder", {468, tabTop, kWidth - 48 - 468, theme::TouchMin}, "", theme::Body,
+                      theme::TextSecondary, false, engine::HAlign::Left);
+    byPrice->onClick.AddListener([owner, scroll, order] {
+        owner->PickerSortByPrice();
+        order->SetText(owner->PickerPriceOrder() > 0 ? "Cheapest first" : "Dearest first");
+        scroll->ScrollToStart();
+    });
+    owner->OnPickerFilled = [order] { order->SetText(""); };
     upgrader.pickerRowTemplate = MakePickerRow;
     scroll->gameObject()->AddComponent<ViewportFill>(
         scroll, [owner, state](GameObject* row) { MakePickerRowWidgets(row, owner, state); });

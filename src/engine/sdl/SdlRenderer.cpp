@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Occlusion.h"
 #include "engine/sdl/TextFitter.h"
 
 namespace engine::sdl {
@@ -114,8 +115,12 @@ void SdlRenderer::DrawFrame(const DrawList& list) {
     // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill.
     SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
     SDL_RenderClear(_renderer);
-    const std::size_t composed =
-        _backdrop ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); }) : 0;
+    // What an opaque full-screen fill covers is never drawn; from that fill on, the layers are plain.
+    const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
+    const std::size_t composed = hidden > 0 ? hidden
+                                 : _backdrop
+                                     ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); })
+                                     : 0;
     for (std::size_t i = composed; i < list.commands.size(); ++i) {
         const DrawCommand& command = list.commands[i];
         if (const auto* image = std::get_if<DrawImage>(&command)) {
@@ -195,8 +200,9 @@ RectF SdlRenderer::PictureRect(const DrawImage& image) {
 void SdlRenderer::Prepare(const DrawList& list) {
     std::vector<std::pair<Sprite, float>> pictures;
     const float scale = PixelScale();
-    for (const auto& command : list.commands)
-        if (const auto* image = std::get_if<DrawImage>(&command))
+    const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
+    for (std::size_t i = hidden; i < list.commands.size(); ++i)
+        if (const auto* image = std::get_if<DrawImage>(&list.commands[i]))
             if (!image->sprite.IsEmpty() && image->rect.w > 0 && image->rect.h > 0 && image->tint.a > 0)
                 pictures.emplace_back(image->sprite, PictureRect(*image).w * scale);
     _textures.Prepare(pictures);

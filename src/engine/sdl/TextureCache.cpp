@@ -78,8 +78,15 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
     std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
     source.svg = extension == ".svg";
     if (source.svg) {
-        std::ifstream in(path, std::ios::binary);
-        source.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // One read of the whole file: a character iterator costs ten times as long.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        source.bytes.clear();
+        if (size > 0) {
+            source.bytes.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            if (!in.read(source.bytes.data(), size)) source.bytes.clear();
+        }
         // The viewBox tells the shape without rasterising; a small raster tells it otherwise.
         if (const float aspect = ViewBoxAspect(source.bytes); aspect > 0) {
             source.aspect = aspect;
