@@ -105,12 +105,16 @@ void GameManager::Save() {
     if (!_file.Writable(error)) return ShowAlert("Your progress could not be saved: " + error);
     auto snapshot = std::make_shared<const ::Save>(SaveFile::Snapshot());
     engine::MainThreadMailbox::Poster post = _mailbox ? _mailbox->MakePoster() : nullptr;
+    // The message may reach the frame after this manager is gone: it holds the manager only weakly.
+    std::weak_ptr<GameManager*> self = _self;
     _writer.Write(
         _savePath, [snapshot] { return SaveCodec::ToText(*snapshot); },
-        [this, post](bool written, const std::string& failure) {
-            // Posted work runs only while this manager lives (the mailbox is its own).
-            if (!written && post)
-                post([this, failure] { ShowAlert("Your progress could not be saved: " + failure); });
+        [self, post](bool written, const std::string& failure) {
+            if (written || !post) return;
+            post([self, failure] {
+                if (const auto manager = self.lock())
+                    (*manager)->ShowAlert("Your progress could not be saved: " + failure);
+            });
         });
 }
 

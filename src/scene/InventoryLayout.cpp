@@ -31,6 +31,7 @@ constexpr float kListTop = kTabTop + theme::TouchMin + theme::Gap;
 // The count and value of what is shown and the bulk sale, between the tabs and the rows.
 constexpr float kToolsTop = kListTop, kToolsHeight = theme::TouchMin;
 constexpr float kRowsTop = kToolsTop + kToolsHeight + theme::Gap;
+constexpr float kLegible = 36.0f / theme::Body;  // the tools' texts shrink no further than this
 constexpr float kRowHeight = 184, kRowPitch = 200;
 constexpr float kRowWidth = 1080 - 2 * theme::Margin;
 
@@ -112,7 +113,8 @@ void ShowTick(BulkSale::Tick kind, engine::Button* tick, bool ticked) {
 void BuildTools(Inventory& inventory, GameObject* panel) {
     inventory.summary =
         ui::ShrinkToFit(ui::MakeLabel(panel, "Summary", {theme::Margin, kToolsTop, 600, kToolsHeight}, "",
-                                      theme::Body, theme::TextSecondary, true, engine::HAlign::Left));
+                                      theme::Body, theme::TextSecondary, true, engine::HAlign::Left),
+                        kLegible);
     engine::Button* open = ui::MakeButton(panel, "BulkSaleButton",
                                           {theme::Margin + kRowWidth - 360, kToolsTop, 360, kToolsHeight},
                                           "Sell in bulk", ui::ButtonStyle::Secondary);
@@ -156,11 +158,12 @@ void BuildTools(Inventory& inventory, GameObject* panel) {
     sale->ShowTick = ShowTick;
     y += theme::Gap;
     sale->preview = ui::ShrinkToFit(
-        ui::MakeLabel(card, "Preview", {theme::Margin, y, kInside, 80}, "", theme::Body, theme::Text, true));
+        ui::MakeLabel(card, "Preview", {theme::Margin, y, kInside, 80}, "", theme::Body, theme::Text, true),
+        kLegible);
     y += 80 + theme::Gap;
     sale->sellButton = ui::MakeButton(card, "SellAllButton", {theme::Margin, y, kInside, 176}, "",
                                       ui::ButtonStyle::Primary, theme::Body);
-    sale->sellCaption = ui::ShrinkToFit(ui::CaptionOf(sale->sellButton));
+    sale->sellCaption = ui::ShrinkToFit(ui::CaptionOf(sale->sellButton), kLegible);
     sale->sellButton->onClick.AddListener([sale] { sale->Sell(); });
     y += 176 + theme::Gap;
     engine::Button* cancel =

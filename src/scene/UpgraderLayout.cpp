@@ -269,7 +269,8 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
                  owner->PickerToggleRarity(rarity);
                  scroll->ScrollToStart();
              },
-         .isChosen = [owner](WeaponRarity rarity) { return owner->PickerFilter().IsChosen(rarity); }});
+         .isChosen = [owner](WeaponRarity rarity) { return owner->PickerFilter().IsChosen(rarity); },
+         .face = theme::SurfaceRaised});
     const float tabTop = kPriceTabTop;
     engine::Button* byPrice = ui::MakeButton(card, "SortByPrice", {24, tabTop, 420, theme::TouchMin}, "Price",
                                              ui::ButtonStyle::Secondary);
