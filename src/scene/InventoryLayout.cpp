@@ -8,9 +8,9 @@
 #include "engine/Animator.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
+#include "scene/ListRows.h"
 #include "scene/SkinFilterBar.h"
 #include "scene/UiKit.h"
-#include "scene/ViewportFill.h"
 #include "trade/BulkSale.h"
 #include "trade/Inventory.h"
 #include "trade/InventoryViewer.h"
@@ -43,8 +43,8 @@ const char* WearName(WeaponQuality quality) {
     return index >= 0 && index < kQualityCount ? kWearNames[index] : "";
 }
 
-// One row: the view bound to its skin, on a single object. Ten thousand of them are built on every sort,
-// so the widgets inside a row are only made when it first comes near the viewport (ViewportFill).
+// One row: the view bound to its skin, on a single object; the list keeps only the rows in view (ListRows)
+// and gives a row its widgets when it is first bound.
 GameObject* MakeRow(GameObject* parent) {
     engine::Button* button = ui::MakeListRow(parent, kRowWidth, kRowHeight, kRowPitch, theme::Surface);
     button->gameObject()->AddComponent<InventoryViewer>()->button = button;
@@ -188,10 +188,16 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
             ->AddComponent<engine::ScrollView>();
     inventory.parent = viewport->content();
     inventory.rowTemplate = MakeRow;
-    viewport->gameObject()->AddComponent<ViewportFill>(viewport, [](GameObject* row) {
-        auto* viewer = row->GetComponent<InventoryViewer>();
-        if (viewer && !viewer->skin) MakeRowWidgets(*viewer);
-    });
+    auto* rows = viewport->gameObject()->AddComponent<ListRows>(
+        viewport, kRowHeight, kRowPitch, MakeRow, [&inventory](GameObject* row, std::size_t index) {
+            auto* viewer = row->GetComponent<InventoryViewer>();
+            const auto& skins = inventory.ShownSkins();
+            if (!viewer || index >= skins.size()) return;
+            if (!viewer->skin) MakeRowWidgets(*viewer);
+            viewer->button->onClick.RemoveAllListeners();
+            viewer->InitializeWeapon(skins[index], [&inventory, viewer] { inventory.ShowInfo(viewer->ws); });
+        });
+    inventory.ShowRows = [rows](std::size_t count) { rows->Show(count); };
 
     BuildFilter(inventory, panel, viewport);
 

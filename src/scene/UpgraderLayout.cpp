@@ -8,9 +8,9 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
+#include "scene/ListRows.h"
 #include "scene/SkinFilterBar.h"
 #include "scene/UiKit.h"
-#include "scene/ViewportFill.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/Upgrader.h"
@@ -58,8 +58,8 @@ struct PickerState {
     bool targets = false;
 };
 
-// One row of the picker: an inventory row with the price, and the chance for a target. The widgets inside
-// come when the row first nears the viewport (MakePickerRowWidgets): a player may own thousands of bases.
+// One row of the picker: an inventory row with the price, and the chance for a target. The list keeps only
+// the rows in view (ListRows), and a row gets its widgets when first bound (MakePickerRowWidgets).
 GameObject* MakePickerRow(GameObject* parent) {
     engine::Button* button =
         ui::MakeListRow(parent, kWidth - 48, kRowHeight, kRowPitch, theme::SurfaceRaised);
@@ -284,8 +284,17 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
     });
     owner->OnPickerFilled = [order] { order->SetText(""); };
     upgrader.pickerRowTemplate = MakePickerRow;
-    scroll->gameObject()->AddComponent<ViewportFill>(
-        scroll, [owner, state](GameObject* row) { MakePickerRowWidgets(row, owner, state); });
+    auto* rows = scroll->gameObject()->AddComponent<ListRows>(
+        scroll, kRowHeight, kRowPitch, MakePickerRow, [owner, state](GameObject* row, std::size_t index) {
+            auto* viewer = row->GetComponent<InventoryViewer>();
+            const auto& skins = owner->PickerShown();
+            if (!viewer || index >= skins.size()) return;
+            MakePickerRowWidgets(row, owner, state);
+            viewer->button->onClick.RemoveAllListeners();
+            const WeaponSavePtr skin = skins[index];
+            viewer->InitializeWeapon(skin, [owner, skin] { owner->ChoosePicked(skin); });
+        });
+    owner->ShowRows = [rows](std::size_t count) { rows->Show(count); };
     upgrader._emptyWarning =
         ui::MakeLabel(card, "EmptyWarning", {64, kListTop + 80, kWidth - 128, 240},
                       "No skin can be upgraded yet: a base is priced above 0.5 $ and below 300 $.",

@@ -84,7 +84,6 @@ std::string Inventory::SummaryText(std::size_t count, double value) {
 }
 
 void Inventory::ShowSorted(int sortIndex, bool ascending) {
-    if (parent) parent->DestroyChildren();
     for (std::size_t i = 0; i < lines.size(); ++i) SetShown(lines[i], static_cast<int>(i) == sortIndex);
     _lastSort = sortIndex;
     _ascending = ascending;
@@ -109,14 +108,18 @@ void Inventory::ShowSorted(int sortIndex, bool ascending) {
         const WeaponSavePtr& skin = owned[index];
         _shownSkins.push_back(skin);
         if (std::isfinite(skin->Price)) _shownValue += skin->Price;
-        if (!parent || !rowTemplate) continue;
+    }
+    if (summary) summary->SetText(SummaryText(_shownSkins.size(), _shownValue));
+    SetShown(noMatch, _shownSkins.empty() && !owned.empty());
+    if (ShowRows) return ShowRows(_shownSkins.size());
+    if (parent) parent->DestroyChildren();
+    if (!parent || !rowTemplate) return;
+    for (const WeaponSavePtr& skin : _shownSkins) {
         engine::GameObject* row = rowTemplate(parent);
         auto* viewer = row ? row->GetComponent<InventoryViewer>() : nullptr;
         // The row's own skin, read back through the row: a capture small enough to need no allocation.
         if (viewer) viewer->InitializeWeapon(skin, [this, viewer] { ShowInfo(viewer->ws); });
     }
-    if (summary) summary->SetText(SummaryText(_shownSkins.size(), _shownValue));
-    SetShown(noMatch, _shownSkins.empty() && !owned.empty());
 }
 
 std::vector<WeaponSavePtr> Inventory::BulkSaleSkins(const BulkChoice& choice) const {

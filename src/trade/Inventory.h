@@ -31,6 +31,9 @@ public:
     engine::Image* collection = nullptr;
     engine::Button* sellButton = nullptr;
     engine::Label* summary = nullptr;  // optional: the count and total value of the shown skins
+    // Optional: a list that makes only the rows in view, told how many skins ShownSkins() holds; without
+    // it every shown skin gets a row from rowTemplate under parent.
+    std::function<void(std::size_t count)> ShowRows;
     // Optional: the layout's finishing touches on the details panel (rarity colours), run after filling it.
     std::function<void(const WeaponSave&)> OnInfoShown;
 

@@ -135,6 +135,7 @@ void Upgrader::ShowPickerRows() {
                 return !std::isnan(a->Price) && (std::isnan(b->Price) || a->Price > b->Price);
             });
     }
+    if (ShowRows) return ShowRows(_pickerShown.size());
     if (!_parent || !pickerRowTemplate || !_pickerChoose) return;
     _parent->DestroyChildren();
     const auto choose = _pickerChoose;
@@ -143,6 +144,10 @@ void Upgrader::ShowPickerRows() {
         if (auto* viewer = row ? row->GetComponent<InventoryViewer>() : nullptr)
             viewer->InitializeWeapon(skin, [this, choose, skin] { (this->*choose)(skin); });
     }
+}
+
+void Upgrader::ChoosePicked(WeaponSavePtr skin) {
+    if (_pickerChoose && skin) (this->*_pickerChoose)(std::move(skin));
 }
 
 void Upgrader::PickerSearch(const std::string& typed) {
@@ -162,7 +167,7 @@ void Upgrader::PickerSortByPrice() {
 
 void Upgrader::ShowAvailableForUpgrade() {
     SetAnyButtons(false);
-    if (_parent) _parent->DestroyChildren();
+    if (_parent && !ShowRows) _parent->DestroyChildren();
     const std::vector<WeaponSavePtr> bases = Bases();
     SetShown(_emptyWarning, bases.empty());
     ShowPicker(bases, &Upgrader::OnBaseSelected);
@@ -207,7 +212,7 @@ void Upgrader::ShowAvailableTarget() {
     SetAnyButtons(false);
     _maxTargetPrice = UpgraderOdds::MaxTargetPrice(_baseWeapon->Price);
     _minTargetPrice = UpgraderOdds::MinTargetPrice(_baseWeapon->Price);
-    if (_parent) _parent->DestroyChildren();
+    if (_parent && !ShowRows) _parent->DestroyChildren();
     SetShown(_emptyWarning, false);
     ShowPicker(DrawTargets(_baseWeapon->Price, _lowChanceTargetCount, _mediumChanceTargetCount,
                            _highChanceTargetCount),

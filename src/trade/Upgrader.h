@@ -83,6 +83,11 @@ public:
     void PickerSortByPrice();
     // 0: the list's own order, 1: cheapest first, -1: dearest first.
     int PickerPriceOrder() const { return _pickerPriceOrder; }
+    // Optional: a list that makes only the rows in view, told how many skins PickerShown() holds; without
+    // it every skin gets a row from pickerRowTemplate under _parent.
+    std::function<void(std::size_t count)> ShowRows;
+    // A picker row's choice: the base or the target, as the picker was opened for.
+    void ChoosePicked(WeaponSavePtr skin);
     // Optional: run when the picker is filled afresh (its price order starts over).
     std::function<void()> OnPickerFilled;
     // The skins the picker shows now, top to bottom.

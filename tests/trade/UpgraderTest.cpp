@@ -41,12 +41,14 @@ protected:
         upgrader = game.Find("Game/UpgraderController")->GetComponent<Upgrader>();
         ASSERT_NE(upgrader, nullptr);
     }
+    // The skins of the picker's rows, top to bottom (every one in view: the lists here are short).
     std::vector<WeaponSavePtr> PickerSkins() {
         std::vector<WeaponSavePtr> skins;
-        engine::GameObject* rows = game.Find(kRows);
-        for (int i = 0; i < rows->ChildCount(); ++i)
-            skins.push_back(rows->GetChild(i)->GetComponent<InventoryViewer>()->ws);
-        return skins;
+        for (int i = 0;; ++i) {
+            engine::GameObject* row = game.Find(kRows + "Row" + std::to_string(i));
+            if (!row || !row->ActiveInHierarchy()) return skins;
+            skins.push_back(row->GetComponent<InventoryViewer>()->ws);
+        }
     }
     // Picks the owned skin as the base and the first listed target, and lets the circle fill.
     void Choose(const WeaponSavePtr& base) {
