@@ -98,23 +98,30 @@ void GameManager::Subscribe() {
 void GameManager::Save() {
     if (_savingStopped) return;
     std::string error;
-    // The day's first write keeps the file it replaces; a failed copy must not stop the save itself.
-    if (!_backups.KeepDaily(Now(), error))
-        ShowAlert("Today's backup of your save could not be made: " + error);
-    error.clear();
     if (!_file.Writable(error)) return ShowAlert("Your progress could not be saved: " + error);
     auto snapshot = std::make_shared<const ::Save>(SaveFile::Snapshot());
     engine::MainThreadMailbox::Poster post = _mailbox ? _mailbox->MakePoster() : nullptr;
-    // The message may reach the frame after this manager is gone: it holds the manager only weakly.
-    std::weak_ptr<GameManager*> self = _self;
+    // A message may reach the frame after this manager is gone: it holds the manager only weakly.
+    const auto tell = [self = std::weak_ptr<GameManager*>(_self), post](const std::string& message) {
+        if (!post) return;
+        post([self, message] {
+            if (const auto manager = self.lock()) (*manager)->ShowAlert(message);
+        });
+    };
+    // On the writer's thread, just before the write: the day's first write keeps the file it replaces (a
+    // copy of a big save is no work for a frame); a failed copy must not stop the save itself.
+    SaveBackups* backups = &_backups;  // the writer is joined before the backups go
+    const DateText::LocalSeconds now = Now();
     _writer.Write(
-        _savePath, [snapshot] { return SaveCodec::ToText(*snapshot); },
-        [self, post](bool written, const std::string& failure) {
-            if (written || !post) return;
-            post([self, failure] {
-                if (const auto manager = self.lock())
-                    (*manager)->ShowAlert("Your progress could not be saved: " + failure);
-            });
+        _savePath,
+        [snapshot, backups, now, tell] {
+            std::string failure;
+            if (!backups->KeepDaily(now, failure))
+                tell("Today's backup of your save could not be made: " + failure);
+            return SaveCodec::ToText(*snapshot);
+        },
+        [tell](bool written, const std::string& failure) {
+            if (!written) tell("Your progress could not be saved: " + failure);
         });
 }
 
