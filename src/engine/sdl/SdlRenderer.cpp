@@ -1,12 +1,11 @@
 #include "engine/sdl/SdlRenderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/Occlusion.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/TextFitter.h"
 
 namespace engine::sdl {
@@ -565,10 +564,12 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const int rc = IMG_SavePNG(canvas, path.c_str());
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::Get(missing);
+    const int rc = image ? image->SavePNG(canvas, path.c_str()) : -1;
     SDL_FreeSurface(canvas);
     if (rc != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+        error = "cannot write " + path + ": " + (image ? std::string(SDL_GetError()) : missing);
         return false;
     }
     return true;
