@@ -48,10 +48,11 @@ engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, floa
         const auto rarity = static_cast<WeaponRarity>(i);
         engine::Button* chip = MakeButton(chips, "Chip" + std::to_string(i),
                                           GridCell(i, kChipColumns, chipWidth, kSkinChipHeight, theme::Gap),
-                                          theme::RarityName(rarity), ButtonStyle::Secondary, theme::Tiny);
+                                          theme::RarityName(rarity), ButtonStyle::Secondary, theme::Small);
         auto* face = chip->gameObject()->GetComponent<engine::Image>();
         engine::Label* caption = CaptionOf(chip);
-        caption->bold = true;
+        caption->wrap = true;  // "Exceedingly Rare" takes two lines at the reading size
+        caption->bold = false;
         ShowChip(face, caption, rarity, false, shared->face);
         chip->onClick.AddListener([shared, face, caption, rarity] {
             if (shared->onChip) shared->onChip(rarity);
