@@ -244,11 +244,15 @@ int main(int argc, char** argv) {
     const std::string original = ReadFile(folder / "save.json");
     if (pauseMode) return PauseRuns(game, runs, folder, seed, original) == 0 ? 0 : 1;
 
-    // The game writes over and over: every pause notice is a write, and so is its resume.
+    // The game writes over and over: the save is written only when it changed, on the writer's thread, so
+    // each pause notice follows a change of avatar (which the checks below leave alone).
     const fs::path script = folder.parent_path() / (folder.filename().string() + ".script");
     {
         std::ofstream out(script);
-        for (int i = 0; i < 20000; ++i) out << "pause\n";
+        out << "frames 2\ntap Game/Windows/HomeWindow/Navigation/ProfileNav\nwait 0.6\n";
+        for (int i = 0; i < 5000; ++i)
+            out << "tap-text Change\nwait 0.4\ntap Game/Windows/ProfileWindow/AvatarSelectWindow/Avatars/Content/Avatar"
+                << i % 2 << "\nwait 0.4\npause\n";
     }
 
     std::mt19937 random(seed);

@@ -9,6 +9,7 @@
 #include "data/ItemAt.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
+#include "data/SaveCodec.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -53,11 +54,12 @@ void GameManager::Awake() {
         }
 
     auto& engine = GetEngine();
+    _mailbox = std::make_unique<engine::MainThreadMailbox>(engine.MainThread());
     // While the game runs, a write holds what a quit at that moment would leave; the quit writes the state
-    // its own settling left.
+    // its own settling left, and the process ends after it: the file must hold it before it does.
     for (auto* event : {&engine.OnPause, &engine.OnResume})
         _subscriptions.emplace_back(event, event->Subscribe([this] { SaveSettledCopy(); }));
-    _subscriptions.emplace_back(&engine.OnQuit, engine.OnQuit.Subscribe([this] { Save(); }));
+    _subscriptions.emplace_back(&engine.OnQuit, engine.OnQuit.Subscribe([this] { SaveNow(); }));
 }
 
 void GameManager::Start() {
@@ -107,19 +109,38 @@ void GameManager::SaveSettledCopy() { Write(true); }
 void GameManager::Write(bool settledCopy) {
     if (_savingStopped) return;
     std::string error;
-    // The day's first write keeps the file it replaces; a failed copy must not stop the save itself.
-    if (!_backups.KeepDaily(Now(), error))
-        ShowAlert("Today's backup of your save could not be made: " + error);
-    error.clear();
-    bool written = false;
-    if (settledCopy) {
-        ::Save record = SaveFile::LiveRecord();
-        PlayerData::OnSettleCopy.Invoke(record);
-        written = _file.WriteRecord(record, error);
-    } else {
-        written = _file.Write(error);
-    }
-    if (!written) ShowAlert("Your progress could not be saved: " + error);
+    if (!_file.Writable(error)) return ShowAlert("Your progress could not be saved: " + error);
+    ::Save record = SaveFile::Snapshot();
+    if (settledCopy) PlayerData::OnSettleCopy.Invoke(record);
+    auto snapshot = std::make_shared<const ::Save>(std::move(record));
+    engine::MainThreadMailbox::Poster post = _mailbox ? _mailbox->MakePoster() : nullptr;
+    // A message may reach the frame after this manager is gone: it holds the manager only weakly.
+    const auto tell = [self = std::weak_ptr<GameManager*>(_self), post](const std::string& message) {
+        if (!post) return;
+        post([self, message] {
+            if (const auto manager = self.lock()) (*manager)->ShowAlert(message);
+        });
+    };
+    // On the writer's thread, just before the write: the day's first write keeps the file it replaces (a
+    // copy of a big save is no work for a frame); a failed copy must not stop the save itself.
+    SaveBackups* backups = &_backups;  // the writer is joined before the backups go
+    const DateText::LocalSeconds now = Now();
+    _writer.Write(
+        _savePath,
+        [snapshot, backups, now, tell] {
+            std::string failure;
+            if (!backups->KeepDaily(now, failure))
+                tell("Today's backup of your save could not be made: " + failure);
+            return SaveCodec::ToText(*snapshot);
+        },
+        [tell](bool written, const std::string& failure) {
+            if (!written) tell("Your progress could not be saved: " + failure);
+        });
+}
+
+void GameManager::SaveNow() {
+    Save();
+    _writer.Wait();
 }
 
 DateText::LocalSeconds GameManager::Now() const { return _hooks.now ? _hooks.now() : LocalNow(); }

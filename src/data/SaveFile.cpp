@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <unordered_map>
 
 #include "data/Data.h"
 #include "data/JsonReader.h"
+#include "data/OfferSave.h"
 #include "data/PlayerData.h"
 #include "data/SafeText.h"
 #include "data/SaveCodec.h"
@@ -45,6 +47,13 @@ void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
 
 // A file's name as a message shows it: valid UTF-8 (the message label shows it literally).
 std::string Shown(const fs::path& path) { return SafeText::Printable(path.filename().string()); }
+
+bool SameRecord(const Weapon& a, const Weapon& b) {
+    return a.WeaponName == b.WeaponName && a.SkinName == b.SkinName && a.SkinSprite == b.SkinSprite &&
+           a.Rarity == b.Rarity && a.PriceInterval.MinPrice == b.PriceInterval.MinPrice &&
+           a.PriceInterval.MaxPrice == b.PriceInterval.MaxPrice && a.Id == b.Id &&
+           a.CollectionName == b.CollectionName && a.CollectionIcon == b.CollectionIcon;
+}
 
 bool Inside(std::int32_t index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -78,6 +87,7 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
             std::vector<JsonCursor::Mend> mends;
             Save save = SaveCodec::FromText(text, _path.filename().string(), &mends);
             Mend(save, &mends);
+            ShareRecords(save.Weapons);
             for (const auto& skin : save.Weapons) PlayerData::WeaponsList.push_back(skin);
             PlayerData::UpgraderGamesHistory = save.UpgraderHistory;
             if (!mends.empty()) alert = MendedAlert(mends);
@@ -145,29 +155,53 @@ std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& re
            Shown(aside) + ".";
 }
 
-bool SaveFile::Write(std::string& error) {
-    if (_keepUnreadable) {
-        error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
-        return false;
+void SaveFile::ShareRecords(std::vector<WeaponSavePtr>& skins) {
+    // Each saved skin carries its own copy of its record; the equal ones become one shared record, the
+    // catalogue's where it is the same, so a big inventory costs the instances and not their names.
+    std::unordered_map<std::string, std::vector<WeaponPtr>> seen;
+    for (const auto& [id, record] : Data::WeaponsById) seen[id].push_back(record);
+    for (const auto& skin : skins) {
+        if (!skin || !skin->Weapon) continue;
+        auto& same = seen[skin->Weapon->Id];
+        const auto found = std::find_if(same.begin(), same.end(), [&](const WeaponPtr& record) {
+            return SameRecord(*record, *skin->Weapon);
+        });
+        if (found != same.end())
+            skin->Weapon = *found;
+        else
+            same.push_back(skin->Weapon);
     }
+}
+
+bool SaveFile::Writable(std::string& error) const {
+    if (!_keepUnreadable) return true;
+    error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
+    return false;
+}
+
+bool SaveFile::Write(std::string& error) {
     PlayerData::Save.Weapons = PlayerData::WeaponsList;
     PlayerData::Save.UpgraderHistory = PlayerData::UpgraderGamesHistory;
     return WriteRecord(PlayerData::Save, error);
 }
 
-Save SaveFile::LiveRecord() {
-    Save record = PlayerData::Save;
-    record.Weapons = PlayerData::WeaponsList;
-    record.UpgraderHistory = PlayerData::UpgraderGamesHistory;
-    return record;
+bool SaveFile::WriteRecord(const Save& record, std::string& error) {
+    if (!Writable(error)) return false;
+    return WriteText(_path, SaveCodec::ToText(record), error);
 }
 
-bool SaveFile::WriteRecord(const Save& record, std::string& error) {
-    if (_keepUnreadable) {
-        error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
-        return false;
+Save SaveFile::Snapshot() {
+    PlayerData::Save.Weapons = PlayerData::WeaponsList;
+    PlayerData::Save.UpgraderHistory = PlayerData::UpgraderGamesHistory;
+    Save copy = PlayerData::Save;
+    for (auto& block : copy.ShopBlocks) {
+        if (!block) continue;
+        block = std::make_shared<ShopBlockSave>(*block);
+        for (auto& offer : block->OffersValues)
+            if (offer) offer = std::make_shared<OfferSave>(*offer);
     }
-    return WriteText(_path, SaveCodec::ToText(record), error);
+    if (copy.BestDrop) copy.BestDrop = std::make_shared<WeaponSave>(*copy.BestDrop);
+    return copy;
 }
 
 bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::string& error) {

@@ -25,10 +25,14 @@ public:
     // Copies PlayerData's live lists into PlayerData::Save and writes it. False with the reason when the
     // write fails; the previous file then stays as it was.
     bool Write(std::string& error);
-    // The record a write takes from the live state: PlayerData::Save with copies of the live lists.
-    static Save LiveRecord();
     // Writes that record (a copy, e.g. with the actions under way settled); the live state is untouched.
     bool WriteRecord(const Save& record, std::string& error);
+    // False with the reason when this file must not be written (an unreadable save kept in its place).
+    bool Writable(std::string& error) const;
+    // What a write puts in the file, as a copy that shares nothing the game changes later: PlayerData's
+    // live lists copied into PlayerData::Save, then the Save copied, its market records too (owned skins
+    // and catalogue records are never changed once made, so they are shared).
+    static ::Save Snapshot();
 
     // The whole text to a temporary file of this write beside the path ("<name>.tmp-<pid>-<n>", created
     // new), flushed to disk, then renamed over the path; the temporary file is removed on failure.
@@ -37,6 +41,8 @@ public:
     // indexes and levels outside the current lists are held to the nearest valid value, each change
     // listed in `mends`.
     static void Mend(Save& save, std::vector<JsonCursor::Mend>* mends = nullptr);
+    // Makes skins whose records are equal share one record (the catalogue's when it is equal too).
+    static void ShareRecords(std::vector<WeaponSavePtr>& skins);
     // The one message that tells the player what was mended.
     static std::string MendedAlert(const std::vector<JsonCursor::Mend>& mends);
     // The message for a save this user may not read; the game then ends without writing.

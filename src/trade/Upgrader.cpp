@@ -1,6 +1,8 @@
 #include "trade/Upgrader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
@@ -112,17 +114,64 @@ engine::GameObject* Upgrader::MakeSlot(engine::GameObject* parent, const WeaponS
 }
 
 void Upgrader::ShowPicker(const std::vector<WeaponSavePtr>& skins, void (Upgrader::*choose)(WeaponSavePtr)) {
-    if (!_parent || !pickerRowTemplate) return;
-    for (const auto& skin : skins) {
+    _pickerSkins = skins;
+    _pickerChoose = choose;
+    _pickerPriceOrder = 0;
+    if (OnPickerFilled) OnPickerFilled();
+    ShowPickerRows();
+}
+
+void Upgrader::ShowPickerRows() {
+    _pickerShown.clear();
+    const bool filtering = _pickerFilter.IsActive();
+    for (const auto& skin : _pickerSkins)
+        if (!filtering || _pickerFilter.Matches(*skin)) _pickerShown.push_back(skin);
+    if (_pickerPriceOrder != 0) {
+        // A price that is not a number sinks to the end either way.
+        const auto key = [](const WeaponSavePtr& skin) {
+            return std::isnan(skin->Price) ? std::numeric_limits<float>::infinity() : skin->Price;
+        };
+        if (_pickerPriceOrder > 0)
+            std::stable_sort(_pickerShown.begin(), _pickerShown.end(),
+                             [&](const auto& a, const auto& b) { return key(a) < key(b); });
+        else
+            std::stable_sort(_pickerShown.begin(), _pickerShown.end(), [&](const auto& a, const auto& b) {
+                return !std::isnan(a->Price) && (std::isnan(b->Price) || a->Price > b->Price);
+            });
+    }
+    if (ShowRows) return ShowRows(_pickerShown.size());
+    if (!_parent || !pickerRowTemplate || !_pickerChoose) return;
+    _parent->DestroyChildren();
+    const auto choose = _pickerChoose;
+    for (const auto& skin : _pickerShown) {
         engine::GameObject* row = pickerRowTemplate(_parent);
         if (auto* viewer = row ? row->GetComponent<InventoryViewer>() : nullptr)
             viewer->InitializeWeapon(skin, [this, choose, skin] { (this->*choose)(skin); });
     }
 }
 
+void Upgrader::ChoosePicked(WeaponSavePtr skin) {
+    if (_pickerChoose && skin) (this->*_pickerChoose)(std::move(skin));
+}
+
+void Upgrader::PickerSearch(const std::string& typed) {
+    _pickerFilter.SetQuery(typed);
+    ShowPickerRows();
+}
+
+void Upgrader::PickerToggleRarity(WeaponRarity rarity) {
+    _pickerFilter.ToggleRarity(rarity);
+    ShowPickerRows();
+}
+
+void Upgrader::PickerSortByPrice() {
+    _pickerPriceOrder = _pickerPriceOrder > 0 ? -1 : 1;
+    ShowPickerRows();
+}
+
 void Upgrader::ShowAvailableForUpgrade() {
     SetAnyButtons(false);
-    if (_parent) _parent->DestroyChildren();
+    if (_parent && !ShowRows) _parent->DestroyChildren();
     const std::vector<WeaponSavePtr> bases = Bases();
     SetShown(_emptyWarning, bases.empty());
     ShowPicker(bases, &Upgrader::OnBaseSelected);
@@ -167,7 +216,7 @@ void Upgrader::ShowAvailableTarget() {
     SetAnyButtons(false);
     _maxTargetPrice = UpgraderOdds::MaxTargetPrice(_baseWeapon->Price);
     _minTargetPrice = UpgraderOdds::MinTargetPrice(_baseWeapon->Price);
-    if (_parent) _parent->DestroyChildren();
+    if (_parent && !ShowRows) _parent->DestroyChildren();
     SetShown(_emptyWarning, false);
     ShowPicker(DrawTargets(_baseWeapon->Price, _lowChanceTargetCount, _mediumChanceTargetCount,
                            _highChanceTargetCount),

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "data/DateText.h"
+#include "data/GameManager.h"
 #include "data/Preferences.h"
 #include "engine/Label.h"
 #include "engine/ScriptDriver.h"
@@ -86,6 +87,9 @@ bool TestGame::Shown(const std::string& path) const {
 void TestGame::Pause() {
     _boot->Engine().QueueInput({engine::InputEvent::Type::Pause});
     Frames(1);
+    // The pause writes on the writer's thread; a test reads the file right after.
+    if (engine::GameObject* managers = Find("Game/Managers"))
+        if (auto* manager = managers->GetComponent<GameManager>()) manager->WaitForWrites();
 }
 
 void TestGame::Quit() {

@@ -404,3 +404,51 @@ TEST(SdlRendererScaled, ATranslucentRoundedPanelBlendsOnceWithoutSeamsAtAnOddSca
         EXPECT_EQ(at(x0 + 1, y0 + 1), at(2, 2)) << "shift " << shift << ": the corner stays round";
     }
 }
+
+// A screen under a full-screen veil (the drop view over a case): leaving out what the veil covers gives
+// the very same pixels, at the canvas size and scaled into a window.
+TEST(SdlRendererScaled, LeavingOutWhatAnOpaqueVeilCoversChangesNoPixel) {
+    DrawList list;
+    DrawImage backdrop;
+    backdrop.sprite = Sprite::FromPath("sprites/backgrounds/background_02.svg");
+    backdrop.rect = {0, 0, 1080, 1920};
+    list.commands.push_back(backdrop);
+    for (int i = 0; i < 20; ++i) {
+        DrawImage panel;
+        panel.rect = {40.5f * i, 60.0f * i, 300, 200};
+        panel.tint = {static_cast<Uint8>(10 * i), 80, 200, 180};
+        panel.cornerRadius = 24;
+        list.commands.push_back(panel);
+    }
+    DrawImage veil;
+    veil.rect = {0, 0, 1080, 1920};
+    veil.tint = {14, 19, 32, 255};
+    list.commands.push_back(veil);
+    list.commands.push_back(PushClip{{100, 100, 800, 900}});
+    DrawImage picture;
+    picture.sprite = Sprite::FromPath("sprites/rarity/rare.svg");
+    picture.rect = {101.3f, 203.7f, 333.3f, 250.1f};
+    list.commands.push_back(picture);
+    DrawText text;
+    text.lines = {TextLine{{TextRun{"Keep or sell", 48}}}};
+    text.rect = {120, 600, 700, 80};
+    list.commands.push_back(text);
+    list.commands.push_back(PopClip{});
+    DrawImage glow;
+    glow.rect = {200, 1200, 600, 300};
+    glow.tint = {245, 184, 46, 120};
+    glow.cornerRadius = 40;
+    list.commands.push_back(glow);
+
+    for (const auto size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+        ScaledCanvas skipping(size.first, size.second), drawing(size.first, size.second);
+        drawing.renderer->SetSkipCovered(false);
+        skipping.renderer->Render(list);
+        drawing.renderer->Render(list);
+        const auto a = skipping.Pixels(), b = drawing.Pixels();
+        int painted = 0;
+        for (const auto pixel : a) painted += pixel != a[0];
+        EXPECT_GT(painted, 1000) << size.first << ": what lies over the veil was drawn";
+        EXPECT_TRUE(a == b) << size.first << ": the pixels differ";
+    }
+}
