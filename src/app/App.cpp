@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
+#include "engine/platform/PathText.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlDisplay.h"
@@ -59,7 +60,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // Points the asset store at the folder this run reads; false (named on `err`) when there is none.
 bool UseAssetFolder(const std::string& chosen, std::ostream& err) {
     std::string error;
-    const auto folder = AssetFolder::FindForThisProgram(chosen, error);
+    const auto folder = AssetFolder::FindForThisProgram(engine::platform::PathFromUtf8(chosen), error);
     if (!folder) {
         err << "lootline: " << error << "\n";
         return false;
@@ -88,7 +89,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     if (_options.seed) engine::Random::Shared().Seed(*_options.seed);
 
     engine::RealDevice::Options deviceOptions;
-    if (!_options.dataDir.empty()) deviceOptions.dataDir = _options.dataDir;
+    if (!_options.dataDir.empty()) deviceOptions.dataDir = engine::platform::PathFromUtf8(_options.dataDir);
     deviceOptions.offline = _options.offline;
     std::unique_ptr<engine::RealDevice> device;
     engine::DeploymentSettings deployment;

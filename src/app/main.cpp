@@ -5,10 +5,11 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "engine/platform/CommandLine.h"
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = engine::platform::ProgramArguments(argc, argv);
     std::string error;
     auto options = AppOptions::Parse(args, error);
     if (!options) {

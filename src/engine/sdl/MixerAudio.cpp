@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/Assets.h"
+#include "engine/platform/PathText.h"
 
 namespace engine::sdl {
 
@@ -35,7 +36,7 @@ void MixerAudio::LogOnce(const SoundClip& clip) {
 Mix_Music* MixerAudio::MusicOf(const SoundClip& clip) {
     auto [it, added] = _music.try_emplace(clip, nullptr);
     if (added) {
-        it->second = Mix_LoadMUS(Assets::Resolve(clip.Path()).c_str());
+        it->second = Mix_LoadMUS(platform::Utf8Of(Assets::Resolve(clip.Path())).c_str());
         if (!it->second) LogOnce(clip);
     }
     return it->second;
@@ -44,7 +45,7 @@ Mix_Music* MixerAudio::MusicOf(const SoundClip& clip) {
 Mix_Chunk* MixerAudio::ChunkOf(const SoundClip& clip) {
     auto [it, added] = _chunks.try_emplace(clip, nullptr);
     if (added) {
-        it->second = Mix_LoadWAV(Assets::Resolve(clip.Path()).c_str());
+        it->second = Mix_LoadWAV(platform::Utf8Of(Assets::Resolve(clip.Path())).c_str());
         if (!it->second) LogOnce(clip);
     }
     return it->second;

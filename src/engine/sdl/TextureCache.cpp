@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/Assets.h"
+#include "engine/platform/PathText.h"
 
 namespace engine::sdl {
 
@@ -93,7 +94,7 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         }
         if (probe) SDL_FreeSurface(probe);
     } else {
-        SDL_Surface* surface = IMG_Load(path.c_str());
+        SDL_Surface* surface = IMG_Load(platform::Utf8Of(path).c_str());
         if (surface) {
             source.aspect =
                 surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
@@ -102,7 +103,8 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         }
         source.failed = source.png == nullptr;
     }
-    if (source.failed) SDL_Log("lootline: cannot load picture %s: %s", path.c_str(), SDL_GetError());
+    if (source.failed)
+        SDL_Log("lootline: cannot load picture %s: %s", platform::Utf8Of(path).c_str(), SDL_GetError());
     return source;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-// RealDevice: the Device of this machine (XDG data folder, routing table, xdg-open, the local clock).
-#include <sys/types.h>
-
+// RealDevice: the Device of this machine (its data folder, routing table, browser opener, local clock).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -49,7 +47,7 @@ public:
     // game never needs to.
     void WaitForOpeners();
 
-    // The folder the data lives in without --data-dir: $XDG_DATA_HOME/lootline or ~/.local/share/lootline.
+    // The folder the data lives in without --data-dir (platform/Folders); throws DeviceError when unknown.
     static std::filesystem::path DefaultDataFolder();
 
 private:

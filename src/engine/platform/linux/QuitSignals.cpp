@@ -1,0 +1,24 @@
+#include "engine/platform/QuitSignals.h"
+
+#include <csignal>
+
+namespace engine::platform {
+
+namespace {
+void (*quitHandler)() = nullptr;
+extern "C" void OnQuitSignal(int) {
+    if (quitHandler) quitHandler();
+}
+}  // namespace
+
+void InstallQuitSignals(void (*onQuit)()) {
+    quitHandler = onQuit;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace engine::platform
