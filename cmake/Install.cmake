@@ -15,12 +15,12 @@ set(LOOTLINE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/lootline)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lootline.6.gz
                    COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/dist/lootline.6 > ${CMAKE_BINARY_DIR}/lootline.6.gz
                    DEPENDS ${CMAKE_SOURCE_DIR}/dist/lootline.6 VERBATIM)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.Debian.gz
-                   COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/dist/debian/changelog > ${CMAKE_BINARY_DIR}/changelog.Debian.gz
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+                   COMMAND gzip -n -9 -c ${CMAKE_SOURCE_DIR}/dist/debian/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
                    DEPENDS ${CMAKE_SOURCE_DIR}/dist/debian/changelog VERBATIM)
-add_custom_target(lootline_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/lootline.6.gz ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+add_custom_target(lootline_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/lootline.6.gz ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/lootline.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/dist/debian/copyright ${CMAKE_BINARY_DIR}/changelog.Debian.gz
+install(FILES ${CMAKE_SOURCE_DIR}/dist/debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz
         DESTINATION ${LOOTLINE_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)

@@ -3,12 +3,13 @@
 # One line per check; exits 1 when any fails.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-EXE=$1 LINUX=$2 KILLTEST=$3
+EXE=$(realpath "$1") LINUX=$(realpath "$2") KILLTEST=$(realpath "$3")
 export WINEPREFIX=${WINEPREFIX:-$ROOT/build/wine-prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LANG=C.UTF-8  # Wine reads the arguments in the locale's encoding
 WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+# Wine's server of this prefix goes too, so nothing still writes into the folder being removed.
+trap 'kill -9 $(jobs -p) 2>/dev/null; "${WINE%64}server" -k 2>/dev/null; rm -rf "$work"' EXIT
 failed=0
 report() {  # report NAME OK DETAIL
   if [ "$2" = 0 ]; then echo "ok   $1${3:+: $3}"; else echo "FAIL $1${3:+: $3}"; failed=1; fi
@@ -67,7 +68,9 @@ for i in $(seq 1 20000); do echo pause; done >"$work/pauses.script"
 midWrite=0 whole=0 runs=4
 for run in $(seq 1 $runs); do
   rm -f "$kills"/save.json.tmp-*
-  win --headless --data-dir "$(winpath "$kills")" --script "$(winpath "$work/pauses.script")" >/dev/null 2>&1 &
+  # Started straight, not through a function, so that $! is the game itself.
+  "$WINE" "$EXE" --headless --data-dir "$(winpath "$kills")" --script "$(winpath "$work/pauses.script")" \
+    >/dev/null 2>&1 &
   game=$!
   sleep "$(awk -v r=$run 'BEGIN { srand(r); printf "%.2f", 3 + rand() * 3 }')"
   kill -9 $game 2>/dev/null
@@ -87,7 +90,7 @@ report "save killed while written, read back" $? "$whole of $runs whole, $midWri
 # A second game on a held folder is refused (exit 3) and leaves the first one running.
 held="$work/held"
 mkdir -p "$held"
-win --headless --data-dir "$(winpath "$held")" --script "$(winpath "$work/pauses.script")" >/dev/null 2>&1 &
+"$WINE" "$EXE" --headless --data-dir "$(winpath "$held")" --script "$(winpath "$work/pauses.script")" >/dev/null 2>&1 &
 first=$!
 for _ in $(seq 1 100); do [ -f "$held/save.json" ] && break; sleep 0.1; done
 message=$(win --headless --data-dir "$(winpath "$held")" --frames 10 2>&1 | tr -d '\r')
