@@ -54,6 +54,14 @@ for picture in "$work"/linux/out/demo/*.png; do
   fi
 done
 
+# Without --data-dir the game keeps its data in %APPDATA%\Lootline.
+appdata=$("$WINE" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+home="$WINEPREFIX/drive_c/$(echo "${appdata#C:\\}" | sed 's|\\|/|g')/Lootline"
+rm -rf "$home"
+win --headless --frames 30 >/dev/null 2>&1
+[ -f "$home/save.json" ]
+report "data folder %APPDATA%\\Lootline" $? "$appdata\\Lootline"
+
 # A non-ASCII data folder holds a save.
 folder="$work/Spieler Ünïcødé データ"
 mkdir -p "$folder"
