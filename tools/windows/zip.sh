@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lays out the Windows game and zips it: tools/windows/zip.sh EXE PREFIX OUT_FOLDER VERSION
 # lootline.exe, the DLLs it loads (found by walking the imports), the assets, the DejaVu fonts with
-# their licence, the licence and a README.txt.
+# their licence, the licence, the built-in libraries' licences and a README.txt.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 EXE=$1 PREFIX=$2 OUT=$3 VERSION=$4
@@ -36,6 +36,13 @@ cp -r "$ROOT/assets" "$STAGE/assets"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$STAGE/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$STAGE/fonts/LICENSE"
 cp "$ROOT/LICENSE" "$STAGE/LICENSE.txt"
+# The libraries built in carry their own licences: each Debian source package's copyright file.
+mkdir -p "$STAGE/licenses"
+for source in "$PREFIX"/../src/*/; do
+  [ -f "$source/debian/copyright" ] || continue
+  name=$(basename "$source")
+  cp "$source/debian/copyright" "$STAGE/licenses/${name%%-[0-9]*}.txt"
+done
 sed "s/@VERSION@/$VERSION/" "$ROOT/tools/windows/README.txt" | sed 's/$/\r/' >"$STAGE/README.txt"
 (cd "$OUT" && rm -f "$NAME.zip" && zip -qr -X "$NAME.zip" "$NAME")
 echo "$OUT/$NAME.zip"

@@ -22,7 +22,7 @@ public:
     struct Options {
         std::optional<std::filesystem::path> dataDir;  // --data-dir; else XDG data home
         bool offline = false;                          // --offline
-        std::string opener = "xdg-open";               // looked up on PATH
+        std::string opener = "xdg-open";               // Linux: looked up on PATH
         // An opener still running after this long runs the browser itself (it started): it is heard as
         // started then, and reaped whenever it ends.
         std::chrono::milliseconds startedAfter{5000};
@@ -36,8 +36,9 @@ public:
     const std::filesystem::path& DataFolder() const override { return _dataFolder; }
     // Online when the machine has a default route; no packet is sent.
     bool IsInternetReachable() const override;
-    // The opener runs apart; a worker thread waits for it and hears the result: started when it ends
-    // with status 0 (or is still running after startedAfter), not started otherwise.
+    // Through platform/UrlLauncher. On Linux the opener runs apart; a worker thread waits for it and
+    // hears the result: started when it ends with status 0 (or is still running after startedAfter),
+    // not started otherwise. On Windows the shell's answer says it at once.
     bool OpenUrl(const std::string& url, OpenResult onResult = {}) override;
     LocalTime Now() const override;
 
