@@ -69,6 +69,38 @@ win --headless --data-dir "$(winpath "$folder")" --frames 30 >/dev/null 2>&1
 [ -f "$folder/save.json" ]
 report "save in a non-ASCII folder" $? "$(ls "$folder" | tr '\n' ' ')"
 
+# Ctrl+C typed into the console the game was started from is the quit notice: it ends with status 0
+# and the save written.
+quit="$work/ctrl-c"
+mkdir -p "$quit"
+status=$(python3 - "$WINE" "$EXE" "$(winpath "$quit")" <<'PY'
+import os, pty, select, sys, time
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1], sys.argv[2], "--headless", "--data-dir", sys.argv[3]])
+def drain(seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        if select.select([fd], [], [], 0.2)[0]:
+            try:
+                os.read(fd, 4096)
+            except OSError:
+                return
+drain(6)
+os.write(fd, b"\x03")
+for _ in range(75):
+    done, status = os.waitpid(pid, os.WNOHANG)
+    if done:
+        print(os.waitstatus_to_exitcode(status))
+        sys.exit(0)
+    drain(0.2)
+os.kill(pid, 9)
+print("still running")
+PY
+)
+[ "$status" = 0 ] && [ -f "$quit/save.json" ]
+report "Ctrl+C in the console" $? "exit $status, $(ls "$quit" | tr '\n' ' ')"
+
 # A large save, killed while the game writes it over and over, must read back whole each time.
 kills="$work/kills"
 "$KILLTEST" "$LINUX" 0 "$kills" 1 >/dev/null
