@@ -126,4 +126,28 @@ TEST_F(ControllerPlayTest, OpensACaseHurriesTheStripAndSellsTheDrop) {
     EXPECT_FALSE(game.Shown(kCaseView));
 }
 
+// The ring comes back with the controller after a pointer hid it, and only A presses what it holds: the
+// hurry keys never press a button.
+TEST_F(ControllerPlayTest, APressFirstShowsTheRingAndHurryNeverPresses) {
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    RingOnto(kHome + "/Navigation/InventoryNav");
+    game.Engine().QueueInput(engine::InputEvent::Pointer(engine::InputEvent::Type::PointerDown, 5, 5));
+    game.Engine().QueueInput(engine::InputEvent::Pointer(engine::InputEvent::Type::PointerUp, 5, 5));
+    game.Frames(1);
+    ASSERT_EQ(Ringed(), nullptr) << "a pointer press hides the ring";
+
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_NE(Ringed(), nullptr);
+    EXPECT_EQ(Ringed()->gameObject(), game.Find(kHome + "/Navigation/InventoryNav")) << "where it was";
+    Tap(SDL_CONTROLLER_BUTTON_X);
+    Send(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767));
+    game.Advance(0.6);
+    EXPECT_TRUE(game.Shown(kHome));
+    EXPECT_FALSE(game.Shown("Game/Windows/InventoryWindow"));
+
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    game.Advance(0.6);
+    EXPECT_TRUE(game.Shown("Game/Windows/InventoryWindow"));
+}
+
 }  // namespace
