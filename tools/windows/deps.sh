@@ -34,9 +34,11 @@ unpack() {
   echo "$folder"
 }
 
-# fresh PACKAGE -> true when the stamp says this version is already built
-fresh() { [ -f "$CACHE/stamps/$1" ] && [ "$(cat "$CACHE/stamps/$1")" = "$(version_of "$1")" ]; }
-stamp() { mkdir -p "$CACHE/stamps" && version_of "$1" >"$CACHE/stamps/$1"; }
+# What a stamp holds: the Debian version, and the recipe's revision when the way it is built changed.
+stamp_text() { echo "$(version_of "$1")${2:+ recipe $2}"; }
+# fresh PACKAGE [REVISION] -> true when the stamp says this version is already built this way
+fresh() { [ -f "$CACHE/stamps/$1" ] && [ "$(cat "$CACHE/stamps/$1")" = "$(stamp_text "$1" "${2:-}")" ]; }
+stamp() { mkdir -p "$CACHE/stamps" && stamp_text "$1" "${2:-}" >"$CACHE/stamps/$1"; }
 
 cmake_build() {  # cmake_build SOURCE_FOLDER NAME [cmake options]
   local source=$1 name=$2
@@ -112,13 +114,15 @@ if ! fresh gmp; then
     --enable-static >/dev/null && make -j "$JOBS" >/dev/null && make install >/dev/null)
   stamp gmp
 fi
-if ! fresh openssl; then
+# Only its digests are used. It loads no configuration file, engine or module: their compiled-in
+# folders would be this machine's, and on Windows any user may create such a folder on C:.
+if ! fresh openssl 2; then
   step openssl; src=$(unpack openssl)
   rm -rf "$CACHE/build-openssl" && mkdir -p "$CACHE/build-openssl"
   (cd "$CACHE/build-openssl" && CC=gcc-posix AR=gcc-ar-posix RANLIB=gcc-ranlib-posix "$src/Configure" mingw64 \
-    no-shared no-tests --cross-compile-prefix=$HOST- --prefix="$PREFIX" --libdir=lib >/dev/null &&
-    make -j "$JOBS" build_libs >/dev/null && make install_dev >/dev/null)
-  stamp openssl
+    no-shared no-tests no-dso no-engine no-autoload-config --cross-compile-prefix=$HOST- --prefix="$PREFIX" \
+    --libdir=lib >/dev/null && make -j "$JOBS" build_libs >/dev/null && make install_dev >/dev/null)
+  stamp openssl 2
 fi
 if ! fresh fmtlib; then
   step fmtlib; src=$(unpack fmtlib)
