@@ -1,6 +1,7 @@
 // What a frame costs the player: the idle frame on the still home screen (built, compared, not drawn),
 // and the SDL software renderer's frame at 540 x 960 on the busiest screens: a case opening (the strip
-// in motion, then the drop view coming in), the drop view with its glow, a full inventory page.
+// in motion, then the drop view coming in), the drop view with its glow, a full inventory page, and the
+// collection book's pages as they are shown.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "cases/CollectionBook.h"
+#include "cases/CollectionIndex.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
@@ -228,5 +231,33 @@ void BM_RenderInventoryPage(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_RenderInventoryPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The collection book's case pages (a player owning 10,000 skins), each shown from the list and drawn at
+// once: the page's rebuild, its frame and its render, pictures rasterised as they first appear. Every
+// iteration shows the next case, so the first round over the cases is cold and the next ones warm.
+void BM_ShowCollectionPageDrawn(benchmark::State& state) {
+    SoftwareWindow window(10000);
+    if (!window.Play("wait 3\ntap Game/Windows/HomeWindow/Navigation/ProfileNav\nwait 1\n"
+                     "tap Game/Windows/ProfileWindow/ProfileMainWindow/CollectionCard\nwait 1\n"))
+        return state.SkipWithError(window.Error().c_str());
+    auto* book = CollectionBook::Instance;
+    if (!book) return state.SkipWithError("no collection book in the scene");
+    const std::vector<const Case*> cases = CollectionIndex::BookCases();
+    FrameTimes times;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const double cpu = ThreadCpuMs();
+        const auto begin = Clock::now();
+        book->ShowCase(cases[next++ % cases.size()]);
+        window.Engine().Frame(engine::Engine::kHeadlessFrame);
+        window.Frame(false);
+        const auto spent = Clock::now() - begin;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        times.Add(spent, ThreadCpuMs() - cpu);
+    }
+    state.counters["cases"] = static_cast<double>(cases.size());
+    times.Report(state);
+}
+BENCHMARK(BM_ShowCollectionPageDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(48);
 
 }  // namespace

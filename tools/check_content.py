@@ -66,6 +66,13 @@ UPGRADER_BANDS = [(60, 45, False), (45, 25, False), (25, 3, True)]  # (low divis
 GRADE_SHARES = [0.5 / 0.999, 0.1 / 0.999, 0.2 / 0.999, 0.13 / 0.999, 0.069 / 0.999]  # BattleScarred..FactoryNew
 STATTRAK_SHARE = 200.0 / 1000.0
 MAX_EMPTY_BAND_CHANCE = 0.03
+# What a paid opening returns per unit of money on average, by the odds panel's own reckoning.
+PAYBACK_RANGE = (0.80, 0.95)
+# A new player's first hour: the starting balance, some free openings and day one's rewards (market and
+# links, all claimed and sold) grow the balance by a part of itself, not by multiples.
+START_MONEY = 100
+FIRST_HOUR_FREE_OPENINGS = 30
+FIRST_HOUR_LIMIT = 1.6
 
 
 class Checker:
@@ -168,6 +175,7 @@ def check_cases(chk, verbose):
     free_with = set()
     paid_with = set()
     prices = []
+    returns = []
     for folder, name, case, prefix in all_cases:
         where = f"{folder}/{name}"
         for key, kind in (("CollectionName", str), ("CollectionIcon", str), ("CaseName", str),
@@ -220,6 +228,14 @@ def check_cases(chk, verbose):
                 chk.expect(n > 0, f"{where}: {RARITY_NAMES[r]} gets no roll at threshold {t}")
         if hi == IMMORTAL:
             immortal_cases += 1
+        if price > 0:
+            skins = [(w["Rarity"], w["PriceInterval"]["MinPrice"], w["PriceInterval"]["MaxPrice"])
+                     for w in case["Weapons"]]
+            back = odds.expected_drop_price(skins) / price
+            returns.append((case["CaseName"], back))
+            chk.expect(PAYBACK_RANGE[0] <= back <= PAYBACK_RANGE[1],
+                       f'{where}: "{case["CaseName"]}" returns {back:.3f} $ per 1 $ '
+                       f"(between {PAYBACK_RANGE[0]:.2f} and {PAYBACK_RANGE[1]:.2f})")
         shares = odds.roll_shares(lo, hi, odds.NORMAL_THRESHOLD)
         for r in (ANCIENT, EXCEEDINGLY_RARE):
             if shares.get(r, 0) > 0:
@@ -260,12 +276,6 @@ def check_cases(chk, verbose):
         chk.expect(lo_b > lo_a and hi_b > hi_a and med_b > med_a,
                    f"catalogue prices of {RARITY_NAMES[b]} do not rise above {RARITY_NAMES[a]}")
 
-    # Market windows, walked in catalogue order as the market does.
-    window0 = [w for w in weapons if 75 <= mid(w) <= 125]
-    window1 = [w for w in weapons if 100 <= mid(w) <= 150]
-    chk.expect(len(window0) >= 20, f"only {len(window0)} skins with a mid price of 75 to 125 (need 20)")
-    chk.expect(len(window1) >= 10, f"only {len(window1)} skins with a mid price of 100 to 150 (need 10)")
-
     # Contract: ten skins of a tradeable rarity from any one collection have a result.
     for folder, name, case, _ in all_cases:
         rar = {w["Rarity"] for w in case["Weapons"]}
@@ -302,8 +312,79 @@ def check_cases(chk, verbose):
             chk.notes.append(f"  {RARITY_NAMES[r]}: {len(ws)} skins, prices "
                              f"{min(w['PriceInterval']['MinPrice'] for w in ws)} to "
                              f"{max(w['PriceInterval']['MaxPrice'] for w in ws)}")
-        chk.notes.append(f"  market windows: {len(window0)} skins at 75-125, {len(window1)} at 100-150")
+        chk.notes.append("  return per 1 $ of the paid cases: " +
+                         ", ".join(f"{n} {b:.3f}" for n, b in returns))
     return all_cases, weapons, ids, sprites
+
+
+def instance_value(w):
+    p = w["PriceInterval"]
+    return odds.expected_instance_price(p["MinPrice"], p["MaxPrice"])
+
+
+def drop_value(case):
+    return odds.expected_drop_price([(w["Rarity"], w["PriceInterval"]["MinPrice"], w["PriceInterval"]["MaxPrice"])
+                                     for w in case["Weapons"]])
+
+
+def check_market_draws(chk, cfg, weapons, all_cases, verbose):
+    """The market's skin windows are full, and a new player's first hour stays modest."""
+    if not cfg:
+        return
+    windows = cfg.get("MarketSkinWindows", [{"Low": 75, "High": 125, "Count": 20}, {"Low": 100, "High": 150, "Count": 10}])
+    money = cfg.get("MarketMoneyRange", {"Min": 50, "Max": 99})
+    chk.expect(len(windows) >= 2, "Config.MarketSkinWindows needs the daily and the hot offers' windows")
+    chk.expect(0 <= money["Min"] <= money["Max"], f"Config.MarketMoneyRange {money} is no range")
+    pools = []
+    for i, win in enumerate(windows):
+        # Walked in catalogue order, as the market does.
+        inside = [w for w in weapons if win["Low"] <= mid(w) <= win["High"]]
+        chk.expect(len(inside) >= win["Count"], f"market block {i}: only {len(inside)} skins with a mid price of "
+                                                f"{win['Low']} to {win['High']} (need {win['Count']})")
+        pools.append(inside[:win["Count"]])
+
+    blocks = {b.get("Id"): b for _, b in load_folder(chk, "Market")}
+    links = load_folder(chk, "Links")
+    link_list = links[0][1].get("Links", []) if links else []
+    day_one = 0.0
+    for slot in blocks.get(0, {}).get("Offers", []):
+        if slot.get("RewardType") == 0:
+            day_one += (money["Min"] + money["Max"]) / 2.0
+        elif pools and pools[0]:
+            day_one += sum(instance_value(w) for w in pools[0]) / len(pools[0])
+    # A new save sets every link's reward to MarketLinkReward.
+    links_value = cfg.get("MarketLinkReward", 0) * min(len(link_list), len(blocks.get(2, {}).get("Offers", [])))
+    free_cases = [c for f, _, c, _ in all_cases if f != "SpecialCases" and c["CasePrice"] <= 0]
+    per_free = sum(drop_value(c) for c in free_cases) / max(1, len(free_cases))
+    cracker = [a for _, a in load_folder(chk, "Achievements") if a.get("Kind") == "OpenedCasesAchievement"]
+    thanks = 0.0
+    if cracker:
+        for target, amount in zip(cracker[0].get("LevelsTargets", []), cracker[0].get("RewardsAmounts", [])):
+            thanks += amount if target <= FIRST_HOUR_FREE_OPENINGS else 0
+    balance = START_MONEY + FIRST_HOUR_FREE_OPENINGS * per_free + thanks + day_one + links_value
+    chk.expect(balance <= FIRST_HOUR_LIMIT * START_MONEY,
+               f"a new player's {FIRST_HOUR_FREE_OPENINGS} free openings and day one's rewards make {balance:.2f} $ "
+               f"of {START_MONEY} $ (at most {FIRST_HOUR_LIMIT:.2f} times)")
+    chk.notes.append(f"first hour: {START_MONEY} $ + {FIRST_HOUR_FREE_OPENINGS} free openings at {per_free:.3f} $ "
+                     f"+ openings achievement {thanks:.2f} $ + day one's market {day_one:.2f} $ "
+                     f"+ links {links_value:.2f} $ = {balance:.2f} $")
+    if verbose:
+        for c in free_cases:
+            chk.notes.append(f"  free case {c['CaseName']}: {drop_value(c):.3f} $ a drop")
+        for i, pool in enumerate(pools):
+            if pool:
+                chk.notes.append(f"  market block {i} skin: {sum(instance_value(w) for w in pool) / len(pool):.2f} $ "
+                                 f"on average over {len(pool)} skins")
+        levels = sorted((lv for _, lv in load_folder(chk, "Battlepass")), key=lambda lv: lv.get("Id", 0))
+        by_sprite = {w["SkinSprite"]: w for w in weapons}
+        rewards = []
+        for lv in levels:
+            w = by_sprite.get(lv.get("Reward"))
+            if w:
+                # A reward is Factory New and StatTrak: the top fifth of the range, times 1.3.
+                p = w["PriceInterval"]
+                rewards.append(f"{lv['Id'] + 1}: {(p['MinPrice'] + (p['MaxPrice'] - p['MinPrice']) * 0.9) * 1.3:.2f}")
+        chk.notes.append("  operation rewards by level ($): " + ", ".join(rewards))
 
 
 def check_config(chk, all_cases, ids, sprites):
@@ -548,6 +629,7 @@ def main():
     chk = Checker()
     all_cases, weapons, ids, sprites = check_cases(chk, verbose)
     cfg = check_config(chk, all_cases, ids, sprites)
+    check_market_draws(chk, cfg, weapons, all_cases, verbose)
     check_battlepass(chk, all_cases, sprites)
     check_achievements(chk, cfg, sprites)
     check_market(chk)

@@ -23,10 +23,12 @@ DATA = os.path.join(ASSETS, "data")
 
 RARITY_KEYS = ["common", "uncommon", "rare", "mythically", "legendary", "ancient", "exceedingly_rare", "immortal"]
 
-# Paid cases return about this share of their price on average; a free opening about FREE_VALUE.
-PAYBACK = 0.8
-FREE_VALUE = 0.4
-FACTOR_RANGE = (0.03, 3.0)
+# A paid opening returns this share of its price on average, by the game's own reckoning of a drop
+# (PAYBACK_RANGE is what the content check allows); a free opening is worth about FREE_VALUE.
+PAYBACK = 0.89
+PAYBACK_RANGE = (0.80, 0.95)
+FREE_VALUE = 0.25
+FACTOR_RANGE = (0.01, 3.0)
 
 
 def slug(text):
@@ -71,25 +73,21 @@ def tier_factor(factor, rarity):
     return factor ** FACTOR_EXPONENT[rarity]
 
 
-def expected_value(lowest, highest, factor):
-    shares = odds.roll_shares(lowest, highest, odds.NORMAL_THRESHOLD)
-    ev = 0.0
-    for r, n in shares.items():
-        lo, hi = design.LADDER[r]
-        ev += n / 1000.0 * (lo + hi) / 2.0 * tier_factor(factor, r)
-    return ev
+def case_value(case, factor):
+    """What one normal opening of the case gives on average when its skins are priced at `factor`."""
+    skins = [(r, *skin_price(case, factor, r, weapon, skin)) for r, weapon, skin, _p, _c in case["skins"]]
+    return odds.expected_drop_price(skins)
 
 
 def case_factor(case):
     """The factor at which an opening pays back its share of the price on average."""
-    rarities = [s[0] for s in case["skins"]]
     target = FREE_VALUE if case["price"] <= 0 else case.get("payback", PAYBACK) * case["price"]
     lo, hi = FACTOR_RANGE
-    if expected_value(min(rarities), max(rarities), lo) >= target:
+    if case_value(case, lo) >= target:
         return lo
     for _ in range(60):
         m = (lo + hi) / 2
-        if expected_value(min(rarities), max(rarities), m) < target:
+        if case_value(case, m) < target:
             lo = m
         else:
             hi = m
@@ -189,6 +187,15 @@ BACKGROUND_COUNT = 5
 BACKGROUND_ORDER = [2, 1] + list(range(3, BACKGROUND_COUNT + 1))
 
 
+# A new player's day-one gifts stay small beside the starting 100 $, so that a rare drop still shines:
+# money offers not paid for a link are whole amounts DAILY_MONEY, a daily gift skin comes from the first
+# 20 skins with a mid price of 3 to 8 $. Hot offers (block 1) are bought, not given: dear skins at a
+# discount. Each followed link pays LINK_REWARD.
+DAILY_MONEY = (5, 14)
+SKIN_WINDOWS = [(3.0, 8.0, 20), (100.0, 150.0, 10)]
+LINK_REWARD = 5.0
+
+
 def build_config():
     h = design.HOWL
     return {
@@ -228,7 +235,9 @@ def build_config():
         "SettingsOn": "sprites/ui/switch_on.svg",
         # The first is every new player's: the lightest to draw, so the first frame comes quickly.
         "Backgrounds": [f"sprites/backgrounds/background_{i:02d}.svg" for i in BACKGROUND_ORDER],
-        "MarketLinkReward": 50.0,
+        "MarketLinkReward": LINK_REWARD,
+        "MarketMoneyRange": {"Min": DAILY_MONEY[0], "Max": DAILY_MONEY[1]},
+        "MarketSkinWindows": [{"Low": lo, "High": hi, "Count": n} for lo, hi, n in SKIN_WINDOWS],
     }
 
 
@@ -349,7 +358,8 @@ def build_achievements():
             "Description": "Open cases of any kind.",
             "RewardType": 0,
             "LevelsTargets": [10, 50, 200, 500, 1000, 5000],
-            "RewardsAmounts": [10, 40, 120, 300, 600, 2500],
+            # A small thanks per level: the openings themselves are the game, not a wage.
+            "RewardsAmounts": [2, 8, 25, 60, 120, 500],
         },
         {
             "Kind": "ToGlobalAchievement", "Id": 3, "LevelsCount": 4,
@@ -357,8 +367,9 @@ def build_achievements():
             "Description": "Reach higher ranks to earn Factory New StatTrak skins.",
             "RewardType": 1,
             "LevelsTargets": [3, 7, 12, 18],
+            # The first comes within a new player's first hour: a modest skin, not a windfall.
             "RewardsSkins": [
-                find_skin("AK-47", "Glacier Heart"),
+                find_skin("AK-47", "Night Bazaar"),
                 find_skin("AWP", "Ruin Garden"),
                 find_skin("M4A1-S", "Pearl Diver"),
                 find_skin("Driver Gloves", "Gilded Gondolier"),
@@ -411,7 +422,8 @@ LINKS = [
 
 
 def build_links():
-    return {"Links": [{"Name": n, "URL": u, "Icon": i, "Description": d, "Reward": 50.0} for n, u, i, d in LINKS]}
+    return {"Links": [{"Name": n, "URL": u, "Icon": i, "Description": d, "Reward": LINK_REWARD}
+                      for n, u, i, d in LINKS]}
 
 
 def write(path, obj):

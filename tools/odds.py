@@ -44,3 +44,32 @@ def roll_shares(lowest, highest, threshold):
         if r is not None:
             shares[r] += 1
     return shares
+
+
+# An instance's wear grades, Battle-Scarred first, with the share of wear draws each takes (wear is
+# drawn from 0.001 to 1; Factory New up to 0.07, Minimal Wear 0.2, Field-Tested 0.4, Well-Worn 0.5).
+WEAR_FROM, WEAR_TO = 0.001, 1.0
+GRADE_LIMITS = [(0.5, WEAR_TO), (0.4, 0.5), (0.2, 0.4), (0.07, 0.2), (WEAR_FROM, 0.07)]
+GRADE_SHARES = [(b - a) / (WEAR_TO - WEAR_FROM) for a, b in GRADE_LIMITS]
+STATTRAK_SHARE = 200.0 / 1000.0
+STATTRAK_FACTOR = 1.3
+
+
+def expected_instance_price(min_price, max_price):
+    """The mean price of a drawn instance: a fifth of the range per grade, StatTrak at 1.3 times."""
+    step = (max_price - min_price) / 5.0
+    base = sum(share * (min_price + step * (q + 0.5)) for q, share in enumerate(GRADE_SHARES))
+    return base * (1.0 - STATTRAK_SHARE + STATTRAK_SHARE * STATTRAK_FACTOR)
+
+
+def expected_drop_price(skins):
+    """The mean price of one normal opening's drop; skins are (rarity, min price, max price)."""
+    rarities = [s[0] for s in skins]
+    total = 0.0
+    for r, n in roll_shares(min(rarities), max(rarities), NORMAL_THRESHOLD).items():
+        pool = [s for s in skins if s[0] == r]
+        if not pool or n == 0:
+            continue
+        mean = sum(expected_instance_price(lo, hi) for _, lo, hi in pool) / len(pool)
+        total += mean * n / 1000.0
+    return total

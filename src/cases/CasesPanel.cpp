@@ -6,6 +6,7 @@
 #include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
 #include "cases/CaseWeaponViewer.h"
+#include "cases/CollectionIndex.h"
 #include "cases/MenuCaseViewer.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
@@ -56,6 +57,11 @@ void CasesPanel::RefreshPrice() {
     price->color = short_ ? _priceShortColor : _priceColor;
 }
 
+void CasesPanel::RefreshCollection() {
+    if (collectionCaption && _shownCase)
+        collectionCaption->SetText(CollectionIndex::CaseCaption(*_shownCase));
+}
+
 void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
     const bool paid = currentCase->CasePrice > 0;
     if (price) price->SetText(paid ? NumberText::Format(currentCase->CasePrice) + " $" : "Open");
@@ -63,6 +69,7 @@ void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
     if (caseIcon) caseIcon->sprite = currentCase->CaseSprite;
     _shownCase = currentCase;
     RefreshPrice();
+    RefreshCollection();
 
     if (openButton) {
         openButton->onClick.RemoveAllListeners();

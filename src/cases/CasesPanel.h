@@ -46,7 +46,8 @@ public:
     // still answers, with the alert).
     engine::Color _priceColor{255, 255, 255, 255};
     engine::Color _priceShortColor{255, 255, 255, 255};
-    CaseOddsView* oddsView = nullptr;  // optional: the info screen's odds and value panel
+    CaseOddsView* oddsView = nullptr;            // optional: the info screen's odds and value panel
+    engine::Label* collectionCaption = nullptr;  // optional: "Collection 7 / 13" of the shown case
 
     void ShowFreeCases();
     void ShowPaidCases();
@@ -57,6 +58,10 @@ public:
     // Colours the shown case's price by whether the balance covers it (the info screen calls it each
     // time it opens).
     void RefreshPrice();
+    // Writes the shown case's completion into collectionCaption (the info screen calls it each time it
+    // opens, so a drop just received counts).
+    void RefreshCollection();
+    Case* ShownCase() const { return _shownCase; }
 
     // The cases of the list in order: "NewCases" first, then "Cases".
     static std::vector<Case*> ListedCases();

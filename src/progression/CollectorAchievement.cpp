@@ -2,16 +2,18 @@
 
 #include <cstddef>
 
+#include "data/Collected.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 
+// A received Id the catalogue no longer has (an older save) or one listed twice must not stand in for a
+// skin still missing, so only catalogue skins are counted.
 bool CollectorAchievement::CheckForCurrentLevel() const {
-    return PlayerData::Save.CollectorWeapons.size() == Data::AllWeapons.size();
+    return static_cast<std::size_t>(Collected::Count()) == Data::AllWeapons.size();
 }
 
 std::string CollectorAchievement::GetProgress() const {
-    return std::to_string(PlayerData::Save.CollectorWeapons.size()) + " / " +
-           std::to_string(Data::AllWeapons.size());
+    return std::to_string(Collected::Count()) + " / " + std::to_string(Data::AllWeapons.size());
 }
 
 void CollectorAchievement::ClaimReward() {

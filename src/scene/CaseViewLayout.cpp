@@ -3,6 +3,7 @@
 #include "cases/CaseOpen.h"
 #include "cases/CaseWeaponViewer.h"
 #include "cases/CasesPanel.h"
+#include "cases/CollectionBook.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
 #include "scene/CaseOddsLayout.h"
@@ -78,9 +79,17 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
                                  theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
     panel.adInfo->wrap = true;
 
-    ui::MakeLabel(info, "ContentsTitle", {theme::Margin, 924, 640, 50}, "Inside this case", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
-    const float gridTop = 990;
+    // The case's page of the collection book, with what is still missing from this case.
+    engine::Button* book =
+        ui::MakeButton(info, "CollectionButton", {theme::Margin, 912, 576, theme::TouchMin}, "Collection",
+                       ui::ButtonStyle::Secondary, theme::Body);
+    panel.collectionCaption = ui::ShrinkToFit(ui::CaptionOf(book), 0.9f);
+    CasesPanel* shown = &panel;
+    book->onClick.AddListener([shown, window] {
+        if (CollectionBook::Instance && shown->ShownCase())
+            CollectionBook::Instance->OpenCase(shown->ShownCase(), window);
+    });
+    const float gridTop = 912 + theme::TouchMin + theme::Gap;
     GameObject* viewport = ui::MakeObject(info, "Skins", {0, gridTop, 1080, height - gridTop});
     auto* scroll = viewport->AddComponent<engine::ScrollView>();
     panel.caseScroll = scroll;
@@ -88,7 +97,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     panel.caseWeaponTemplate = MakeSkinTile;
     panel._caseViewWindow = window;
     panel.oddsView = BuildCaseOddsPanel(info, {theme::Margin, gridTop, 984, height - gridTop},
-                                        {712, 908, 320, 72}, "Odds and value");
+                                        {648, 912, 384, theme::TouchMin}, "Odds and value");
 
     // Coming back to the window (from a drop, or to another case) brings its info screen back, which an
     // opening hid.
@@ -97,6 +106,9 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     open.events.push_back({0, [info] { info->SetActive(true); }});
     animator->AddClip(open);
     CasesPanel* cases = &panel;
-    ui::OnOpen(root, [cases] { cases->RefreshPrice(); });
+    ui::OnOpen(root, [cases] {
+        cases->RefreshPrice();
+        cases->RefreshCollection();
+    });
     return window;
 }

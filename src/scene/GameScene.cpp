@@ -12,6 +12,7 @@
 #include "scene/BackupsLayout.h"
 #include "scene/CasesLayout.h"
 #include "scene/CasinoLayout.h"
+#include "scene/CollectionLayout.h"
 #include "scene/ConfirmPanelLayout.h"
 #include "scene/ContractLayout.h"
 #include "scene/HomeLayout.h"
@@ -115,6 +116,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildMessagePanels(ctx);
     BuildConfirmPanel(ctx);
     BuildCaseAreas(ctx);
+    BuildCollectionArea(ctx);
     BuildInventoryArea(ctx);
     BuildContractArea(ctx, *gameManager);
     BuildUpgraderArea(ctx);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cases/CollectionBook.h"
+#include "data/Collected.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "engine/AnimationClip.h"
@@ -59,8 +61,11 @@ engine::Label* MakeStatCard(GameObject* parent, const std::string& name, float t
 struct BestDropLook {
     engine::Image* glow;
     engine::Label* name;
+    engine::Label* collection;  // the collection card's count, the "Complete Collection" progress
 
     void Refresh() const {
+        collection->SetText("COLLECTION: " + std::to_string(Collected::Count()) + " / " +
+                            std::to_string(Data::AllWeapons.size()));
         const WeaponSavePtr& best = PlayerData::Save.BestDrop;
         const bool any = best && !best->Id.empty();
         glow->gameObject()->SetActive(any);
@@ -116,27 +121,42 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
     profile._totalOpened = MakeStatCard(page, "OpenedCard", 608, "sprites/ui/nav_cases.svg");
     profile._inventoryPrice = MakeStatCard(page, "ValueCard", 808, "sprites/ui/coin.svg");
 
-    MakeSectionHeading(page, "BestDropHeading", 1016, "BEST DROP");
+    // The collection book, tappable as a whole card.
+    engine::Label* collection = MakeStatCard(page, "CollectionCard", 1008, "sprites/ui/star.svg");
+    collection->minFitScale = 36 / theme::Heading;
+    GameObject* collectionCard = collection->gameObject()->Parent();
+    auto* openBook = collectionCard->AddComponent<engine::Button>();
+    openBook->SetTargetGraphic(collectionCard->GetComponent<engine::Image>());
+    openBook->onClick.AddListener([window = profile.gameObject()] {
+        if (CollectionBook::Instance)
+            CollectionBook::Instance->OpenBook(window->GetComponent<ProfileWindow>());
+    });
+    ui::MakeLabel(collectionCard, "More", {kWidth - 96, 0, 64, 176}, "\u25B8", theme::Heading, theme::Accent,
+                  true);
+
+    MakeSectionHeading(page, "BestDropHeading", 1208, "BEST DROP");
+    constexpr float kBestHeight = kAreaHeight - 1272 - theme::Gap;
+    static_assert(kBestHeight >= 440);
     GameObject* best =
-        ui::MakePanel(page, "BestDropCard", {theme::Margin, 1080, kWidth, 616}, theme::Surface, 32)
+        ui::MakePanel(page, "BestDropCard", {theme::Margin, 1272, kWidth, kBestHeight}, theme::Surface, 32)
             ->gameObject();
     // The rarity's glow behind the picture, filled when the page opens (see BestDropLook).
-    engine::Image* glow = ui::MakeImage(best, "Glow", {100, 24, kWidth - 200, 420}, {});
+    engine::Image* glow = ui::MakeImage(best, "Glow", {160, 16, kWidth - 320, 264}, {});
     glow->gameObject()->SetAlpha(0.8f);
-    profile._bestDrop = ui::MakeImage(best, "Skin", {142, 24, kWidth - 284, 420}, {});
+    profile._bestDrop = ui::MakeImage(best, "Skin", {200, 16, kWidth - 400, 264}, {});
     engine::Label* bestName = ui::ShrinkToFit(
-        ui::MakeLabel(best, "Name", {48, 440, kWidth - 96, 64}, "", theme::Body, theme::Text, true));
+        ui::MakeLabel(best, "Name", {48, 280, kWidth - 96, 64}, "", theme::Body, theme::Text, true));
     profile._bestDropPrice = ui::ShrinkToFit(
-        ui::MakeLabel(best, "Price", {48, 504, kWidth - 96, 96}, "", theme::Title, theme::Accent, true));
-    GameObject* none = ui::MakeObject(best, "NoBestDrop", {0, 0, kWidth, 616});
-    ui::MakeImage(none, "Icon", {(kWidth - 176) / 2, 120, 176, 176},
+        ui::MakeLabel(best, "Price", {48, 340, kWidth - 96, 96}, "", theme::Title, theme::Accent, true));
+    GameObject* none = ui::MakeObject(best, "NoBestDrop", {0, 0, kWidth, kBestHeight});
+    ui::MakeImage(none, "Icon", {(kWidth - 144) / 2, 40, 144, 144},
                   engine::Sprite::FromPath("sprites/ui/star.svg"));
-    ui::MakeLabel(none, "Title", {48, 320, kWidth - 96, 72}, "No drop yet", theme::Heading, theme::Text,
+    ui::MakeLabel(none, "Title", {48, 208, kWidth - 96, 72}, "No drop yet", theme::Heading, theme::Text,
                   true);
-    ui::MakeLabel(none, "Hint", {48, 396, kWidth - 96, 56}, "Open a case: your best drop will shine here.",
+    ui::MakeLabel(none, "Hint", {48, 288, kWidth - 96, 56}, "Open a case: your best drop will shine here.",
                   theme::Small, theme::TextSecondary);
     profile._zeroOpenedWarning = none;
-    return {glow, bestName};
+    return {glow, bestName, collection};
 }
 
 GameObject* MakeAvatarChoice(GameObject* parent) {

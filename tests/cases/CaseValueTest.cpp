@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
@@ -14,6 +15,9 @@
 #include "data/SkinInstances.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
+#include "progression/OpenedCasesAchievement.h"
+#include "shop/MarketManager.h"
+#include "shop/ShopBlock.h"
 
 namespace {
 
@@ -61,6 +65,62 @@ TEST_F(AuthoredCases, OddsOfEveryCaseSumToAllRollsAndEachRarityHasItsOwnSkins) {
             EXPECT_GT(CaseValue::ExpectedDropPrice(shown, advert), 0) << shown.CaseName;
         }
     }
+}
+
+// A case that gives back more than it costs turns the money into nothing worth chasing; one far below
+// that feels rigged. Every paid case returns 0.80 to 0.95 of its price by the odds panel's own reckoning.
+TEST_F(AuthoredCases, EveryPaidCaseReturnsBetweenEightyAndNinetyFivePercentOfItsPrice) {
+    int paid = 0;
+    for (const Case* authored : All()) {
+        const std::optional<double> back = CaseValue::ReturnPerUnit(Shown(*authored));
+        if (!back) continue;
+        ++paid;
+        EXPECT_GE(*back, 0.80) << authored->CaseName << " returns " << *back << " $ per 1 $";
+        EXPECT_LE(*back, 0.95) << authored->CaseName << " returns " << *back << " $ per 1 $";
+    }
+    EXPECT_GT(paid, 0);
+}
+
+// A new player's first hour: 30 free openings sold, the opening achievement's levels they reach, and day
+// one's rewards (every daily offer and every link offer of a new save) grow the starting 100 $ by a part
+// of it, not by multiples, so that a rare drop still means something.
+TEST_F(AuthoredCases, ANewPlayersFirstHourGrowsTheBalanceByAPartOfItNotAMultiple) {
+    constexpr int kOpenings = 30;
+    constexpr double kStart = 100, kLimit = 1.6;
+    double perFree = 0;
+    int free = 0;
+    for (const char* folder : {"Cases", "NewCases"})
+        for (const auto& c : Data::CasesIn(folder))
+            if (c->CasePrice <= 0) perFree += CaseValue::ExpectedDropPrice(Shown(*c), false), ++free;
+    ASSERT_GT(free, 0);
+    perFree /= free;
+
+    double thanks = 0;
+    for (const auto& achievement : Data::Achievements)
+        if (const auto* opened = dynamic_cast<const OpenedCasesAchievement*>(achievement.get()))
+            for (std::size_t i = 0; i < opened->LevelsTargets.size() && i < opened->RewardsAmounts.size();
+                 ++i)
+                if (opened->LevelsTargets[i] <= kOpenings) thanks += opened->RewardsAmounts[i];
+
+    double market = 0;
+    const std::vector<ShopBlock> blocks = ShopBlock::LoadAll();
+    const std::vector<WeaponPtr> gifts = MarketManager::Candidates(0);
+    ASSERT_FALSE(gifts.empty());
+    double gift = 0;
+    for (const WeaponPtr& skin : gifts) gift += SkinInstances::ExpectedPrice(skin->PriceInterval);
+    gift /= static_cast<double>(gifts.size());
+    const auto& money = Data::Config.MarketMoneyRange;
+    for (const ShopBlock& block : blocks)
+        for (const ShopOffer& offer : block.Offers) {
+            if (block.Id == 0)
+                market += offer.RewardType == RewardType::Money ? (money.Min + money.Max) / 2.0 : gift;
+            if (offer.ClaimType == ClaimType::Link) market += Data::Config.MarketLinkReward;
+        }
+
+    const double balance = kStart + kOpenings * perFree + thanks + market;
+    EXPECT_LE(balance, kLimit * kStart)
+        << kOpenings << " free openings at " << perFree << " $, the opening "
+        << "achievement " << thanks << " $, day one's market and links " << market << " $";
 }
 
 // A seeded run of a million drops made exactly as an opening makes them: the rarity of a cell, its skin,

@@ -108,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Collector", {{"CollectorWeapons", {"a"}}}, "", false}),
     [](const auto& info) { return info.param.kind + std::to_string(info.index); });
 
+// An older save may list a skin the catalogue has dropped since; it does not stand in for a skin still
+// missing, though the list is then as long as the catalogue.
+TEST_F(AchievementsTest, TheCollectorCountsOnlySkinsTheCatalogueHas) {
+    nlohmann::json ids = nlohmann::json::array();
+    for (const WeaponPtr& skin : Data::AllWeapons) ids.push_back(skin->Id);
+    ids.erase(ids.size() - 1);
+    ids.push_back(std::string(64, 'f'));  // no skin of this catalogue
+    ASSERT_EQ(ids.size(), Data::AllWeapons.size());
+    Boot({{"CollectorWeapons", ids}});
+    auto& collector = Find<CollectorAchievement>();
+    EXPECT_FALSE(collector.CheckForCurrentLevel());
+    EXPECT_EQ(collector.GetProgress(),
+              std::to_string(Data::AllWeapons.size() - 1) + " / " + std::to_string(Data::AllWeapons.size()));
+}
+
 TEST_F(AchievementsTest, TheCollectorBecomesClaimableWhenEverySkinWasReceivedAndPaysHowl) {
     nlohmann::json ids = nlohmann::json::array();
     for (const WeaponPtr& skin : Data::AllWeapons) ids.push_back(skin->Id);
