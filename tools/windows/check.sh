@@ -104,15 +104,30 @@ report "Ctrl+C in the console" $? "exit $status, $(ls "$quit" | tr '\n' ' ')"
 # A large save, killed while the game writes it over and over, must read back whole each time.
 kills="$work/kills"
 "$KILLTEST" "$LINUX" 0 "$kills" 1 >/dev/null
+# A write needs a change: each pause notice follows a change of avatar.
+{
+  printf 'frames 2\ntap Game/Windows/HomeWindow/Navigation/ProfileNav\nwait 0.6\n'
+  for i in $(seq 1 2500); do
+    printf 'tap-text Change\nwait 0.4\ntap Game/Windows/ProfileWindow/AvatarSelectWindow/Avatars/Content/Avatar%d\n' $((i % 2))
+    printf 'wait 0.4\npause\n'
+  done
+} >"$work/writes.script"
 for i in $(seq 1 20000); do echo pause; done >"$work/pauses.script"
-midWrite=0 whole=0 runs=4
-for run in $(seq 1 $runs); do
+# At least four kills, and on until one of them caught a write under way (twelve at the most).
+midWrite=0 whole=0 runs=0
+while [ $runs -lt 4 ] || { [ $midWrite -eq 0 ] && [ $runs -lt 12 ]; }; do
+  runs=$((runs + 1)) run=$runs
   rm -f "$kills"/save.json.tmp-*
   # Started straight, not through a function, so that $! is the game itself.
-  "$WINE" "$EXE" --headless --data-dir "$(winpath "$kills")" --script "$(winpath "$work/pauses.script")" \
+  "$WINE" "$EXE" --headless --data-dir "$(winpath "$kills")" --script "$(winpath "$work/writes.script")" \
     >/dev/null 2>&1 &
   game=$!
-  sleep "$(awk -v r=$run 'BEGIN { srand(r); printf "%.2f", 3 + rand() * 3 }')"
+  # Killed the moment a write's temporary file shows (every other run a little later, or at once).
+  for _ in $(seq 1 2000); do
+    compgen -G "$kills/save.json.tmp-*" >/dev/null && break
+    sleep 0.01
+  done
+  [ $((run % 2)) = 0 ] && sleep "0.0$((run % 7))"
   kill -9 $game 2>/dev/null
   wait $game 2>/dev/null
   ls "$kills"/save.json.tmp-* >/dev/null 2>&1 && midWrite=$((midWrite + 1))
@@ -124,7 +139,7 @@ save = json.load(open(sys.argv[1], encoding="utf-8"))
 sys.exit(0 if save["Money"] == 4321.25 and save["Nickname"] == "Survivor" and len(save["Weapons"]) == 6000 else 1)
 PY
 done
-[ $whole = $runs ]
+[ $whole = $runs ] && [ $midWrite -gt 0 ]
 report "save killed while written, read back" $? "$whole of $runs whole, $midWrite killed with a write under way"
 
 # A second game on a held folder is refused (exit 3) and leaves the first one running.
