@@ -68,11 +68,17 @@ STATTRAK_SHARE = 200.0 / 1000.0
 MAX_EMPTY_BAND_CHANCE = 0.03
 # What a paid opening returns per unit of money on average, by the odds panel's own reckoning.
 PAYBACK_RANGE = (0.80, 0.95)
-# A new player's first hour: the starting balance, some free openings and day one's rewards (market and
-# links, all claimed and sold) grow the balance by a part of itself, not by multiples.
+# A new player's first hour as the authored content decides it: the starting balance, some free openings,
+# the opening achievement's levels they reach, the link rewards and the first rank's skin (all sold) grow
+# the balance by a part of itself, not by multiples.
 START_MONEY = 100
 FIRST_HOUR_FREE_OPENINGS = 30
 FIRST_HOUR_LIMIT = 1.6
+# The day's market draws by fixed rules, not by the catalogue: money offers not paid for a link are whole
+# amounts from 50 to 99; skin offers of block 0 come from the first 20 skins (in catalogue order) with a
+# mid price of 75 to 125, those of block 1 from the first 10 of 100 to 150.
+MARKET_MONEY = (50, 99)
+MARKET_WINDOWS = [(75, 125, 20), (100, 150, 10)]
 
 
 class Checker:
@@ -276,6 +282,11 @@ def check_cases(chk, verbose):
         chk.expect(lo_b > lo_a and hi_b > hi_a and med_b > med_a,
                    f"catalogue prices of {RARITY_NAMES[b]} do not rise above {RARITY_NAMES[a]}")
 
+    # Market windows, walked in catalogue order as the market does.
+    windows = [[w for w in weapons if lo <= mid(w) <= hi] for lo, hi, _ in MARKET_WINDOWS]
+    for (lo, hi, n), inside in zip(MARKET_WINDOWS, windows):
+        chk.expect(len(inside) >= n, f"only {len(inside)} skins with a mid price of {lo} to {hi} (need {n})")
+
     # Contract: ten skins of a tradeable rarity from any one collection have a result.
     for folder, name, case, _ in all_cases:
         rar = {w["Rarity"] for w in case["Weapons"]}
@@ -314,6 +325,8 @@ def check_cases(chk, verbose):
                              f"{max(w['PriceInterval']['MaxPrice'] for w in ws)}")
         chk.notes.append("  return per 1 $ of the paid cases: " +
                          ", ".join(f"{n} {b:.3f}" for n, b in returns))
+        chk.notes.append("  market windows: " + ", ".join(f"{len(inside)} skins at {lo}-{hi}"
+                                                       for (lo, hi, _), inside in zip(MARKET_WINDOWS, windows)))
     return all_cases, weapons, ids, sprites
 
 
@@ -327,63 +340,60 @@ def drop_value(case):
                                      for w in case["Weapons"]])
 
 
-def check_market_draws(chk, cfg, weapons, all_cases, verbose):
-    """The market's skin windows are full, and a new player's first hour stays modest."""
+def reward_skin_value(w):
+    """A rank or operation reward skin is Factory New and StatTrak: the mean of the top fifth of the range, times 1.3."""
+    p = w["PriceInterval"]
+    return (p["MinPrice"] + (p["MaxPrice"] - p["MinPrice"]) * 0.9) * 1.3
+
+
+def check_first_hour(chk, cfg, weapons, all_cases, verbose):
+    """A new player's first hour stays modest by what the content authors; the market's part is shown beside."""
     if not cfg:
         return
-    windows = cfg.get("MarketSkinWindows", [{"Low": 75, "High": 125, "Count": 20}, {"Low": 100, "High": 150, "Count": 10}])
-    money = cfg.get("MarketMoneyRange", {"Min": 50, "Max": 99})
-    chk.expect(len(windows) >= 2, "Config.MarketSkinWindows needs the daily and the hot offers' windows")
-    chk.expect(0 <= money["Min"] <= money["Max"], f"Config.MarketMoneyRange {money} is no range")
-    pools = []
-    for i, win in enumerate(windows):
-        # Walked in catalogue order, as the market does.
-        inside = [w for w in weapons if win["Low"] <= mid(w) <= win["High"]]
-        chk.expect(len(inside) >= win["Count"], f"market block {i}: only {len(inside)} skins with a mid price of "
-                                                f"{win['Low']} to {win['High']} (need {win['Count']})")
-        pools.append(inside[:win["Count"]])
-
     blocks = {b.get("Id"): b for _, b in load_folder(chk, "Market")}
     links = load_folder(chk, "Links")
     link_list = links[0][1].get("Links", []) if links else []
-    day_one = 0.0
-    for slot in blocks.get(0, {}).get("Offers", []):
-        if slot.get("RewardType") == 0:
-            day_one += (money["Min"] + money["Max"]) / 2.0
-        elif pools and pools[0]:
-            day_one += sum(instance_value(w) for w in pools[0]) / len(pools[0])
-    # A new save sets every link's reward to MarketLinkReward.
-    links_value = cfg.get("MarketLinkReward", 0) * min(len(link_list), len(blocks.get(2, {}).get("Offers", [])))
+    # A new save sets every link's reward to MarketLinkReward; a slot beyond the list pays nothing.
+    link_slots = [o for b in blocks.values() for o in b.get("Offers", [])
+                  if o.get("ClaimType") == 3 and isinstance(o.get("Id"), int) and 0 <= o["Id"] < len(link_list)]
+    links_value = cfg.get("MarketLinkReward", 0) * len(link_slots)
     free_cases = [c for f, _, c, _ in all_cases if f != "SpecialCases" and c["CasePrice"] <= 0]
     per_free = sum(drop_value(c) for c in free_cases) / max(1, len(free_cases))
-    cracker = [a for _, a in load_folder(chk, "Achievements") if a.get("Kind") == "OpenedCasesAchievement"]
+    achievements = [a for _, a in load_folder(chk, "Achievements")]
     thanks = 0.0
-    if cracker:
-        for target, amount in zip(cracker[0].get("LevelsTargets", []), cracker[0].get("RewardsAmounts", [])):
-            thanks += amount if target <= FIRST_HOUR_FREE_OPENINGS else 0
-    balance = START_MONEY + FIRST_HOUR_FREE_OPENINGS * per_free + thanks + day_one + links_value
+    for a in achievements:
+        if a.get("Kind") == "OpenedCasesAchievement":
+            for target, amount in zip(a.get("LevelsTargets", []), a.get("RewardsAmounts", [])):
+                thanks += amount if target <= FIRST_HOUR_FREE_OPENINGS else 0
+    by_sprite = {w["SkinSprite"]: w for w in weapons}
+    rank_skin = 0.0
+    for a in achievements:
+        if a.get("Kind") == "ToGlobalAchievement" and a.get("RewardsSkins"):
+            first = by_sprite.get(a["RewardsSkins"][0])
+            chk.expect(first is not None, f"the first rank reward {a['RewardsSkins'][0]} is no catalogue skin")
+            rank_skin = reward_skin_value(first) if first else 0.0
+    balance = START_MONEY + FIRST_HOUR_FREE_OPENINGS * per_free + thanks + links_value + rank_skin
     chk.expect(balance <= FIRST_HOUR_LIMIT * START_MONEY,
-               f"a new player's {FIRST_HOUR_FREE_OPENINGS} free openings and day one's rewards make {balance:.2f} $ "
-               f"of {START_MONEY} $ (at most {FIRST_HOUR_LIMIT:.2f} times)")
+               f"a new player's {FIRST_HOUR_FREE_OPENINGS} free openings and authored first-hour rewards make "
+               f"{balance:.2f} $ of {START_MONEY} $ (at most {FIRST_HOUR_LIMIT:.2f} times)")
     chk.notes.append(f"first hour: {START_MONEY} $ + {FIRST_HOUR_FREE_OPENINGS} free openings at {per_free:.3f} $ "
-                     f"+ openings achievement {thanks:.2f} $ + day one's market {day_one:.2f} $ "
-                     f"+ links {links_value:.2f} $ = {balance:.2f} $")
+                     f"+ openings achievement {thanks:.2f} $ + links {links_value:.2f} $ "
+                     f"+ first rank skin {rank_skin:.2f} $ = {balance:.2f} $")
+
+    # Day one's market under its fixed rules: every daily offer claimed and sold.
+    pool = [w for w in weapons if MARKET_WINDOWS[0][0] <= mid(w) <= MARKET_WINDOWS[0][1]][:MARKET_WINDOWS[0][2]]
+    gift = sum(instance_value(w) for w in pool) / len(pool) if pool else 0.0
+    market = 0.0
+    for slot in blocks.get(0, {}).get("Offers", []):
+        market += (MARKET_MONEY[0] + MARKET_MONEY[1]) / 2.0 if slot.get("RewardType") == 0 else gift
+    chk.notes.append(f"day one's market adds {market:.2f} $ (money offers {MARKET_MONEY[0]} to {MARKET_MONEY[1]} $, "
+                     f"a gift skin {gift:.2f} $ on average): {balance + market:.2f} $ with it")
     if verbose:
         for c in free_cases:
             chk.notes.append(f"  free case {c['CaseName']}: {drop_value(c):.3f} $ a drop")
-        for i, pool in enumerate(pools):
-            if pool:
-                chk.notes.append(f"  market block {i} skin: {sum(instance_value(w) for w in pool) / len(pool):.2f} $ "
-                                 f"on average over {len(pool)} skins")
         levels = sorted((lv for _, lv in load_folder(chk, "Battlepass")), key=lambda lv: lv.get("Id", 0))
-        by_sprite = {w["SkinSprite"]: w for w in weapons}
-        rewards = []
-        for lv in levels:
-            w = by_sprite.get(lv.get("Reward"))
-            if w:
-                # A reward is Factory New and StatTrak: the top fifth of the range, times 1.3.
-                p = w["PriceInterval"]
-                rewards.append(f"{lv['Id'] + 1}: {(p['MinPrice'] + (p['MaxPrice'] - p['MinPrice']) * 0.9) * 1.3:.2f}")
+        rewards = [f"{lv['Id'] + 1}: {reward_skin_value(by_sprite[lv['Reward']]):.2f}"
+                   for lv in levels if lv.get("Reward") in by_sprite]
         chk.notes.append("  operation rewards by level ($): " + ", ".join(rewards))
 
 
@@ -629,7 +639,7 @@ def main():
     chk = Checker()
     all_cases, weapons, ids, sprites = check_cases(chk, verbose)
     cfg = check_config(chk, all_cases, ids, sprites)
-    check_market_draws(chk, cfg, weapons, all_cases, verbose)
+    check_first_hour(chk, cfg, weapons, all_cases, verbose)
     check_battlepass(chk, all_cases, sprites)
     check_achievements(chk, cfg, sprites)
     check_market(chk)

@@ -187,12 +187,7 @@ BACKGROUND_COUNT = 5
 BACKGROUND_ORDER = [2, 1] + list(range(3, BACKGROUND_COUNT + 1))
 
 
-# A new player's day-one gifts stay small beside the starting 100 $, so that a rare drop still shines:
-# money offers not paid for a link are whole amounts DAILY_MONEY, a daily gift skin comes from the first
-# 20 skins with a mid price of 3 to 8 $. Hot offers (block 1) are bought, not given: dear skins at a
-# discount. Each followed link pays LINK_REWARD.
-DAILY_MONEY = (5, 14)
-SKIN_WINDOWS = [(3.0, 8.0, 20), (100.0, 150.0, 10)]
+# Each followed link pays LINK_REWARD: small beside the starting 100 $, so that a rare drop still shines.
 LINK_REWARD = 5.0
 
 
@@ -236,8 +231,6 @@ def build_config():
         # The first is every new player's: the lightest to draw, so the first frame comes quickly.
         "Backgrounds": [f"sprites/backgrounds/background_{i:02d}.svg" for i in BACKGROUND_ORDER],
         "MarketLinkReward": LINK_REWARD,
-        "MarketMoneyRange": {"Min": DAILY_MONEY[0], "Max": DAILY_MONEY[1]},
-        "MarketSkinWindows": [{"Low": lo, "High": hi, "Count": n} for lo, hi, n in SKIN_WINDOWS],
     }
 
 

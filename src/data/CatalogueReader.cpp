@@ -58,22 +58,6 @@ Case CatalogueReader::ReadCase(const JsonReader& json) {
     config.SettingsOn = json.Sprite("SettingsOn");
     config.Backgrounds = json.Sprites("Backgrounds");
     config.MarketLinkReward = json.Float("MarketLinkReward");
-    if (json.Has("MarketMoneyRange")) {
-        const JsonReader range = json.Member("MarketMoneyRange");
-        config.MarketMoneyRange.Min = range.Int("Min", 0, 1'000'000);
-        config.MarketMoneyRange.Max = range.Int("Max", config.MarketMoneyRange.Min, 1'000'000);
-    }
-    if (json.Has("MarketSkinWindows")) {
-        config.MarketSkinWindows.clear();
-        for (const auto& element : json.Elements("MarketSkinWindows")) {
-            Config::SkinWindow window;
-            window.Low = element.Float("Low");
-            window.High = element.Float("High");
-            if (!(window.Low <= window.High)) element.Any("High").Fail("the window ends below its start");
-            window.Count = element.Int("Count", 0, 1'000'000);
-            config.MarketSkinWindows.push_back(window);
-        }
-    }
     return config;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // Config: the one configuration record: Howl, per-rarity and per-rank tables, pictures, sounds, numbers.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,18 +35,4 @@ struct Config {
     engine::Sprite SettingsOn;
     std::vector<engine::Sprite> Backgrounds;
     float MarketLinkReward = 0;
-
-    // The market's draws, authored with the catalogue so that the day's gifts fit its prices; a
-    // catalogue without them gets these. Money offers not paid for a link: whole amounts Min to Max.
-    struct MoneyRange {
-        std::int32_t Min = 50, Max = 99;
-    };
-    MoneyRange MarketMoneyRange;
-    // Skin offers of block i (by position): the first Count catalogue skins whose mid price lies in
-    // [Low, High]; a block past the end offers none.
-    struct SkinWindow {
-        float Low = 0, High = 0;
-        std::int32_t Count = 0;
-    };
-    std::vector<SkinWindow> MarketSkinWindows{{75, 125, 20}, {100, 150, 10}};
 };

@@ -12,6 +12,13 @@
 #include "shop/TimeManager.h"
 #include "ui/UIManager.h"
 
+namespace {
+struct PriceWindow {
+    float low, high;
+    std::size_t count;
+};
+}  // namespace
+
 void MarketManager::Awake() {
     RegisterInstance(this);
     _mailbox = std::make_unique<engine::MainThreadMailbox>(GetEngine().MainThread());
@@ -35,14 +42,18 @@ MarketManager::~MarketManager() {
 }
 
 std::vector<WeaponPtr> MarketManager::Candidates(int blockID) {
-    const auto& windows = Data::Config.MarketSkinWindows;
-    if (blockID < 0 || blockID >= static_cast<int>(windows.size())) return {};
-    const Config::SkinWindow& window = windows[static_cast<std::size_t>(blockID)];
+    PriceWindow window{};
+    if (blockID == 0)
+        window = {75, 125, 20};
+    else if (blockID == 1)
+        window = {100, 150, 10};
+    else
+        return {};
     std::vector<WeaponPtr> found;
     for (const WeaponPtr& skin : Data::AllWeapons) {
-        if (found.size() >= static_cast<std::size_t>(window.Count)) break;
+        if (found.size() >= window.count) break;
         const float mid = (skin->PriceInterval.MinPrice + skin->PriceInterval.MaxPrice) * 0.5f;
-        if (mid >= window.Low && mid <= window.High) found.push_back(skin);
+        if (mid >= window.low && mid <= window.high) found.push_back(skin);
     }
     return found;
 }
@@ -59,10 +70,9 @@ WeaponSavePtr MarketManager::GenerateWeapon(int blockID) {
 }
 
 float MarketManager::GenerateMoneyAmount(ClaimType claimType, int offerID) {
-    if (claimType != ClaimType::Link) {
-        const Config::MoneyRange& range = Data::Config.MarketMoneyRange;
-        return static_cast<float>(engine::Random::Shared().Range(range.Min, range.Max + 1));
-    }
+    if (claimType != ClaimType::Link)
+        return static_cast<float>(
+            engine::Random::Shared().Range(static_cast<int>(MONEY_MIN), static_cast<int>(MONEY_MAX)));
     const auto& links = MarketData::Links.Links;
     if (offerID < 0 || offerID >= static_cast<int>(links.size())) return 0;
     return links[static_cast<std::size_t>(offerID)].Reward;

@@ -19,6 +19,9 @@ class Market;
 
 class MarketManager : public engine::Component, public engine::SingleInstance<MarketManager> {
 public:
+    static constexpr float MONEY_MIN = 50;   // whole amounts 50 to 99
+    static constexpr float MONEY_MAX = 100;  // excluded
+
     // Set by the scene.
     ::Market* Market = nullptr;
     engine::GameObject* _confirmationPanel = nullptr;
@@ -36,8 +39,7 @@ public:
     void OnConfirmationClosed();
 
     // The skins a block may offer: the first few catalogue skins whose mid price lies in the block's
-    // window (Config.MarketSkinWindows; unless the catalogue says otherwise block 0: 20 of 75 to 125,
-    // block 1: 10 of 100 to 150); empty for any other block.
+    // window (block 0: 20 of 75 to 125, block 1: 10 of 100 to 150); empty for any other block.
     static std::vector<WeaponPtr> Candidates(int blockID);
 
     // Hands a result from another thread (the browser's start) to the frame, while the market lives.

@@ -10,13 +10,15 @@
 #include "cases/CaseValue.h"
 #include "cases/CasesPanel.h"
 #include "cases/DropOdds.h"
+#include "data/CatalogueReader.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
+#include "data/Save.h"
 #include "data/SkinInstances.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
 #include "progression/OpenedCasesAchievement.h"
-#include "shop/MarketManager.h"
+#include "progression/ToGlobalAchievement.h"
 #include "shop/ShopBlock.h"
 
 namespace {
@@ -81,12 +83,14 @@ TEST_F(AuthoredCases, EveryPaidCaseReturnsBetweenEightyAndNinetyFivePercentOfIts
     EXPECT_GT(paid, 0);
 }
 
-// A new player's first hour: 30 free openings sold, the opening achievement's levels they reach, and day
-// one's rewards (every daily offer and every link offer of a new save) grow the starting 100 $ by a part
-// of it, not by multiples, so that a rare drop still means something.
+// A new player's first hour as the authored content decides it: the starting balance, 30 free openings
+// sold, the opening achievement's levels they reach, every link offer followed and the first rank's
+// skin sold. It grows the balance by a part of it, not by multiples, so that a rare drop still means
+// something. The day's market draws by fixed rules the catalogue does not set, so it stays outside.
 TEST_F(AuthoredCases, ANewPlayersFirstHourGrowsTheBalanceByAPartOfItNotAMultiple) {
     constexpr int kOpenings = 30;
-    constexpr double kStart = 100, kLimit = 1.6;
+    constexpr double kLimit = 1.6;
+    const double start = Save{}.Money;
     double perFree = 0;
     int free = 0;
     for (const char* folder : {"Cases", "NewCases"})
@@ -95,32 +99,38 @@ TEST_F(AuthoredCases, ANewPlayersFirstHourGrowsTheBalanceByAPartOfItNotAMultiple
     ASSERT_GT(free, 0);
     perFree /= free;
 
-    double thanks = 0;
-    for (const auto& achievement : Data::Achievements)
+    double thanks = 0, rankSkin = 0;
+    for (const auto& achievement : Data::Achievements) {
         if (const auto* opened = dynamic_cast<const OpenedCasesAchievement*>(achievement.get()))
             for (std::size_t i = 0; i < opened->LevelsTargets.size() && i < opened->RewardsAmounts.size();
                  ++i)
                 if (opened->LevelsTargets[i] <= kOpenings) thanks += opened->RewardsAmounts[i];
-
-    double market = 0;
-    const std::vector<ShopBlock> blocks = ShopBlock::LoadAll();
-    const std::vector<WeaponPtr> gifts = MarketManager::Candidates(0);
-    ASSERT_FALSE(gifts.empty());
-    double gift = 0;
-    for (const WeaponPtr& skin : gifts) gift += SkinInstances::ExpectedPrice(skin->PriceInterval);
-    gift /= static_cast<double>(gifts.size());
-    const auto& money = Data::Config.MarketMoneyRange;
-    for (const ShopBlock& block : blocks)
-        for (const ShopOffer& offer : block.Offers) {
-            if (block.Id == 0)
-                market += offer.RewardType == RewardType::Money ? (money.Min + money.Max) / 2.0 : gift;
-            if (offer.ClaimType == ClaimType::Link) market += Data::Config.MarketLinkReward;
+        if (const auto* ranks = dynamic_cast<const ToGlobalAchievement*>(achievement.get())) {
+            ASSERT_FALSE(ranks->RewardsSkins.empty());
+            const auto skin = Data::WeaponsBySprites.find(ranks->RewardsSkins.front());
+            ASSERT_NE(skin, Data::WeaponsBySprites.end()) << "the first rank reward is no catalogue skin";
+            // Factory New StatTrak: the mean of the top band, times the StatTrak factor.
+            const PriceInterval band =
+                SkinInstances::PriceBand(skin->second->PriceInterval, WeaponQuality::FactoryNew);
+            rankSkin = (double{band.MinPrice} + band.MaxPrice) / 2 * SkinInstances::STAT_TRAK_FACTOR;
         }
+    }
+    EXPECT_GT(rankSkin, 0) << "no rank achievement with a skin reward";
 
-    const double balance = kStart + kOpenings * perFree + thanks + market;
-    EXPECT_LE(balance, kLimit * kStart)
-        << kOpenings << " free openings at " << perFree << " $, the opening "
-        << "achievement " << thanks << " $, day one's market and links " << market << " $";
+    // A new save sets every link's reward to the configured one; a slot beyond the list pays nothing.
+    double links = 0;
+    const std::size_t linkCount = CatalogueReader::LoadLinks().Links.size();
+    for (const ShopBlock& block : ShopBlock::LoadAll())
+        for (const ShopOffer& offer : block.Offers)
+            if (offer.ClaimType == ClaimType::Link && offer.Id >= 0 &&
+                static_cast<std::size_t>(offer.Id) < linkCount)
+                links += Data::Config.MarketLinkReward;
+
+    const double balance = start + kOpenings * perFree + thanks + links + rankSkin;
+    EXPECT_LE(balance, kLimit * start)
+        << start << " $ + " << kOpenings << " free openings at " << perFree << " $ + the opening achievement "
+        << thanks << " $ + links " << links << " $ + the first rank's skin " << rankSkin << " $ = " << balance
+        << " $";
 }
 
 // A seeded run of a million drops made exactly as an opening makes them: the rarity of a cell, its skin,

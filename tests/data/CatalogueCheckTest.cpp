@@ -229,16 +229,14 @@ TEST_F(CatalogueCheck, TenSkinsOfAnyTradeableRarityHaveAContractResult) {
 }
 
 TEST_F(CatalogueCheck, MarketPriceWindowsAreFull) {
-    const auto& windows = Data::Config.MarketSkinWindows;
-    ASSERT_GE(windows.size(), 2u) << "daily and hot skin offers need a price window each";
-    for (std::size_t block = 0; block < windows.size(); ++block) {
-        int inside = 0;
-        for (const auto& skin : Data::AllWeapons)
-            inside += Mid(*skin) >= windows[block].Low && Mid(*skin) <= windows[block].High;
-        EXPECT_GE(inside, windows[block].Count)
-            << "block " << block << " draws from the first " << windows[block].Count << " skins of mid price "
-            << windows[block].Low << " to " << windows[block].High;
+    int block0 = 0, block1 = 0;
+    for (const auto& skin : Data::AllWeapons) {
+        const float mid = Mid(*skin);
+        block0 += mid >= 75 && mid <= 125;
+        block1 += mid >= 100 && mid <= 150;
     }
+    EXPECT_GE(block0, 20) << "daily skin offers draw from the first 20 skins of mid price 75 to 125";
+    EXPECT_GE(block1, 10) << "hot offers draw from the first 10 skins of mid price 100 to 150";
 }
 
 // The chance that one fresh instance of the skin (random grade, StatTrak and price) is priced in [low, high).

@@ -188,42 +188,6 @@ TEST_F(DataTest, AMissingConfigurationFailsInitialize) {
     }
 }
 
-// The market's draws come with the catalogue; an older catalogue without them keeps the first ones, and a
-// window that ends below its start is the author's mistake, named with its place.
-TEST_F(DataTest, TheMarketsMoneyRangeAndSkinWindowsAreReadOrDefault) {
-    WriteSmallCatalogue();
-    Data::Initialize();
-    EXPECT_EQ(Data::Config.MarketMoneyRange.Min, 50);
-    EXPECT_EQ(Data::Config.MarketMoneyRange.Max, 99);
-    ASSERT_EQ(Data::Config.MarketSkinWindows.size(), 2u);
-    EXPECT_EQ(Data::Config.MarketSkinWindows[0].Low, 75);
-    EXPECT_EQ(Data::Config.MarketSkinWindows[1].Count, 10);
-
-    Data::Reset();
-    auto config = ConfigAsset();
-    config["MarketMoneyRange"] = {{"Min", 4}, {"Max", 12}};
-    config["MarketSkinWindows"] = json::array({{{"Low", 2.5}, {"High", 6}, {"Count", 15}}});
-    WriteAsset("", "Config", config);
-    Data::Initialize();
-    EXPECT_EQ(Data::Config.MarketMoneyRange.Min, 4);
-    EXPECT_EQ(Data::Config.MarketMoneyRange.Max, 12);
-    ASSERT_EQ(Data::Config.MarketSkinWindows.size(), 1u);
-    EXPECT_EQ(Data::Config.MarketSkinWindows[0].Low, 2.5f);
-    EXPECT_EQ(Data::Config.MarketSkinWindows[0].High, 6);
-    EXPECT_EQ(Data::Config.MarketSkinWindows[0].Count, 15);
-
-    Data::Reset();
-    config["MarketSkinWindows"][0]["High"] = 1;
-    WriteAsset("", "Config", config);
-    try {
-        Data::Initialize();
-        FAIL() << "expected an error";
-    } catch (const DataError& error) {
-        EXPECT_NE(std::string(error.what()).find("MarketSkinWindows[0].High"), std::string::npos)
-            << error.what();
-    }
-}
-
 TEST_F(DataTest, AchievementsAndLevelsLoadAsTheirKinds) {
     WriteSmallCatalogue();
     WriteAsset("Achievements", "a3", Achievement(3, "ToGlobalAchievement", 2));

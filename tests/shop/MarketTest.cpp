@@ -38,10 +38,8 @@ TEST(MarketTest, NewSaveGeneratesTheDaysOffersAtStartUp) {
     for (const auto& link : MarketData::Links.Links) EXPECT_EQ(link.Reward, Data::Config.MarketLinkReward);
 }
 
-TEST(MarketTest, MoneyOffersAreWholeAmountsOfTheCataloguesRange) {
+TEST(MarketTest, MoneyOffersAreWholeAmountsFrom50To99) {
     TestGame game;
-    const int low = Data::Config.MarketMoneyRange.Min, high = Data::Config.MarketMoneyRange.Max;
-    ASSERT_LT(low, high);
     std::set<int> seen;
     for (int day = 0; day < 300; ++day) {
         MarketManager::Instance->GenerateNewOffers();
@@ -51,12 +49,12 @@ TEST(MarketTest, MoneyOffersAreWholeAmountsOfTheCataloguesRange) {
                 const std::string& value = saved->OffersValues.at(static_cast<std::size_t>(slot.Id))->Value;
                 const int amount = std::stoi(value);
                 EXPECT_EQ(std::to_string(amount), value);
-                EXPECT_GE(amount, low);
-                EXPECT_LE(amount, high);
+                EXPECT_GE(amount, 50);
+                EXPECT_LE(amount, 99);
                 seen.insert(amount);
             }
     }
-    EXPECT_TRUE(seen.count(low) && seen.count(high));  // both ends are drawn
+    EXPECT_TRUE(seen.count(50) && seen.count(99));  // both ends are drawn
 }
 
 TEST(MarketTest, SkinOffersComeFromTheirBlocksPriceWindow) {
