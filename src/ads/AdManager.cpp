@@ -13,6 +13,7 @@
 #include "engine/services/AdsSdk.h"
 #include "engine/services/Device.h"
 #include "stats/Statistics.h"
+#include "ui/Alert.h"
 #include "ui/AudioManager.h"
 
 // Carries the SDK's callbacks from its own thread to the main thread; outlives the controller so
@@ -178,7 +179,10 @@ void AdManager::HandleRewardedAdClosed(const LoadedAd* shown) {
     Log("Rewarded ad full screen content closed.");
     PlayMusic();
     // Paid once the advert is off the screen, so a case opening is seen from its start.
-    if (_rewardEarned) PayReward();
+    if (_rewardEarned)
+        PayReward();
+    else if (_reward)
+        Alert::Show("The advert was closed early: no reward was paid");
     _reward.reset();
     _onRewardPaid = nullptr;
     _rewardEarned = false;
@@ -305,6 +309,7 @@ void AdManager::CheckForInterstitial(float actionValue) {
 engine::Routine AdManager::ShowInterstitial() {
     if (!_interstitialAd || !_sdk->IsInterstitialReady() || _isNowShowing) co_return;
     _isNowShowing = true;
+    while (_breakHeld && _breakHeld()) co_await engine::NextFrame();
     int countdown = _startDelay;
     while (countdown > 0) {
         if (_breakPanel) {

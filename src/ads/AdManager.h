@@ -32,6 +32,8 @@ public:
     engine::GameObject* _breakPanel = nullptr;
     engine::Label* _breakStartTimer = nullptr;
     int _startDelay = 3;
+    // While true a due break waits: a player first sees the reward the action brought (the drop view).
+    std::function<bool()> _breakHeld;
     std::string INTERSTITIAL_ID;
     std::string REWARDED_ID;
     engine::AdsSdk* _sdk = nullptr;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -69,6 +70,18 @@ bool UseAssetFolder(const std::string& chosen, std::ostream& err) {
     return true;
 }
 
+// Whether a window can be opened at all: on X11 and Wayland desktops the session names its display; a
+// driver chosen through SDL_VIDEODRIVER (a console, a test's dummy) is the player's own call.
+bool DisplayNamed() {
+#if defined(__linux__) || defined(__FreeBSD__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 int App::Run(std::ostream& out, std::ostream& err) {
@@ -116,6 +129,10 @@ int App::Run(std::ostream& out, std::ostream& err) {
             device->DataFolder(), _options.importSave,
             std::chrono::floor<std::chrono::seconds>(_options.now ? *_options.now : device->Now()), out, err);
 
+    if (!_options.headless && !DisplayNamed()) {
+        err << "no display found: set DISPLAY, or run with --headless\n";
+        return kExitNoDisplay;
+    }
     std::string error;
     engine::sdl::SdlDisplay::Options displayOptions;
     displayOptions.headless = _options.headless;

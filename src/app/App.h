@@ -12,8 +12,9 @@ public:
         : _options(std::move(options)), _started(started) {}
     // Another game holds the data folder; nothing was read or written.
     static constexpr int kExitFolderBusy = 3;
+    static constexpr int kExitNoDisplay = 2;  // a window was asked for where there is no display
 
-    // The exit status: 0 done, 1 a failure (named on `err`), kExitFolderBusy.
+    // The exit status: 0 done, 1 a failure (named on `err`), kExitNoDisplay, kExitFolderBusy.
     int Run(std::ostream& out, std::ostream& err);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "cases/CaseOddsView.h"
 #include "cases/CaseOpen.h"
+#include "cases/CaseWeaponViewer.h"
+#include "cases/CasesPanel.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
@@ -23,6 +25,13 @@ void SpecialCaseController::Start() {
     if (_caseIcon) _caseIcon->sprite = _specialCase->CaseSprite;
     if (_caseName) _caseName->SetText(_specialCase->CaseName);
     if (_oddsView) _oddsView->Show(*_specialCase, false);  // its window has no advert opening
+    if (_skinsContent && _skinTileTemplate) {
+        std::vector<WeaponPtr> inside = _specialCase->Weapons;
+        CasesPanel::SortByRarity(inside);
+        for (const WeaponPtr& skin : inside)
+            if (auto* view = _skinTileTemplate(_skinsContent)->GetComponent<CaseWeaponViewer>())
+                view->InitializeCaseWeapon(skin);
+    }
     if (_casePrice)
         _casePrice->SetText(
             _specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");

@@ -1,5 +1,6 @@
 #pragma once
 // SpecialCaseController: the sponsored special case: opening it and the sponsor link that pays a bonus.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     engine::Label* _caseName = nullptr;
     engine::Label* _casePrice = nullptr;
     CaseOddsView* _oddsView = nullptr;
+    // Optional: the list of the skins inside, one tile each from the template, rarest last.
+    engine::GameObject* _skinsContent = nullptr;
+    std::function<engine::GameObject*(engine::GameObject*)> _skinTileTemplate;
 
     Case* _specialCase = nullptr;
 

@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "stats/Statistics.h"
+#include "ui/GainFloat.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
 #include "ui/UIManager.h"
@@ -128,6 +129,7 @@ void WeaponManager::SellWeapon(float price, WindowBase* from) {
     if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, price);
     PlayerData::SetMoney(PlayerData::Money() + price);
     PlayerData::InvokeAll();
+    GainFloat::Show(price);
     LeaveTo(from);
 }
 
@@ -142,5 +144,6 @@ void WeaponManager::Sell(float weaponPrice) {
     if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, weaponPrice);
     PlayerData::SetMoney(PlayerData::Money() + weaponPrice);
     PlayerData::InvokeAll();
+    GainFloat::Show(weaponPrice);
     UIManager::Instance->CloseFromTop();
 }

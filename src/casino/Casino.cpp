@@ -44,6 +44,10 @@ void Casino::BetRound(const std::string& value) {
         SetField(NumberText::Format(MaxStake));
 }
 
+void Casino::LastStake() {
+    if (_lastStake > 0) SetField(StakeText(_lastStake));
+}
+
 bool Casino::ReadStake(const std::string& text, float& stake) {
     if (NumberText::TryParseNumber(text, stake)) return true;
     Alert::Show("Please enter the correct amount!");
@@ -66,6 +70,7 @@ bool Casino::PlaceBet(float& stake) {
     if (!ReadStake(FieldText(), stake)) return false;
     SetField("");
     if (!StakeAllowed(stake)) return false;
+    RememberStake(stake);
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.MoneySound);
     PlayerData::SetMoney(PlayerData::Money() - stake);
     PlayerData::InvokeAll();

@@ -27,6 +27,9 @@ public:
     void PlusTen();
     void XTwo();
     void BetRound(const std::string& value);
+    // Refills the field with the last stake placed (the field empties at each bet); nothing before one.
+    void LastStake();
+    float LastStakePlaced() const { return _lastStake; }
 
     // A typed stake as a finite number; anything else ("NaN", "Infinity", "1e999", "", letters) is
     // refused with "Please enter the correct amount!" and false.
@@ -42,4 +45,9 @@ protected:
     static std::string StakeText(float stake);
     void SetField(const std::string& text);
     std::string FieldText() const;
+    // A bet went through with this stake: the last stake button offers it again.
+    void RememberStake(float stake) { _lastStake = stake; }
+
+private:
+    float _lastStake = 0;
 };

@@ -42,8 +42,8 @@ void Roulette::Spin(const std::string& choice) {
     if (IsScrolling) return;  // the colour buttons are locked while the strip runs
     Start();
     _choice = choice;
+    float stake = 0;
     if (OnSpinStarted.Count() > 0) {
-        float stake = 0;
         if (!ReadStake(FieldText(), stake)) return;
         OnSpinStarted.Invoke(FieldText(), choice);
     }
@@ -53,6 +53,7 @@ void Roulette::Spin(const std::string& choice) {
         IsFailed = false;
         return;
     }
+    if (stake > 0) RememberStake(stake);
     SetAnyButtons(false);
     IsScrolling = true;
     _spin = StartRoutine(RouletteSpin());

@@ -130,6 +130,12 @@ void GameManager::OnSkinSelected() {
         _selected->SetText("Selected for Exchange:" + std::to_string(Data::SelectedCounter) + "/10");
     Show(_notSelected, Data::SelectedCounter == 0);
     Show(_noEligible, Data::EligibleCounter == 0);
+    // The list's hint says why it is empty: nothing to trade, or every match already picked.
+    if (_noEligible && Data::EligibleCounter == 0)
+        _noEligible->SetText(Data::SelectedCounter == 0 ? kNothingToTrade
+                             : Data::SelectedCounter >= 10
+                                 ? "Ten picked: sign the contract, or tap a pick to put it back."
+                                 : "No more skins of this rarity to pick.");
     if (_confirmContract) _confirmContract->interactable = Data::SelectedCounter == 10;
 }
 

@@ -46,6 +46,8 @@ public:
     engine::Button* _confirmContract = nullptr;
     engine::Label* _notSelected = nullptr;
     engine::Label* _noEligible = nullptr;
+    static constexpr const char* kNothingToTrade =
+        "No skins to trade. Contracts take skins below Ancient: open a case and keep your drops.";
     engine::Image* _background = nullptr;
 
     void Awake() override;

@@ -14,6 +14,8 @@ public:
     bool interactable = true;
     // Escape presses it while it is shown, interactable and not covered (a back or cancel button).
     bool cancel = false;
+    // The keyboard's ring starts here when its window comes up (the screen's main action).
+    bool keyboardFirst = false;
 
     // Tints the target image while pressed or not interactable. Defaults to the Image on the same
     // object (when one is there at Awake or Start); nullptr tints nothing.

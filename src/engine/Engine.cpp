@@ -103,6 +103,7 @@ void Engine::Frame(double dt, const std::vector<InputEvent>& input) {
     _routines.ResumeFrameWaits();
     _queue->Drain();
     FreeGraveyard();
+    _input.Navigator().Settle();
 }
 
 void Engine::Advance(double seconds) {

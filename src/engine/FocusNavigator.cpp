@@ -89,6 +89,19 @@ int FocusNavigator::IndexOf(const std::vector<Candidate>& candidates) const {
     return -1;
 }
 
+Button* FocusNavigator::FirstOf(const std::vector<Candidate>& candidates) {
+    for (const Candidate& c : candidates)
+        if (c.button->keyboardFirst) return c.button;
+    return candidates.empty() ? nullptr : candidates.front().button;
+}
+
+void FocusNavigator::Settle() {
+    if (!_shown || (_focused && !_layersChanged)) return;
+    _layersChanged = false;
+    const auto candidates = Candidates();
+    if (IndexOf(candidates) < 0) _focused = FirstOf(candidates);
+}
+
 void FocusNavigator::Step(int direction) {
     const auto candidates = Candidates();
     if (candidates.empty()) {
@@ -98,9 +111,12 @@ void FocusNavigator::Step(int direction) {
     }
     const int count = static_cast<int>(candidates.size());
     const int at = IndexOf(candidates);
-    // The first Tab (or one after the window changed) starts at the first or the last button.
-    const int next = at < 0 ? (direction > 0 ? 0 : count - 1) : ((at + direction) % count + count) % count;
-    _focused = candidates[static_cast<std::size_t>(next)].button;
+    // The first Tab (or one after the window changed) starts at the main action, Shift+Tab at the last.
+    if (at < 0) {
+        _focused = direction > 0 ? FirstOf(candidates) : candidates.back().button;
+    } else {
+        _focused = candidates[static_cast<std::size_t>(((at + direction) % count + count) % count)].button;
+    }
     _shown = true;
 }
 
@@ -109,7 +125,7 @@ void FocusNavigator::Move(Vec2 direction) {
     const int at = IndexOf(candidates);
     if (at < 0 || !_shown) {
         _shown = true;
-        _focused = candidates.empty() ? nullptr : candidates.front().button;
+        _focused = FirstOf(candidates);
         return;
     }
     const auto nearest = [&](const std::vector<Candidate>& from) -> Button* {
@@ -153,7 +169,7 @@ bool FocusNavigator::ScrollTowards(Vec2 direction) {
 
 void FocusNavigator::Show() {
     const auto candidates = Candidates();
-    if (IndexOf(candidates) < 0) _focused = candidates.empty() ? nullptr : candidates.front().button;
+    if (IndexOf(candidates) < 0) _focused = FirstOf(candidates);
     _shown = true;
 }
 
@@ -163,6 +179,7 @@ bool FocusNavigator::Activate() {
 }
 
 void FocusNavigator::Forget(const GameObject* obj) {
+    if (obj->blocksInput) _layersChanged = true;  // a window went away
     if (!_focused) return;
     for (const GameObject* up = _focused->gameObject(); up; up = up->Parent())
         if (up == obj) {

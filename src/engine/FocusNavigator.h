@@ -25,8 +25,14 @@ public:
     // Presses the focused button; false when the ring is hidden or nothing is focused.
     bool Activate();
     void Hide() { _shown = false; }
-    // Shows the ring, on the first button in reading order when none is focused yet.
+    // Shows the ring, on the window's first button (its main action when it names one) when none is
+    // focused yet.
     void Show();
+    // A window came up or went away: while the keyboard is in use the ring moves to the new top
+    // window's first button (its main action when it names one) at the next Settle.
+    void LayersChanged() { _layersChanged = true; }
+    // Once a frame, after the frame's work: keeps the ring on a reachable button while it is shown.
+    void Settle();
 
     Button* Focused() const { return _shown ? _focused : nullptr; }
     // The ring around the focused button, over everything.
@@ -50,8 +56,12 @@ private:
     bool ScrollTowards(Vec2 direction);
 
     GameObject* _root;
+    // The window's main action when it names one, else its first button in reading order.
+    static Button* FirstOf(const std::vector<Candidate>& candidates);
+
     Button* _focused = nullptr;
     bool _shown = false;
+    bool _layersChanged = false;
 };
 
 }  // namespace engine

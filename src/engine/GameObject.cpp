@@ -46,6 +46,7 @@ void GameObject::SetActive(bool active) {
     if (_destroyed) return;
     const bool parentActive = _parent ? _parent->_activeInHierarchy : true;
     if (!active) _engine->_input.Forget(this);
+    if (active && blocksInput) _engine->_input.Navigator().LayersChanged();
     RefreshActive(parentActive);
 }
 

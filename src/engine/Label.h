@@ -33,6 +33,8 @@ public:
     bool showCaret = false;  // set by an InputField while focused
     // Size markup is read when set; an input field's label shows typed text literally.
     bool richText = true;
+    // Drawn for the look, not to be read (a watermark, a badge's letter): may be under the reading size.
+    bool decoration = false;
 
     void Draw(DrawList& list, const Placement& where) override;
 

@@ -290,6 +290,12 @@ bool ScriptDriver::Dump(const std::string& file, std::string& reason) const {
             if (auto* field = child.GetComponent<InputField>()) interactable = field->interactable;
             if (auto* slider = child.GetComponent<Slider>()) interactable = slider->interactable;
             row["interactable"] = interactable && child.ActiveInHierarchy();
+            const RectF rect = child.WorldRect();
+            row["rect"] = {rect.x, rect.y, rect.w, rect.h};
+            if (interactable && child.ActiveInHierarchy()) {
+                GameObject* top = _engine.Input().TopmostAt(rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f);
+                row["covered_by"] = top && top != &child ? nlohmann::ordered_json(top->Path()) : nullptr;
+            }
             rows.push_back(std::move(row));
             if (child.ActiveInHierarchy()) self(self, child);
         }

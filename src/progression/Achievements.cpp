@@ -4,6 +4,7 @@
 
 #include "data/Data.h"
 #include "data/PlayerData.h"
+#include "engine/TextMarkup.h"
 #include "progression/AchievementViewer.h"
 #include "ui/Alert.h"
 
@@ -28,7 +29,8 @@ void Achievements::Notify() {
         if (_checkMark) _checkMark->SetActive(true);
         const auto id = static_cast<std::size_t>(achievement->Id);
         if (achievement->Id < 0 || id >= notified.size() || notified[id]) continue;
-        Alert::ShowNotification("Achievement unlocked!", Data::Config.AchieveNotification);
+        Alert::ShowNotification("Achievement unlocked: " + engine::TextMarkup::Literal(achievement->Title),
+                                Data::Config.AchieveNotification);
         notified[id] = true;
     }
     if (!waiting && _checkMark) _checkMark->SetActive(false);

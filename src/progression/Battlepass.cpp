@@ -29,7 +29,6 @@ void Battlepass::ReportThird(ThirdQuestValue obj, ThirdQuestType questType) {
 
 void Battlepass::HomeInit() {
     const auto& save = PlayerData::Save;
-    if (_openButton) _openButton->interactable = save.IsOperationUnlocked;
     if (!save.IsOperationUnlocked) {
         Show(_bpLevel, false);
         Show(_homeLock, true);

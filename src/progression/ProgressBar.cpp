@@ -1,6 +1,9 @@
 #include "progression/ProgressBar.h"
 
+#include <cmath>
+
 #include "data/Data.h"
+#include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/GameObject.h"
 #include "progression/Achievements.h"
@@ -38,8 +41,29 @@ void ProgressBar::Start() {
             _progressBar->SetValue(_progressBar->maxValue());
         }
     }
-    if (_profileRankName)
-        if (const auto* name = rank::Name(level)) _profileRankName->SetText(*name);
+    ShowRankName();
+}
+
+void ProgressBar::ShowRankName() {
+    const auto* name = rank::Name(PlayerData::Save.Level);
+    if (!name) return;
+    if (_profileRankName) _profileRankName->SetText(*name);
+    if (_homeRankName) _homeRankName->SetText(*name);
+}
+
+// The bar's count follows the bar as it fills: experience reached within the climb to the next rank.
+void ProgressBar::Update(float) {
+    if (!_expText || !_progressBar) return;
+    const int level = PlayerData::Save.Level;
+    std::string text;
+    if (level >= rank::LAST) {
+        text = NumberText::Format(std::floor(PlayerData::Exp())) + " \xC2\xB7 top rank";
+    } else {
+        const float floor = Floor(level);
+        text = NumberText::Format(std::floor(floor + _progressBar->value())) + " / " +
+               NumberText::Format(Floor(level + 1));
+    }
+    if (text != _expShown) _expText->SetText(_expShown = text);
 }
 
 void ProgressBar::OnExpChanged() {
@@ -77,9 +101,8 @@ void ProgressBar::OnRankUp() {
         if (_rankMainIcon) _rankMainIcon->sprite = *badge;
         if (_rankProfileIcon) _rankProfileIcon->sprite = *badge;
     }
-    if (_profileRankName)
-        if (const auto* name = rank::Name(save.Level)) _profileRankName->SetText(*name);
-    if (save.Level > 6 && !save.IsOperationUnlocked) {
+    ShowRankName();
+    if (save.Level >= rank::OPERATION && !save.IsOperationUnlocked) {
         save.IsOperationUnlocked = true;
         if (Battlepass::Instance) Battlepass::Instance->HomeInit();
     }

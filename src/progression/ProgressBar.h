@@ -17,6 +17,8 @@ public:
     engine::Image* _rankMainIcon = nullptr;
     engine::Image* _rankProfileIcon = nullptr;
     engine::Label* _profileRankName = nullptr;
+    engine::Label* _homeRankName = nullptr;
+    engine::Label* _expText = nullptr;  // "current / next" over the bar
 
     engine::Routine Fill();
     // Empties the bar for the current rank (full at the last rank).
@@ -28,10 +30,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update(float dt) override;
     void OnDestroy() override;
     ~ProgressBar() override;
 
 private:
+    void ShowRankName();
     engine::Event<>::Token _expChanged = 0;
+    std::string _expShown;
     engine::Event<>::Token _rankUp = 0;
 };

@@ -9,7 +9,8 @@
 
 namespace rank {
 
-inline constexpr int LAST = 18;  // the rank cap
+inline constexpr int LAST = 18;      // the rank cap
+inline constexpr int OPERATION = 7;  // the rank the operation opens at
 
 // The total experience at which the level begins (0 outside the table).
 inline float Floor(int level) {

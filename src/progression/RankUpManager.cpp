@@ -11,4 +11,7 @@ void RankUpManager::NewRankInit() {
     const int level = PlayerData::Save.Level;
     if (const auto* badge = rank::Icon(level); badge && _rank) _rank->sprite = *badge;
     if (const auto* name = rank::Name(level); name && _rankName) _rankName->SetText(*name);
+    if (_note)
+        _note->SetText(level == rank::OPERATION ? "The operation is open: its levels wait on the home screen"
+                                                : "You reached a new rank");
 }

@@ -62,7 +62,7 @@ void BuildAchievementsArea(SceneContext& ctx) {
     achievements->_rowTemplate = MakeRow;
     ui::OnOpen(page, [achievements] { achievements->Init(); });
 
-    ctx.AddNavButton("AchievementsNav", "sprites/ui/star.svg", "Achievements", [window] {
+    ctx.AddNavButton("AchievementsNav", "sprites/ui/star.svg", "Awards", [window] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(window);
     });
     // The badge that a reward is waiting, on the navigation button's corner.

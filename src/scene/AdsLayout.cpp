@@ -20,6 +20,9 @@ void BuildAdsArea(SceneContext& ctx) {
     ads->INTERSTITIAL_ID = ctx.services.deployment.InterstitialId;
     ads->_showTarget = kShowTarget;
     ads->_startDelay = kStartDelay;
+    // The drop view (a case's, a contract's or a reward's) closes, kept or sold, before a break starts.
+    GameObject* dropView = ctx.overlay->Find("DropViewWindow");
+    ads->_breakHeld = [dropView] { return dropView && dropView->ActiveInHierarchy(); };
 
     // Covers the game while it counts down, so nothing is started under the coming advert.
     engine::Image* veil = ui::MakePanel(ctx.messages, "AdBreakPanel", {0, 0, 1080, 1920},

@@ -1,12 +1,15 @@
 #include "scene/BattlepassLayout.h"
 
+#include "data/PlayerData.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "progression/BPProgressBar.h"
 #include "progression/Battlepass.h"
 #include "progression/BattlepassAnimationEvents.h"
 #include "progression/BattlepassManager.h"
+#include "progression/RankTable.h"
 #include "scene/UiKit.h"
+#include "ui/Alert.h"
 #include "ui/UIManager.h"
 #include "ui/windows/BattlepassWindow.h"
 
@@ -42,23 +45,27 @@ void BuildHomeTile(SceneContext& ctx, Battlepass& bp, WindowBase* window) {
                                           ui::ButtonStyle::Secondary);
     GameObject* obj = tile->gameObject();
     ui::MakeImage(obj, "Icon", {24, 24, 96, 96}, engine::Sprite::FromPath("sprites/ui/nav_battlepass.svg"));
-    ui::MakeLabel(obj, "Caption", {136, 14, 248, 44}, "OPERATION", theme::Tiny, theme::TextSecondary, true,
+    ui::MakeLabel(obj, "Caption", {136, 14, 248, 44}, "OPERATION", theme::Small, theme::TextSecondary, true,
                   engine::HAlign::Left);
     bp._bpLevel = ui::MakeLabel(obj, "Level", {136, 58, 110, 72}, "", theme::Heading, theme::Accent, true,
                                 engine::HAlign::Left);
     bp._questsCounter = ui::MakeLabel(obj, "Quests", {246, 58, 130, 72}, "", theme::Body, theme::Text, true,
                                       engine::HAlign::Right);
-    bp._rankRequired = ui::MakeLabel(obj, "RankRequired", {136, 58, 168, 72}, "From rank 7", theme::Small,
+    const std::string from = "From rank " + std::to_string(rank::OPERATION);
+    bp._rankRequired = ui::MakeLabel(obj, "RankRequired", {136, 58, 248, 72}, from, theme::Small,
                                      theme::TextSecondary, false, engine::HAlign::Left);
-    bp._homeLock = ui::MakeImage(obj, "Lock", {312, 48, 64, 64}, LockPicture());
+    // On the icon's corner, clear of the note.
+    bp._homeLock = ui::MakeImage(obj, "Lock", {80, 76, 56, 56}, LockPicture());
     bp._openButton = tile;
     tile->onClick.AddListener([window] {
+        // Locked, a tap says when it opens rather than doing nothing.
+        if (!PlayerData::Save.IsOperationUnlocked)
+            return Alert::Show("The operation opens at rank " + std::to_string(rank::OPERATION));
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(window);
     });
     // The bar's way in is the tile's: locked with it.
-    ctx.AddNavButton("BattlepassNav", "sprites/ui/nav_battlepass.svg", "Battlepass", [tile] {
-        if (tile->interactable) tile->onClick.Invoke();
-    });
+    ctx.AddNavButton("BattlepassNav", "sprites/ui/nav_battlepass.svg", "Battlepass",
+                     [tile] { tile->onClick.Invoke(); });
 }
 
 void BuildRewardCard(GameObject* page, Battlepass& bp, BattlepassManager& manager) {
@@ -66,7 +73,7 @@ void BuildRewardCard(GameObject* page, Battlepass& bp, BattlepassManager& manage
         ui::MakePanel(page, "RewardCard", {theme::Margin, 344, kWidth, 480}, theme::Surface, 36)
             ->gameObject();
     ui::MakePanel(card, "Stage", {24, 24, kWidth - 48, 432}, theme::BackgroundDeep, 28);
-    ui::MakeLabel(card, "Caption", {48, 36, 400, 48}, "REWARD", theme::Tiny, theme::TextSecondary, true,
+    ui::MakeLabel(card, "Caption", {48, 36, 400, 48}, "REWARD", theme::Small, theme::TextSecondary, true,
                   engine::HAlign::Left);
     engine::Image* reward = ui::MakeImage(card, "Reward", {(kWidth - 560) / 2, 40, 560, 400}, {});
     reward->color = BattlepassManager::Locked;

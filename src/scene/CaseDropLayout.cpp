@@ -83,6 +83,9 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     const float buttonTop = 1920 - theme::Margin - 176;
     manager._acceptButton = ui::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
                                            ui::ButtonStyle::Primary, theme::Heading);
+    // The keys start on Keep, and Escape keeps: no key sells a drop by mistake.
+    manager._acceptButton->keyboardFirst = true;
+    manager._acceptButton->cancel = true;
     manager._sellButton = ui::MakeButton(root, "SellButton", {552, buttonTop, 480, 176}, "Sell",
                                          ui::ButtonStyle::Secondary, theme::Heading);
 }

@@ -10,6 +10,10 @@ constexpr float kPad = 32, kHeaderTop = 24, kRowTop = 88, kRowHeight = 52, kLine
 
 CaseOddsView* BuildCaseOddsPanel(GameObject* parent, ui::Box box, ui::Box toggle,
                                  const std::string& showCaption) {
+    // Square under the rounded card, in the window's own colour: the list it stands over does not show
+    // through at its corners.
+    GameObject* backing = ui::MakePanel(parent, "OddsBacking", box, theme::Background)->gameObject();
+    backing->SetActive(false);
     engine::Image* card = ui::MakePanel(parent, "OddsPanel", box, theme::Surface, 32);
     GameObject* panel = card->gameObject();
     panel->blocksInput = true;
@@ -19,23 +23,23 @@ CaseOddsView* BuildCaseOddsPanel(GameObject* parent, ui::Box box, ui::Box toggle
     const float inner = box.w - 2 * kPad;
     const float nameWidth = inner * 0.36f, columnWidth = (inner - nameWidth) / 2;
     const float normalX = kPad + nameWidth, advertX = normalX + columnWidth;
-    ui::MakeLabel(panel, "RarityHeading", {kPad, kHeaderTop, nameWidth, 48}, "Rarity", theme::Tiny,
+    ui::MakeLabel(panel, "RarityHeading", {kPad, kHeaderTop, nameWidth, 48}, "Rarity", theme::Small,
                   theme::TextSecondary, true, engine::HAlign::Left);
-    ui::MakeLabel(panel, "NormalHeading", {normalX, kHeaderTop, columnWidth, 48}, "Opening", theme::Tiny,
+    ui::MakeLabel(panel, "NormalHeading", {normalX, kHeaderTop, columnWidth, 48}, "Opening", theme::Small,
                   theme::TextSecondary, true, engine::HAlign::Left);
     view->_advertHeading =
         ui::MakeLabel(panel, "AdvertHeading", {advertX, kHeaderTop, columnWidth, 48}, "Advert opening",
-                      theme::Tiny, theme::TextSecondary, true, engine::HAlign::Left);
+                      theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     ui::MakePanel(panel, "Rule", {kPad, kRowTop - 12, inner, 2}, theme::Edge);
     for (int i = 0; i < kRarityCount; ++i) {
         CaseOddsView::Row row;
         row.root = ui::MakeObject(panel, "Row" + std::to_string(i), {0, kRowTop + i * kRowHeight, box.w, 48});
         row.swatch = ui::MakePanel(row.root, "Swatch", {kPad, 10, 28, 28}, theme::Text, 6);
-        row.name = ui::MakeLabel(row.root, "Name", {kPad + 44, 0, nameWidth - 44, 48}, "", theme::Tiny,
-                                 theme::Text, true, engine::HAlign::Left);
-        row.normal = ui::MakeLabel(row.root, "Normal", {normalX, 0, columnWidth, 48}, "", theme::Tiny,
+        row.name = ui::ShrinkToFit(ui::MakeLabel(row.root, "Name", {kPad + 44, 0, nameWidth - 44, 48}, "",
+                                                 theme::Small, theme::Text, false, engine::HAlign::Left));
+        row.normal = ui::MakeLabel(row.root, "Normal", {normalX, 0, columnWidth, 48}, "", theme::Small,
                                    theme::Text, false, engine::HAlign::Left);
-        row.advert = ui::MakeLabel(row.root, "Advert", {advertX, 0, columnWidth, 48}, "", theme::Tiny,
+        row.advert = ui::MakeLabel(row.root, "Advert", {advertX, 0, columnWidth, 48}, "", theme::Small,
                                    theme::Text, false, engine::HAlign::Left);
         view->_rows.push_back(row);
     }
@@ -50,11 +54,12 @@ CaseOddsView* BuildCaseOddsPanel(GameObject* parent, ui::Box box, ui::Box toggle
     panel->SetActive(false);
 
     engine::Button* button =
-        ui::MakeButton(parent, "OddsButton", toggle, showCaption, ui::ButtonStyle::Secondary, theme::Tiny);
+        ui::MakeButton(parent, "OddsButton", toggle, showCaption, ui::ButtonStyle::Secondary, theme::Small);
     engine::Label* caption = ui::CaptionOf(button);
-    button->onClick.AddListener([panel, caption, showCaption] {
+    button->onClick.AddListener([panel, backing, caption, showCaption] {
         const bool show = !panel->activeSelf();
         panel->SetActive(show);
+        backing->SetActive(show);
         caption->SetText(show ? "Hide odds" : showCaption);
     });
     return view;

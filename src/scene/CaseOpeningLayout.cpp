@@ -85,6 +85,8 @@ GameObject* MakeCell(GameObject* strip) {
     view->rarity = ui::MakeImage(cell, "Rarity", {28, 28, 80, 80}, {});
     view->_rarityName = ui::ShrinkToFit(ui::MakeLabel(cell, "RarityName", {20, 396, kCellWidth - 40, 80}, "",
                                                       theme::Heading, theme::Text, true));
+    // The reel runs past too fast to read; its colour and badge speak, and the drop view names the rarity.
+    view->_rarityName->decoration = true;
     view->_winBurst = MakeWinBurst(cell);
     return cell;
 }

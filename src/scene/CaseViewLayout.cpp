@@ -20,8 +20,9 @@ constexpr float kTileWidth = (1080 - 2 * theme::Margin - (kColumns - 1) * theme:
 constexpr float kTileHeight = 380;
 constexpr float kStageHeight = 216;
 
-// A skin tile in the rarity's colour, placed in the grid by its index among the info screen's tiles.
-GameObject* MakeSkinTile(GameObject* grid) {
+}  // namespace
+
+GameObject* MakeCaseSkinTile(GameObject* grid) {
     const int index = grid->ChildCount();
     ui::Box box = ui::GridCell(index, kColumns, kTileWidth, kTileHeight, theme::Gap);
     box.x += theme::Margin;
@@ -37,8 +38,8 @@ GameObject* MakeSkinTile(GameObject* grid) {
     engine::Image* check = ui::MakePanel(tile, "Checkmark", {kTileWidth - 80, 20, 60, 60}, theme::Gain, 30);
     ui::MakeLabel(check->gameObject(), "Mark", {0, 0, 60, 60}, "\u2713", theme::Small, theme::Text, true);
     view->_checkmark = check;
-    // Names and rarities no smaller than 28 units, however long.
-    constexpr float kFloor = 28.0f / theme::Small;
+    // Names and rarities at the reading size, however long (past it they end in an ellipsis).
+    constexpr float kFloor = 1;
     view->_weaponName = ui::ShrinkToFit(ui::MakeLabel(tile, "WeaponName", {12, 234, kTileWidth - 24, 44}, "",
                                                       theme::Small, theme::Text, true),
                                         kFloor);
@@ -50,8 +51,6 @@ GameObject* MakeSkinTile(GameObject* grid) {
                                         kFloor);
     return tile;
 }
-
-}  // namespace
 
 WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& opener) {
     auto* window = ctx.MakeAreaWindow<CaseViewWindow>("CaseViewWindow", "Case", theme::Background);
@@ -69,6 +68,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
 
     panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, 984, 160}, "Open",
                                       ui::ButtonStyle::Primary, theme::Title);
+    panel.openButton->keyboardFirst = true;
     panel.price = ui::CaptionOf(panel.openButton);
     panel._priceColor = panel.price->color;
     panel._priceShortColor = theme::Loss;
@@ -94,7 +94,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     auto* scroll = viewport->AddComponent<engine::ScrollView>();
     panel.caseScroll = scroll;
     panel.caseContent = scroll->content();
-    panel.caseWeaponTemplate = MakeSkinTile;
+    panel.caseWeaponTemplate = MakeCaseSkinTile;
     panel._caseViewWindow = window;
     panel.oddsView = BuildCaseOddsPanel(info, {theme::Margin, gridTop, 984, height - gridTop},
                                         {648, 912, 384, theme::TouchMin}, "Odds and value");

@@ -7,5 +7,8 @@ class CaseOpen;
 class CasesPanel;
 class WindowBase;
 
+// A skin tile in the rarity's colour, placed in the grid by its index among the grid's tiles.
+engine::GameObject* MakeCaseSkinTile(engine::GameObject* grid);
+
 // The info screen is also the panel the opener hides while the strip runs.
 WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& opener);

@@ -17,7 +17,9 @@ using ui::Box;
 namespace casino_layout {
 
 GameObject* MakeStakeRow(GameObject* parent, float top, Casino& game) {
-    const float fieldWidth = 536, buttonWidth = (984 - fieldWidth - 2 * theme::Gap) / 2;
+    // The field, +10 and x2, and the last stake beside them (the field empties at every bet).
+    const float fieldWidth = 376, buttonWidth = 152,
+                lastWidth = 984 - fieldWidth - 2 * buttonWidth - 3 * theme::Gap;
     GameObject* row = ui::MakeObject(parent, "StakeRow", {theme::Margin, top, 984, theme::TouchMin});
     GameObject* box =
         ui::MakePanel(row, "FieldBox", {0, 0, fieldWidth, theme::TouchMin}, theme::Surface, 28)->gameObject();
@@ -31,7 +33,7 @@ GameObject* MakeStakeRow(GameObject* parent, float top, Casino& game) {
     field->textLabel()->fontSize = theme::Heading;
     field->textLabel()->bold = true;
     field->textLabel()->hAlign = engine::HAlign::Left;
-    field->placeholder()->SetText("Stake, min " + NumberText::Format(Casino::MinBet));
+    field->placeholder()->SetText("Min " + NumberText::Format(Casino::MinBet));
     field->placeholder()->fontSize = theme::Body;
     field->placeholder()->color = theme::TextDisabled;
     field->placeholder()->hAlign = engine::HAlign::Left;
@@ -47,8 +49,13 @@ GameObject* MakeStakeRow(GameObject* parent, float top, Casino& game) {
         row, "XTwoButton", {fieldWidth + 2 * theme::Gap + buttonWidth, 0, buttonWidth, theme::TouchMin}, "x2",
         ui::ButtonStyle::Secondary, theme::Heading);
     twice->onClick.AddListener([bound] { bound->XTwo(); });
+    engine::Button* last =
+        ui::MakeButton(row, "LastStakeButton", {984 - lastWidth, 0, lastWidth, theme::TouchMin}, "Last stake",
+                       ui::ButtonStyle::Secondary, theme::Small);
+    last->onClick.AddListener([bound] { bound->LastStake(); });
     game._anyButtons.push_back(plus);
     game._anyButtons.push_back(twice);
+    game._anyButtons.push_back(last);
     return row;
 }
 

@@ -33,7 +33,9 @@ constexpr int kTileColumns = 5;
 constexpr float kTileGap = 16;
 constexpr float kTileWidth = 174;  // whole units: five and their gaps fill the card's inside
 constexpr float kTileHeight = 248;
-constexpr float kPicksHeight = kPicksHeader + 2 * kTileHeight + kTileGap + 24;
+// Under the ten places, a strip for the hint of an empty contract: it never lies over the places.
+constexpr float kHintHeight = 96;
+constexpr float kPicksHeight = kPicksHeader + 2 * kTileHeight + kTileGap + 16 + kHintHeight + 16;
 
 constexpr float kButtonsTop = kPicksTop + kPicksHeight + theme::Gap;
 // The eligible area: its counter over a scrolling list of rows.
@@ -63,12 +65,11 @@ GameObject* MakeTile(GameObject* parent) {
     engine::Image* bar = ui::MakePanel(tile, "Rarity", {12, 0, kTileWidth - 24, 8}, theme::Edge, 4);
     viewer->skin = ui::MakeImage(tile, "Skin", {8, 20, kTileWidth - 16, 96}, {});
     viewer->rarityIcon = ui::MakeImage(tile, "RarityIcon", {8, 16, 36, 36}, {});
-    viewer->weaponName =
-        ui::MakeLabel(tile, "WeaponName", {6, 114, kTileWidth - 12, 68}, "", 28, theme::Text, true);
-    viewer->weaponName->wrap = true;
-    viewer->skinName =
-        ui::MakeLabel(tile, "SkinName", {6, 178, kTileWidth - 12, 64}, "", 28, theme::TextSecondary);
-    viewer->skinName->wrap = true;
+    // A tile is narrow: each name on one line, cut with an ellipsis (the list below names the skin whole).
+    viewer->weaponName = ui::ShrinkToFit(ui::MakeLabel(tile, "WeaponName", {6, 126, kTileWidth - 12, 56}, "",
+                                                       theme::Small, theme::Text, true));
+    viewer->skinName = ui::ShrinkToFit(ui::MakeLabel(tile, "SkinName", {6, 182, kTileWidth - 12, 56}, "",
+                                                     theme::Small, theme::TextSecondary));
     viewer->OnBound = [bar](ContractViewers& bound) { Tint(bar, bound.ws->Weapon->Rarity); };
     return tile;
 }
@@ -92,8 +93,8 @@ void MakeRowWidgets(GameObject* row) {
     viewer->skinName = ui::MakeLabel(row, "SkinName", {244, 62, 500, 46}, "", theme::Small,
                                      theme::TextSecondary, false, engine::HAlign::Left);
     viewer->rarityIcon = ui::MakeImage(row, "RarityIcon", {244, 110, 40, 40}, {});
-    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", 28, theme::Text,
-                                              true, engine::HAlign::Left);
+    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", theme::Small,
+                                              theme::Text, true, engine::HAlign::Left);
     engine::Label* price = ui::MakeLabel(row, "Price", {744, 0, 216, kRowHeight}, "", theme::Body,
                                          theme::Accent, true, engine::HAlign::Right);
     viewer->OnBound = [stripe, rarityName, price](ContractViewers& bound) {
@@ -137,9 +138,8 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
     tiles->AddComponent<RowStack>(kTileColumns, engine::Vec2{kTileWidth, kTileHeight}, kTileGap);
     contract.selectedScroll = tiles;
     gameManager._notSelected = MakeHint(
-        card, "NotSelected", {72, kPicksHeader + 130, kWidth - 144, 220},
-        "Pick ten skins of one rarity from the list below.\nThe contract trades them for one skin of "
-        "the next rarity from their collections.");
+        card, "NotSelected", {24, kPicksHeader + 2 * kTileHeight + kTileGap + 16, kWidth - 48, kHintHeight},
+        "Pick ten skins of one rarity below: they become one skin of the next rarity.");
 
     engine::Button* clear =
         ui::MakeButton(root, "ClearAllButton", {theme::Margin, kButtonsTop, 360, theme::TouchMin},
@@ -168,7 +168,7 @@ void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
     };
     gameManager._noEligible =
         MakeHint(root, "NoEligible", {theme::Margin + 48, kListTop + 48, kWidth - 96, 200},
-                 "No skins to trade. Contracts take skins below Ancient: open a case and keep your drops.");
+                 GameManager::kNothingToTrade);
 }
 
 void BuildResult(Contract& contract, GameObject* root) {

@@ -109,11 +109,11 @@ CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* m
     BuildResult(card, *crash);
 
     // The game's seed and hash, small, so that anyone can check its crash point.
-    crash->_seedText = ui::MakeLabel(screen, "Seed", {24, kCardTop + kCardHeight + 16, 1032, 40}, "",
-                                     theme::Tiny, theme::TextSecondary);
-    crash->_hashText = ui::MakeLabel(screen, "Hash", {24, kCardTop + kCardHeight + 52, 1032, 68}, "",
-                                     theme::Tiny, theme::TextSecondary);
-    BuildHistory(screen, kCardTop + kCardHeight + 132, *crash);
+    crash->_seedText = ui::MakeLabel(screen, "Seed", {24, kCardTop + kCardHeight + 12, 1032, 44}, "",
+                                     theme::Small, theme::TextSecondary);
+    crash->_hashText = ui::MakeLabel(screen, "Hash", {24, kCardTop + kCardHeight + 56, 1032, 88}, "",
+                                     theme::Small, theme::TextSecondary);
+    BuildHistory(screen, kCardTop + kCardHeight + 148, *crash);
 
     GameObject* stake = casino_layout::MakeStakeRow(screen, 1304, *crash);
     crash->_betField = stake;
@@ -121,6 +121,7 @@ CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* m
     const Box play{theme::Margin, 1470, 984, 176};
     engine::Button* start =
         ui::MakeButton(screen, "StartButton", play, "Start", ui::ButtonStyle::Primary, theme::Title);
+    start->keyboardFirst = true;
     start->onClick.AddListener([crash] { crash->StartCrash(); });
     crash->_anyButtons.push_back(start);
     engine::Button* cashout =

@@ -45,10 +45,8 @@ GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     hooks.now = [device] { return std::chrono::floor<std::chrono::seconds>(device->Now()); };
     engine::AdsSdk* ads = &services.ads;
     hooks.initializeAds = [ads] { ads->Initialize([] {}); };
-    // The start-up and save messages name files: in the small type they fit the alert card.
-    hooks.showAlert = [](const std::string& text) {
-        Alert::Show("<size=" + std::to_string(static_cast<int>(theme::Small)) + ">" + text + "</size>");
-    };
+    // The start-up and save messages name files: the larger card holds them.
+    hooks.showAlert = [](const std::string& text) { Alert::ShowMessage(text); };
     hooks.skinSelected = &Contract::OnSkinSelected;
     hooks.marketDataInitialize = [] { MarketData::Initialize(); };
     hooks.battlepassHomeInit = [] {
@@ -84,9 +82,9 @@ engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::stri
     back->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });
-    ui::ShrinkToFit(ui::MakeLabel(bar, "Title", {184, 28, 456, 120}, title, theme::Heading, theme::Text, true,
+    ui::ShrinkToFit(ui::MakeLabel(bar, "Title", {184, 28, 392, 120}, title, theme::Heading, theme::Text, true,
                                   engine::HAlign::Left));
-    moneyTexts.push_back(ui::ShrinkToFit(ui::MakeLabel(bar, "Money", {640, 28, 404, 120}, "", theme::Body,
+    moneyTexts.push_back(ui::ShrinkToFit(ui::MakeLabel(bar, "Money", {576, 28, 468, 120}, "", theme::Body,
                                                        theme::Accent, true, engine::HAlign::Right),
                                          0.7f));
     return bar;

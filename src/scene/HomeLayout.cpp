@@ -28,7 +28,10 @@ void BuildHeader(SceneContext& ctx, GameObject* home) {
         ui::MakeButton(header, "AvatarButton", {36, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
     ui::MakePanel(avatarButton->gameObject(), "Frame", {0, 0, 144, 144}, theme::Edge, 72);
     ctx.avatar = ui::MakeImage(avatarButton->gameObject(), "Avatar", {8, 8, 128, 128}, {});
-    ctx.rank = ui::MakeImage(header, "Rank", {200, 28, 180, 120}, {});
+    ctx.rank = ui::MakeImage(header, "Rank", {200, 12, 140, 96}, {});
+    ctx.homeRankName =
+        ui::ShrinkToFit(ui::MakeLabel(header, "RankName", {196, 112, 392, 52}, "", theme::Small,
+                                      theme::TextSecondary, true, engine::HAlign::Left));
     ui::MakeImage(header, "Coin", {596, 56, 64, 64}, engine::Sprite::FromPath("sprites/ui/coin.svg"));
     ctx.homeMoney = ui::ShrinkToFit(ui::MakeLabel(header, "Money", {672, 28, 372, 120}, "", theme::Title,
                                                   theme::Accent, true, engine::HAlign::Right),
@@ -42,8 +45,8 @@ void BuildHeader(SceneContext& ctx, GameObject* home) {
 
 // Areas keep one place in the bar whichever layout adds them first; others take the free places after.
 int NavSlot(const std::string& caption, std::vector<bool>& taken) {
-    static const char* const order[] = {"Inventory",  "Contract",     "Upgrader", "Casino",  "Market",
-                                        "Battlepass", "Achievements", "Profile",  "Settings"};
+    static const char* const order[] = {"Inventory",  "Contract", "Upgrader", "Casino",  "Market",
+                                        "Battlepass", "Awards",   "Profile",  "Settings"};
     for (int i = 0; i < 9; ++i)
         if (caption == order[i] && !taken[i]) return taken[i] = true, i;
     for (std::size_t i = 9; i < taken.size(); ++i)
@@ -66,8 +69,9 @@ void BuildNavigation(SceneContext& ctx, GameObject* home) {
         engine::Button* button = ui::MakeButton(bar, name, box, "", ui::ButtonStyle::Ghost);
         ui::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72},
                       engine::Sprite::FromPath(icon));
-        ui::MakeLabel(button->gameObject(), "Label", {0, 92, box.w, 44}, caption, theme::Tiny,
-                      theme::TextSecondary, true);
+        // Regular weight: the longest caption fits its button at the reading size.
+        ui::MakeLabel(button->gameObject(), "Label", {-4, 92, box.w + 8, 44}, caption, theme::Small,
+                      theme::TextSecondary, false);
         if (onClick) button->onClick.AddListener(std::move(onClick));
     };
 }

@@ -28,14 +28,20 @@ constexpr int kChipColumns = 4;
 constexpr float kTabTop = kChipTop + 2 * kChipHeight + 2 * theme::Gap;
 constexpr float kListTop = kTabTop + theme::TouchMin + theme::Gap;
 constexpr float kRowHeight = 184, kRowPitch = 200;
+// The details card has no search or chips above it: it starts under its back button, so Sell stays in view.
+constexpr float kDetailsTop = kSearchTop + theme::TouchMin + theme::Gap;
 constexpr float kRowWidth = 1080 - 2 * theme::Margin;
 
 const char* const kWearNames[kQualityCount] = {"Battle-Scarred", "Well-Worn", "Field-Tested", "Minimal Wear",
                                                "Factory New"};
 
-const char* WearName(WeaponQuality quality) {
+// The usual short forms, for the list rows; the details card gives the whole name.
+const char* const kWearShortNames[kQualityCount] = {"BS", "WW", "FT", "MW", "FN"};
+
+const char* WearName(WeaponQuality quality, bool shortForm = false) {
     const int index = static_cast<int>(quality);
-    return index >= 0 && index < kQualityCount ? kWearNames[index] : "";
+    if (index < 0 || index >= kQualityCount) return "";
+    return shortForm ? kWearShortNames[index] : kWearNames[index];
 }
 
 // One row: the view bound to its skin, on a single object. Ten thousand of them are built on every sort,
@@ -55,11 +61,10 @@ void MakeRowWidgets(InventoryViewer& viewer) {
                                                       theme::Text, true, engine::HAlign::Left),
                                         0.7f);
     viewer.skinName = ui::ShrinkToFit(ui::MakeLabel(row, "SkinName", {264, 74, 470, 48}, "", theme::Small,
-                                                    theme::TextSecondary, false, engine::HAlign::Left),
-                                      28.0f / theme::Small);
+                                                    theme::TextSecondary, false, engine::HAlign::Left));
     viewer.rarity = ui::MakeImage(row, "Rarity", {264, 128, 48, 36}, {});
-    engine::Label* grade = ui::MakeLabel(row, "Grade", {322, 124, 420, 44}, "", theme::Tiny,
-                                         theme::TextSecondary, true, engine::HAlign::Left);
+    engine::Label* grade = ui::ShrinkToFit(ui::MakeLabel(row, "Grade", {322, 124, 412, 44}, "", theme::Small,
+                                                         theme::TextSecondary, false, engine::HAlign::Left));
     viewer.price = ui::ShrinkToFit(ui::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading,
                                                  theme::Accent, true, engine::HAlign::Right));
     viewer.OnSkinShown = [stripe, grade](InventoryViewer& shown) {
@@ -67,7 +72,7 @@ void MakeRowWidgets(InventoryViewer& viewer) {
         const engine::Color color = theme::RarityColor(rarity);
         stripe->color = color;
         grade->color = color;
-        grade->SetText(theme::RarityName(rarity) + "  \xC2\xB7  " + WearName(shown.ws->WeaponQuality));
+        grade->SetText(theme::RarityName(rarity) + "  \xC2\xB7  " + WearName(shown.ws->WeaponQuality, true));
     };
     viewer.ShowSkin();
 }
@@ -106,10 +111,11 @@ void BuildFilter(Inventory& inventory, GameObject* panel, engine::ScrollView* vi
         engine::Button* chip =
             ui::MakeButton(chips, "Chip" + std::to_string(i),
                            ui::GridCell(i, kChipColumns, chipWidth, kChipHeight, theme::Gap),
-                           theme::RarityName(rarity), ui::ButtonStyle::Secondary, theme::Tiny);
+                           theme::RarityName(rarity), ui::ButtonStyle::Secondary, theme::Small);
         auto* face = chip->gameObject()->GetComponent<engine::Image>();
         engine::Label* caption = ui::CaptionOf(chip);
-        caption->bold = true;
+        caption->wrap = true;  // "Exceedingly Rare" takes two lines at the reading size
+        caption->bold = false;
         ShowChip(face, caption, rarity, false);
         chip->onClick.AddListener([&inventory, viewport, face, caption, rarity] {
             inventory.ToggleRarity(rarity);
@@ -195,7 +201,7 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
 
     const float cardHeight = 1180;
     GameObject* card =
-        ui::MakePanel(panel, "Card", {theme::Margin, kListTop, kRowWidth, cardHeight}, theme::Surface, 32)
+        ui::MakePanel(panel, "Card", {theme::Margin, kDetailsTop, kRowWidth, cardHeight}, theme::Surface, 32)
             ->gameObject();
     engine::Image* edge = ui::MakePanel(card, "RarityEdge", {32, 0, kRowWidth - 64, 10}, theme::Edge, 5);
     engine::Image* glow = ui::MakeImage(card, "Glow", {92, 80, 800, 520}, {});
@@ -221,7 +227,7 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
     };
 
     inventory.sellButton =
-        ui::MakeButton(panel, "SellButton", {theme::Margin, kListTop + cardHeight + 32, kRowWidth, 176},
+        ui::MakeButton(panel, "SellButton", {theme::Margin, kDetailsTop + cardHeight + 32, kRowWidth, 176},
                        "Sell", ui::ButtonStyle::Primary, theme::Heading);
     panel->SetActive(false);
 }

@@ -24,15 +24,15 @@ constexpr float kAreaHeight = 1920 - kTop;
 constexpr float kRowWidth = 1080 - 2 * theme::Margin;  // 984
 constexpr float kTitleHeight = 64, kOffersTop = 80;
 
-// The grid each kind of offer view takes in its row; the three rows fit the screen without scrolling.
+// The grid each kind of offer view takes in its row; the rows scroll.
 struct OfferGrid {
     int columns;
     float width, height;
 };
 constexpr float Column(int columns) { return (kRowWidth - (columns - 1) * theme::Gap) / columns; }
 constexpr OfferGrid kDailyGrid{4, Column(4), 420};  // 228 wide
-constexpr OfferGrid kHotGrid{3, Column(3), 560};    // 312 wide
-constexpr OfferGrid kEarnGrid{3, Column(3), 340};
+constexpr OfferGrid kHotGrid{3, Column(3), 600};    // 312 wide
+constexpr OfferGrid kEarnGrid{3, Column(3), 460};
 
 OfferGrid GridOf(const std::string& offerTemplate) {
     if (offerTemplate == "HotOfferView") return kHotGrid;
@@ -50,7 +50,7 @@ engine::Image* MakeCard(GameObject* offers, const OfferGrid& grid) {
 
 // A caption just above a countdown, shown and hidden with it.
 void MakeTimerHint(engine::Label* timer, float width) {
-    ui::MakeLabel(timer->gameObject(), "Hint", {0, -36, width, 40}, "New offers in", theme::Tiny,
+    ui::MakeLabel(timer->gameObject(), "Hint", {0, -36, width, 40}, "New offers in", theme::Small,
                   theme::TextSecondary);
 }
 
@@ -68,7 +68,7 @@ GameObject* MakeDailyOffer(GameObject* offers) {
     auto* view = card->AddComponent<DailyRewardsView>();
     view->_weaponReward = ui::MakeImage(card, "Skin", {12, 20, g.width - 24, 150}, {});
     view->_moneyReward = ui::MakeLabel(card, "Money", {0, 40, g.width, 110}, "", 72, theme::Accent, true);
-    view->_description = ui::MakeLabel(card, "Description", {8, 186, g.width - 16, 48}, "Free today",
+    view->_description = ui::MakeLabel(card, "Description", {4, 186, g.width - 8, 48}, "Free today",
                                        theme::Small, theme::Gain, true);
     view->_adIcon =
         ui::MakeImage(card, "AdIcon", {14, 190, 44, 44}, engine::Sprite::FromPath("sprites/ui/advert.svg"));
@@ -87,18 +87,19 @@ GameObject* MakeHotOffer(GameObject* offers) {
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<HotOfferView>();
     view->_weaponReward = ui::MakeImage(card, "Skin", {16, 72, g.width - 32, 140}, {});
-    view->_weaponName = ui::MakeLabel(card, "Name", {12, 214, g.width - 24, 70}, "", 28, theme::Text, true);
-    view->_weaponName->wrap = true;
+    view->_weaponName =
+        ui::MakeLabel(card, "Name", {12, 206, g.width - 24, 128}, "", theme::Small, theme::Text, false);
+    view->_weaponName->wrap = true;  // up to three lines
     engine::Image* sale = ui::MakePanel(card, "Sale", {16, 16, 132, 52}, theme::Loss, 26);
     ui::MakeLabel(sale->gameObject(), "Label", {0, 0, 132, 52}, "-20%", theme::Small, theme::Text, true);
     view->_sale = sale->gameObject();
-    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 288, g.width - 32, 40}, "", theme::Small,
+    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 336, g.width - 32, 44}, "", theme::Small,
                                         theme::TextSecondary, false);
     // The full price struck through.
-    ui::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 19, 110, 3},
+    ui::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 21, 110, 3},
                   theme::TextSecondary);
     view->_newPrice =
-        ui::MakeLabel(card, "NewPrice", {16, 328, g.width - 32, 60}, "", theme::Heading, theme::Accent, true);
+        ui::MakeLabel(card, "NewPrice", {16, 380, g.width - 32, 60}, "", theme::Heading, theme::Accent, true);
     view->_claimed = ui::MakeLabel(card, "Claimed", {0, 72, g.width, 72}, "\u2713 Bought", theme::Heading,
                                    theme::Gain, true);
     view->_timer = ui::MakeLabel(card, "Timer", {0, 240, g.width, 80}, "", 56, theme::Text, true);
@@ -115,7 +116,7 @@ GameObject* MakeEarnOffer(GameObject* offers, engine::Device* device) {
     view->_linkIcon = ui::MakeImage(card, "Icon", {16, 16, 88, 88}, {});
     view->_rewardAmount = ui::MakeLabel(card, "Reward", {112, 16, g.width - 128, 88}, "", theme::Heading,
                                         theme::Accent, true, engine::HAlign::Right);
-    view->_description = ui::MakeLabel(card, "Description", {16, 108, g.width - 32, 64}, "", theme::Tiny,
+    view->_description = ui::MakeLabel(card, "Description", {16, 108, g.width - 32, 172}, "", theme::Small,
                                        theme::Text, false, engine::HAlign::Left);
     view->_description->wrap = true;
     view->_claimed = ui::MakeLabel(card, "Claimed", {112, 16, g.width - 128, 88}, "\u2713 Visited",

@@ -1,11 +1,14 @@
 #include "scene/MessagesLayout.h"
 
+#include <algorithm>
+
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "scene/UiKit.h"
 #include "ui/Alert.h"
 #include "ui/AnimationSFX.h"
 #include "ui/AudioManager.h"
+#include "ui/GainFloat.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/NotificationWindow.h"
 
@@ -23,9 +26,12 @@ constexpr float kSlideIn = 0.25f;
 constexpr float kSlideOut = 0.25f;
 constexpr float kAlertHold = 2.0f - kSlideIn;
 
-// Below every top bar, so its back button and balance stay in sight and in reach.
-const Box kAlertBox{48, theme::HeaderHeight + theme::Gap, 984, 200};
-const Box kNotificationBox{1080 - 48 - 840, kAlertBox.y + kAlertBox.h + theme::Gap, 840, 188};
+// Notices lie in the top bar's strip, right of its back button (and of the home screen's avatar), where
+// no control is; they take no taps, so whatever they pass over stays usable.
+const Box kAlertBox{192, 8, 1080 - 192 - 24, theme::HeaderHeight - 16};
+const Box kNotificationBox = kAlertBox;
+// A long message needs more room: below the top bar, still taking no taps.
+const Box kMessageBox{48, theme::HeaderHeight + theme::Gap, 984, 420};
 
 // The card's face: raised above the screens by a soft shadow, a lighter edge and a coloured stripe.
 GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {
@@ -38,27 +44,44 @@ GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {
 }
 
 // The alert window's "Close" does nothing, so its one clip slides it in, holds and takes it away.
-void BuildAlertPanel(SceneContext& ctx, Alert* alert) {
-    auto* window = ui::MakeWindow<AlertWindow>(ctx.messages, "AlertPanel", kAlertBox);
+// A long message has no badge and regular type: a file name, one word, fits across the card.
+engine::Label* BuildAlertCard(SceneContext& ctx, const std::string& name, Box box, float textSize,
+                              bool badged, GameObject*& panelOut) {
+    auto* window = ui::MakeWindow<AlertWindow>(ctx.messages, name, box);
     GameObject* panel = window->gameObject();
-    GameObject* face = MakeCard(panel, kAlertBox, theme::Accent);
-    GameObject* badge =
-        ui::MakePanel(face, "Badge", {60, (kAlertBox.h - 4 - 104) / 2, 104, 104}, theme::Accent, 52)
-            ->gameObject();
-    ui::MakeLabel(badge, "Mark", {0, 0, 104, 104}, "!", theme::Heading, theme::Background, true);
-    alert->_alertionPanel = panel;
-    alert->_alertionText =
-        ui::MakeLabel(face, "Text", {196, 16, kAlertBox.w - 4 - 196 - 40, kAlertBox.h - 36}, "", theme::Body,
-                      theme::Text, true, engine::HAlign::Left);
-    alert->_alertionText->wrap = true;
+    panel->blocksInput = false;
+    GameObject* face = MakeCard(panel, box, theme::Accent);
+    float textLeft = 48;
+    if (badged) {
+        const float badgeSize = std::min(104.0f, box.h - 4 - 40);
+        GameObject* badge =
+            ui::MakePanel(face, "Badge", {56, (box.h - 4 - badgeSize) / 2, badgeSize, badgeSize},
+                          theme::Accent, badgeSize / 2)
+                ->gameObject();
+        ui::MakeLabel(badge, "Mark", {0, 0, badgeSize, badgeSize}, "!", theme::Heading, theme::Background,
+                      true);
+        textLeft = 56 + badgeSize + 32;
+    }
+    engine::Label* text = ui::MakeLabel(face, "Text", {textLeft, 12, box.w - 4 - textLeft - 32, box.h - 28},
+                                        "", textSize, theme::Text, badged, engine::HAlign::Left);
+    text->wrap = true;
+    panelOut = panel;
 
-    const float rise = -(kAlertBox.y + kAlertBox.h + 40);
+    const float rise = -(box.y + box.h + 40);
     AnimationClip clip{"Open", kSlideIn + kAlertHold + kSlideOut, {}, {}, true};
     // No fade: an alert repeated by fast taps slides back in rather than blinking.
     clip.tracks.push_back(AnimationTrack::Slide({0, rise}, {0, 0}, 0, kSlideIn, Ease::OutCubic));
     clip.tracks.push_back(
         AnimationTrack::Slide({0, 0}, {0, rise}, kSlideIn + kAlertHold, kSlideOut, Ease::InQuad));
     panel->GetComponent<engine::Animator>()->AddClip(clip);
+    return text;
+}
+
+void BuildAlertPanels(SceneContext& ctx, Alert* alert) {
+    alert->_messageText =
+        BuildAlertCard(ctx, "MessagePanel", kMessageBox, theme::Small, false, alert->_messagePanel);
+    alert->_alertionText =
+        BuildAlertCard(ctx, "AlertPanel", kAlertBox, theme::Body, true, alert->_alertionPanel);
 }
 
 // The notification arrives from the right with its sound, and after the window's 2-second delay its
@@ -66,12 +89,13 @@ void BuildAlertPanel(SceneContext& ctx, Alert* alert) {
 void BuildNotificationPanel(SceneContext& ctx, Alert* alert, AnimationSFX* sfx) {
     auto* window = ui::MakeWindow<NotificationWindow>(ctx.messages, "NotificationPanel", kNotificationBox);
     GameObject* panel = window->gameObject();
+    panel->blocksInput = false;
     GameObject* face = MakeCard(panel, kNotificationBox, theme::Gain);
     const float inner = kNotificationBox.h - 4;
     alert->_notificationPanel = panel;
-    alert->_notificationIcon = ui::MakeImage(face, "Icon", {56, (inner - 128) / 2, 128, 128}, {});
+    alert->_notificationIcon = ui::MakeImage(face, "Icon", {56, (inner - 112) / 2, 112, 112}, {});
     alert->_notificationText =
-        ui::MakeLabel(face, "Text", {208, 12, kNotificationBox.w - 4 - 208 - 32, inner - 24}, "", theme::Body,
+        ui::MakeLabel(face, "Text", {192, 8, kNotificationBox.w - 4 - 192 - 32, inner - 16}, "", theme::Body,
                       theme::Text, true, engine::HAlign::Left);
     alert->_notificationText->wrap = true;
 
@@ -91,6 +115,23 @@ void BuildNotificationPanel(SceneContext& ctx, Alert* alert, AnimationSFX* sfx) 
 
 }  // namespace
 
+// A sale's "+X $": from below the top bar up into the balance, fading as it arrives.
+void BuildGainFloat(SceneContext& ctx) {
+    auto* gain = GameObject::Create("Gain", ctx.messages)->AddComponent<GainFloat>();
+    engine::Label* text = ui::MakeLabel(ctx.messages, "GainText", {576, 100, 468, 72}, "", theme::Heading,
+                                        theme::Gain, true, engine::HAlign::Right);
+    GameObject* obj = text->gameObject();
+    auto* animator = obj->AddComponent<engine::Animator>();
+    AnimationClip rise{"Rise", 1.1f, {}, {}, true};
+    rise.tracks.push_back(AnimationTrack::Slide({0, 320}, {0, 0}, 0, 0.9f, Ease::OutCubic));
+    rise.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.15f));
+    rise.tracks.push_back(AnimationTrack::Fade(1, 0, 0.8f, 0.3f));
+    animator->AddClip(rise);
+    animator->entryClip = "Rise";
+    obj->SetActive(false);
+    gain->_text = text;
+}
+
 void BuildMessagePanels(SceneContext& ctx) {
     GameObject* audio = GameObject::Create("Audio", ctx.messages);
     auto* player = audio->AddComponent<AudioManager>();
@@ -99,5 +140,6 @@ void BuildMessagePanels(SceneContext& ctx) {
 
     auto* alert = GameObject::Create("Alert", ctx.messages)->AddComponent<Alert>();
     BuildNotificationPanel(ctx, alert, sfx);
-    BuildAlertPanel(ctx, alert);
+    BuildAlertPanels(ctx, alert);
+    BuildGainFloat(ctx);
 }

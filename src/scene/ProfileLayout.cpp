@@ -91,7 +91,7 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
     GameObject* chip =
         ui::MakePanel(avatar, "Change", {(kAvatar - 200) / 2, kAvatar - 64, 200, 56}, theme::Accent, 28)
             ->gameObject();
-    ui::MakeLabel(chip, "Label", {0, 0, 200, 56}, "Change", theme::Tiny, theme::Background, true);
+    ui::MakeLabel(chip, "Label", {0, 0, 200, 56}, "Change", theme::Small, theme::Background, true);
     avatarButton->onClick.AddListener([&profile, avatars] {
         ToSubwindow(avatars);
         profile.AvatarsInit();

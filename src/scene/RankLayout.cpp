@@ -26,12 +26,15 @@ void BuildExperienceCard(SceneContext& ctx, ProgressBar& bar) {
     GameObject* card =
         ui::MakePanel(ctx.homeProgress, "ExperienceCard", {theme::Margin, 16, 560, 144}, theme::Surface, 28)
             ->gameObject();
-    ui::MakeLabel(card, "Caption", {32, 14, 496, 52}, "EXPERIENCE", theme::Tiny, theme::TextSecondary, true,
+    ui::MakeLabel(card, "Caption", {32, 14, 96, 52}, "XP", theme::Small, theme::TextSecondary, true,
                   engine::HAlign::Left);
+    bar._expText = ui::ShrinkToFit(ui::MakeLabel(card, "Count", {128, 14, 400, 52}, "", theme::Small,
+                                                 theme::Text, true, engine::HAlign::Right));
     bar._progressBar = ui::MakeValueBar(card, "ExpBar", {32, 76, 496, 40}, theme::Accent);
     bar._rankMainIcon = ctx.rank;
     bar._rankProfileIcon = ctx.profileRank;
     bar._profileRankName = ctx.profileRankName;
+    bar._homeRankName = ctx.homeRankName;
 }
 
 void AddRankUpAnimation(GameObject* window, RankUpManager* content, AnimationSFX* sfx, GameObject* badge,
@@ -89,8 +92,10 @@ RankUpWindow* BuildRankUpWindow(SceneContext& ctx) {
     content->_rankName =
         ui::MakeLabel(obj, "RankName", {theme::Margin, badgeTop + kBadge + 120, 1080 - 2 * theme::Margin, 96},
                       "", theme::Title, theme::Text, true);
-    ui::MakeLabel(obj, "Note", {theme::Margin, badgeTop + kBadge + 224, 1080 - 2 * theme::Margin, 64},
-                  "You reached a new rank", theme::Small, theme::TextSecondary);
+    content->_note =
+        ui::MakeLabel(obj, "Note", {theme::Margin, badgeTop + kBadge + 224, 1080 - 2 * theme::Margin, 110},
+                      "You reached a new rank", theme::Body, theme::TextSecondary);
+    content->_note->wrap = true;
 
     WindowBase* home = ctx.homeWindow;
     engine::Button* next = ui::MakeButton(

@@ -103,6 +103,7 @@ void BuildColourButtons(GameObject* screen, float top, Roulette& roulette, Roule
                                             {x, top, width, height}, TintOf(roulette, colour.tag), 32);
         auto* button = face->gameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(face);
+        button->keyboardFirst = i == 0;  // the keys start on the colour row
         ui::MakeLabel(face->gameObject(), "Label", {0, 28, width, 80}, colour.name, theme::Heading,
                       theme::Text, true);
         ui::MakeLabel(face->gameObject(), "Pays", {0, 108, width, 90},

@@ -40,6 +40,7 @@ struct SceneContext {
     engine::Image* profileAvatar = nullptr;
     engine::Image* profileRank = nullptr;
     engine::Label* profileRankName = nullptr;
+    engine::Label* homeRankName = nullptr;  // under the header's badge
 
     // Navigation: the home screen's bar; each area adds its button (icon and short label).
     std::function<void(const std::string& name, const std::string& icon, const std::string& caption,

@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kCardWidth = 1080 - 2 * theme::Margin;
 constexpr float kRowHeight = 168;
+// A row's value button on the right, its hint on the left clear of it.
+constexpr float kValueWidth = 300;
+constexpr float kTextWidth = kCardWidth - 48 - kValueWidth - theme::Gap - 48;
 constexpr int kTileColumns = 5;
 constexpr float kTileWidth = (kCardWidth - (kTileColumns - 1) * theme::Gap) / kTileColumns;
 constexpr float kTileHeight = kTileWidth * 16 / 9;  // the backgrounds are portrait like the screen
@@ -116,11 +119,12 @@ void BuildSettingsArea(SceneContext& ctx) {
     GameObject* trackRow = ui::MakeObject(card, "TrackRow", {0, 2 * kRowHeight + 4, kCardWidth, kRowHeight});
     ui::MakeLabel(trackRow, "Title", {48, 28, 560, 64}, "Track", theme::Body, theme::Text, true,
                   engine::HAlign::Left);
-    engine::Label* track = ui::MakeLabel(trackRow, "TrackName", {48, 92, 560, 48}, "", theme::Small,
+    engine::Label* track = ui::MakeLabel(trackRow, "TrackName", {48, 92, kTextWidth, 48}, "", theme::Small,
                                          theme::TextSecondary, false, engine::HAlign::Left);
-    engine::Button* next = ui::MakeButton(
-        trackRow, "NextTrackButton", {kCardWidth - 48 - 336, (kRowHeight - switchBox) / 2, 336, switchBox},
-        "Next track", ui::ButtonStyle::Secondary);
+    engine::Button* next =
+        ui::MakeButton(trackRow, "NextTrackButton",
+                       {kCardWidth - 48 - kValueWidth, (kRowHeight - switchBox) / 2, kValueWidth, switchBox},
+                       "Next track", ui::ButtonStyle::Secondary);
     next->onClick.AddListener([track] {
         if (AudioManager::Instance) AudioManager::Instance->ChangeMusic();
         track->SetText(TrackCaption());
@@ -134,11 +138,11 @@ void BuildSettingsArea(SceneContext& ctx) {
         ui::MakePanel(root, "PlayCard", {theme::Margin, top, kCardWidth, 3 * kRowHeight + 4}, theme::Surface,
                       32)
             ->gameObject();
-    const Box valueBox{kCardWidth - 48 - 336, (kRowHeight - switchBox) / 2, 336, switchBox};
+    const Box valueBox{kCardWidth - 48 - kValueWidth, (kRowHeight - switchBox) / 2, kValueWidth, switchBox};
     GameObject* saleRow = ui::MakeObject(playCard, "SaleRow", {0, 0, kCardWidth, kRowHeight});
     ui::MakeLabel(saleRow, "Title", {48, 28, 560, 64}, "Ask before selling", theme::Body, theme::Text, true,
                   engine::HAlign::Left);
-    ui::MakeLabel(saleRow, "Hint", {48, 92, 560, 48}, "Skins worth at least this much", theme::Small,
+    ui::MakeLabel(saleRow, "Hint", {48, 92, kTextWidth, 48}, "Skins worth at least this much", theme::Small,
                   theme::TextSecondary, false, engine::HAlign::Left);
     engine::Button* threshold =
         ui::MakeButton(saleRow, "SaleCheckButton", valueBox, "", ui::ButtonStyle::Secondary);
@@ -150,7 +154,7 @@ void BuildSettingsArea(SceneContext& ctx) {
         ui::MakeObject(playCard, "BackupRow", {0, kRowHeight + 2, kCardWidth, kRowHeight});
     ui::MakeLabel(backupRow, "Title", {48, 28, 560, 64}, "Backups", theme::Body, theme::Text, true,
                   engine::HAlign::Left);
-    ui::MakeLabel(backupRow, "Hint", {48, 92, 560, 48}, "One a day, the last seven kept", theme::Small,
+    ui::MakeLabel(backupRow, "Hint", {48, 92, kTextWidth, 48}, "One a day, the last seven kept", theme::Small,
                   theme::TextSecondary, false, engine::HAlign::Left);
     engine::Button* backups =
         ui::MakeButton(backupRow, "BackupsButton", valueBox, "Restore", ui::ButtonStyle::Secondary);

@@ -4,6 +4,7 @@
 #include "scene/ChartKit.h"
 #include "stats/StatSource.h"
 #include "stats/StatisticsView.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/UIManager.h"
 #include "ui/WindowBase.h"
 
@@ -37,7 +38,12 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
                   theme::Heading, theme::Text, true, engine::HAlign::Left);
     ui::MakeButton(page, "ResetButton", {1080 - theme::Margin - 264, 24, 264, theme::TouchMin}, "Reset",
                    ui::ButtonStyle::Ghost)
-        ->onClick.AddListener([view] { view->ResetStatistics(); });
+        ->onClick.AddListener([view] {
+            // The history is gone for good: asked first.
+            if (!ConfirmPanel::Instance) return view->ResetStatistics();
+            ConfirmPanel::Instance->Ask("Reset all statistics? The charts start again from nothing.", "Reset",
+                                        [view] { view->ResetStatistics(); });
+        });
 
     const float top = 24 + theme::TouchMin + theme::Gap;
     auto* scroll = ui::MakeObject(page, "Charts", {theme::Margin, top, kWidth, height - top})
@@ -89,9 +95,9 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
             ui::MakeObject(flows, "Source" + std::to_string(i),
                            {kCardPad, kCardPad + i * kFlowRow, kWidth - 2 * kCardPad, kFlowRow});
         ui::MakeLabel(row, "Name", {0, 8, barX - theme::Gap, 48}, StatSourceName(static_cast<StatSource>(i)),
-                      theme::Tiny, theme::Text, true, engine::HAlign::Left);
+                      theme::Small, theme::Text, true, engine::HAlign::Left);
         StatisticsView::FlowBar bar;
-        bar.value = ui::MakeLabel(row, "Value", {0, 56, barX - theme::Gap, 48}, "", theme::Tiny,
+        bar.value = ui::MakeLabel(row, "Value", {0, 56, barX - theme::Gap, 48}, "", theme::Small,
                                   theme::TextSecondary, false, engine::HAlign::Left);
         bar.won = ui::MakeValueBar(row, "Won", {barX, 20, barWidth, 28}, theme::Gain);
         bar.lost = ui::MakeValueBar(row, "Lost", {barX, 60, barWidth, 28}, theme::Loss);
@@ -106,6 +112,6 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
         view->_dearest.push_back(
             ui::MakeLabel(dearest, "Drop" + std::to_string(i),
                           {kCardPad, kCardPad + i * kDropRow, kWidth - 2 * kCardPad, kDropRow}, "",
-                          theme::Tiny, theme::Text, false, engine::HAlign::Left));
+                          theme::Small, theme::Text, false, engine::HAlign::Left));
     return view;
 }

@@ -27,7 +27,8 @@ inline constexpr Color Gain{51, 179, 73, 255};
 inline constexpr Color Loss{190, 45, 45, 255};
 inline constexpr Color Promo{61, 123, 242, 255};  // the sponsor's band on the advert
 
-inline constexpr float Title = 64, Heading = 48, Body = 40, Small = 30, Tiny = 24;
+// Small is the least a player is asked to read: 12 pixels in the 370 x 656 window of a 1280 x 720 screen.
+inline constexpr float Title = 64, Heading = 48, Body = 40, Small = 36;
 inline constexpr float Display = 160;  // big changing numbers: a countdown, a multiplier
 inline constexpr float Margin = 48, Gap = 24, GroupGap = 48;
 inline constexpr float TouchMin = 144, RowMin = 160;

@@ -1,5 +1,7 @@
 #include "scene/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 
@@ -47,7 +49,8 @@ engine::Label* MakeLabel(GameObject* parent, const std::string& name, Box box, c
 
 engine::Label* ShrinkToFit(engine::Label* label, float floor) {
     label->fit = engine::TextFit::Shrink;
-    label->minFitScale = floor;
+    // Never under the reading size: past it the text ends in an ellipsis instead.
+    label->minFitScale = std::min(1.0f, std::max(floor, theme::Small / label->fontSize));
     return label;
 }
 

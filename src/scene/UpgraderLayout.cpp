@@ -72,8 +72,8 @@ void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared
     viewer->skinName = ui::MakeLabel(row, "SkinName", {236, 62, 440, 46}, "", theme::Small,
                                      theme::TextSecondary, false, engine::HAlign::Left);
     viewer->rarity = ui::MakeImage(row, "Rarity", {236, 110, 40, 40}, {});
-    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {286, 108, 400, 44}, "", 28, theme::Text,
-                                              true, engine::HAlign::Left);
+    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {286, 108, 400, 44}, "", theme::Small,
+                                              theme::Text, true, engine::HAlign::Left);
     viewer->price = ui::MakeLabel(row, "Price", {680, 16, 240, 64}, "", theme::Body, theme::Accent, true,
                                   engine::HAlign::Right);
     engine::Label* chance = ui::MakeLabel(row, "Chance", {680, 84, 240, 56}, "", theme::Small, theme::Text,
@@ -105,7 +105,7 @@ GameObject* MakeSlotView(GameObject* parent) {
     viewer->_skinName =
         ui::MakeLabel(view, "SkinName", {16, 240, size.x - 32, 42}, "", theme::Small, theme::TextSecondary);
     engine::Label* rarityName =
-        ui::MakeLabel(view, "RarityName", {16, 280, size.x - 32, 40}, "", 28, theme::Text, true);
+        ui::MakeLabel(view, "RarityName", {16, 280, size.x - 32, 40}, "", theme::Small, theme::Text, true);
     viewer->_skinPrice =
         ui::MakeLabel(view, "Price", {16, 318, size.x - 32, 56}, "", theme::Heading, theme::Accent, true);
     viewer->OnShown = [glow, rarityName](const WeaponSave& shown) {

@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
+#include "engine/TextMarkup.h"
 #include "shop/MarketManager.h"
 #include "shop/TimeManager.h"
 #include "stats/Statistics.h"
@@ -55,10 +56,17 @@ void HotOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopB
     const ShopBlock* block = &shopBlock;
     const int id = shopOffer.Id;
     const float saleAmount = _saleAmount;
-    WireButton([offer, block, id, saleAmount] {
+    // The question names the skin and what it costs, to the cent it is charged.
+    std::string question = "Are you sure you want to purchase the item?";
+    if (offer->Weapon && offer->Weapon->Weapon)
+        question = "Buy " +
+                   engine::TextMarkup::Literal(offer->Weapon->Weapon->WeaponName + " | " +
+                                               offer->Weapon->Weapon->SkinName) +
+                   " for " + NumberText::Format(NumberText::Round(price - saleAmount, 2)) + " $?";
+    WireButton([offer, block, id, saleAmount, question] {
         if (!MarketManager::Instance) return;
         MarketManager::Instance->ShowConfirmationPanel(
-            [offer, block, id, saleAmount] { ClaimReward(offer, *block, id, saleAmount); });
+            question, [offer, block, id, saleAmount] { ClaimReward(offer, *block, id, saleAmount); });
     });
 }
 

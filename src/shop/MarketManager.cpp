@@ -114,7 +114,11 @@ void MarketManager::OnDayChanged() {
 }
 
 void MarketManager::ShowConfirmationPanel(std::function<void()> confirmAction) {
-    if (_confirmationText) _confirmationText->SetText("Are you sure you want to purchase the item?");
+    ShowConfirmationPanel("Are you sure you want to purchase the item?", std::move(confirmAction));
+}
+
+void MarketManager::ShowConfirmationPanel(const std::string& question, std::function<void()> confirmAction) {
+    if (_confirmationText) _confirmationText->SetText(question);
     _confirmButton->onClick.RemoveAllListeners();
     _cancelButton->onClick.RemoveAllListeners();
     _confirmButton->onClick.AddListener([this, confirmAction] {

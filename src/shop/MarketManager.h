@@ -36,6 +36,8 @@ public:
     void ResetAll();
 
     void ShowConfirmationPanel(std::function<void()> confirmAction);
+    // The question names what the confirmation does ("Buy M4A4 | Golden Mosaic for 98.75 $?").
+    void ShowConfirmationPanel(const std::string& question, std::function<void()> confirmAction);
     void OnConfirmationClosed();
 
     // The skins a block may offer: the first few catalogue skins whose mid price lies in the block's

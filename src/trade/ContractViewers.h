@@ -22,7 +22,7 @@ public:
     std::function<void(ContractViewers&)> OnBound;
 
     // The mark in front of a StatTrak skin's weapon name; no blank follows it on this row.
-    static constexpr const char* STAT_TRAK_PREFIX = "<size=30>StatTrak</size>";
+    static constexpr const char* STAT_TRAK_PREFIX = "<size=36>StatTrak</size>";
 
     // Binds the row to the skin and adds `action` as a click handler, followed by the click sound.
     void InitializeWeapon(WeaponSavePtr weaponSave, std::function<void()> action);

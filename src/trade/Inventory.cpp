@@ -13,6 +13,7 @@
 #include "engine/TextMarkup.h"
 #include "stats/Statistics.h"
 #include "trade/InventoryViewer.h"
+#include "ui/GainFloat.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
 
@@ -133,6 +134,7 @@ void Inventory::SellWeapon(const WeaponSavePtr& weapon) {
     if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, sold->Price);
     PlayerData::SetMoney(PlayerData::Money() + sold->Price);
     PlayerData::InvokeAll();
+    GainFloat::Show(sold->Price);
     // Found again: the balance handlers ran in between.
     if (auto again = std::find(owned.begin(), owned.end(), sold); again != owned.end()) owned.erase(again);
     // The details panel stays on the sold skin; its button must not offer the sale twice.

@@ -24,7 +24,7 @@ public:
     std::function<void(InventoryViewer&)> OnSkinShown;
 
     // The mark in front of a StatTrak skin's weapon name.
-    static constexpr const char* STAT_TRAK_PREFIX = "<size=30>StatTrak</size> ";
+    static constexpr const char* STAT_TRAK_PREFIX = "StatTrak ";
 
     // Binds the row to the skin and adds `action` as a click handler of its button, followed by the
     // inspect sound.

@@ -238,6 +238,9 @@ void Upgrader::OnSpinCompleted() {
     _isWin = UpgraderOdds::IsWin(UpgraderOdds::LandingPoint(stop), _gameChance);
     _phase = Phase::Ending;
     Trigger(_chanceCircle ? _chanceCircle->gameObject() : nullptr, _isWin ? "Win" : "Lose");
+    // The ring says how it went, beyond its colour, until it resets for the next game.
+    if (_chanceText) _chanceText->SetText(_isWin ? "Won" : "Lost");
+    if (_chanceType) _chanceType->SetText(_isWin ? "The target is yours" : "Your skin is gone");
     _ending = StartRoutine(Ending(_isWin));
 }
 

@@ -24,6 +24,13 @@ void Alert::Show(const std::string& text) {
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.AlertSound);
 }
 
+void Alert::ShowMessage(const std::string& text) {
+    if (!Instance) return;
+    if (Instance->_messageText) Instance->_messageText->SetText(text);
+    ShowFromStart(Instance->_messagePanel);
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.AlertSound);
+}
+
 void Alert::ShowNotification(const std::string& text, engine::Sprite icon) {
     if (!Instance) return;
     if (Instance->_notificationText) Instance->_notificationText->SetText(text);

@@ -13,12 +13,16 @@ class Alert : public engine::Component, public engine::SingleInstance<Alert> {
 public:
     engine::GameObject* _alertionPanel = nullptr;
     engine::Label* _alertionText = nullptr;
+    engine::GameObject* _messagePanel = nullptr;  // the larger card for long messages
+    engine::Label* _messageText = nullptr;
     engine::GameObject* _notificationPanel = nullptr;
     engine::Label* _notificationText = nullptr;
     engine::Image* _notificationIcon = nullptr;
 
     // Through Instance; the panels hide themselves a short time later (their animation).
     static void Show(const std::string& text);
+    // A message too long for the alert's strip (a save set aside, a write that failed), in a larger card.
+    static void ShowMessage(const std::string& text);
     static void ShowNotification(const std::string& text, engine::Sprite icon);
 
     void Awake() override;

@@ -32,7 +32,7 @@ void BackupList::Restore(const SaveBackups::Backup& backup) {
     _gameManager->Save();
     std::string error;
     if (!_gameManager->Backups().Install(backup.path, _now ? _now() : backup.made, error)) {
-        Alert::Show("Nothing was restored: " + error);
+        Alert::ShowMessage("Nothing was restored: " + error);
         ShowBackups();
         return;
     }

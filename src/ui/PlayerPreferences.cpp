@@ -13,7 +13,7 @@ void PlayerPreferences::Change(const std::function<void(Preferences&)>& change) 
     change(_values);
     OnChanged.Invoke();
     std::string error;
-    if (!_values.Write(_path, error)) Alert::Show("Your settings could not be saved: " + error);
+    if (!_values.Write(_path, error)) Alert::ShowMessage("Your settings could not be saved: " + error);
 }
 
 Preferences PlayerPreferences::Current() { return Instance ? Instance->_values : Preferences{}; }

@@ -150,6 +150,9 @@ TEST_F(AdFixture, RewardedAdvertClosedEarlyPaysNothing) {
     ASSERT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
     Settle(2);
     CloseAdvert();
+    EXPECT_TRUE(game.Shown("Game/Messages/AlertPanel"));  // said, not left to guess
+    EXPECT_EQ(game.Text("Game/Messages/AlertPanel/Face/Text"),
+              "The advert was closed early: no reward was paid");
     Settle(4);
     EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
     EXPECT_FALSE(game.Audio().IsMusicPaused());
@@ -207,6 +210,31 @@ TEST_F(AdFixture, EveryCompletedOpeningCountsOne) {
     EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 0);  // counted when the strip stops
     casekit::RunUntilStopped(game);
     EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 1);
+}
+
+// The third paid opening shows its drop first: the break waits until the drop is kept or sold, then
+// comes over the case view.
+TEST_F(AdFixture, ADueBreakWaitsUntilTheDropViewIsClosed) {
+    Case* paid = nullptr;
+    for (Case* listed : CasesPanel::ListedCases())
+        if (listed->CasePrice > 0 && (!paid || listed->CasePrice < paid->CasePrice)) paid = listed;
+    ASSERT_NE(paid, nullptr);
+    PlayerData::SetMoney(paid->CasePrice * 10);
+    casekit::ShowCase(game, paid->CaseName);
+    for (const char* close : {"KeepButton", "SellButton", "KeepButton"}) {
+        SCOPED_TRACE(close);
+        ASSERT_TRUE(game.Tap(casekit::kInfo + "/OpenButton"));
+        casekit::RunUntilStopped(game);
+        Settle(1);
+        EXPECT_TRUE(game.Shown(casekit::kDrop));
+        EXPECT_FALSE(game.Shown(kBreak));
+        ASSERT_TRUE(game.Tap(casekit::kDrop + "/" + close));
+        Settle(0.5);
+    }
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 3);  // counted when the strip stopped, as before
+    EXPECT_TRUE(game.Shown(kBreak));
+    EXPECT_FALSE(game.Shown(casekit::kDrop));
+    EXPECT_TRUE(game.Shown(casekit::kCaseView));
 }
 
 // The daily offers paid by an advert are claimed only when the advert pays.

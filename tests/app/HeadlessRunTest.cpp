@@ -129,6 +129,24 @@ TEST_F(HeadlessRun, ProfileReportsTheFramesRun) {
     EXPECT_NE(out.str().find("first frame "), std::string::npos) << out.str();
 }
 
+TEST_F(HeadlessRun, AWindowAskedForWithNoDisplaySaysHowToPlayAndExits2) {
+    // The session as a remote shell leaves it: no X11 or Wayland display, no driver chosen.
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+        unsetenv(name);
+    }
+    std::string error;
+    auto options = AppOptions::Parse({"--frames", "1", "--data-dir", (_dir / "data").string()}, error);
+    ASSERT_TRUE(options) << error;
+    std::ostringstream out, err;
+    const int status = App(*options).Run(out, err);
+    for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), "no display found: set DISPLAY, or run with --headless\n");
+    EXPECT_FALSE(fs::exists(_dir / "data" / "save.json"));
+}
+
 TEST_F(HeadlessRun, VersionPrintsTheBuildsVersionAndStartsNothing) {
     std::string error;
     auto options = AppOptions::Parse({"--version", "--data-dir", (_dir / "data").string()}, error);

@@ -99,6 +99,23 @@ TEST_P(CasinoStakeTest, FieldAlertAndBalance) {
     }
 }
 
+// The field empties at every bet; the last stake button brings back the last one that was placed, and
+// a refused bet is not one.
+TEST_F(CasinoStakeTest, LastStakeRefillsTheFieldWithTheLastBetPlaced) {
+    game->LastStake();
+    EXPECT_EQ(game->_bet->text(), "");  // none yet
+    float stake = 0;
+    game->_bet->SetText("20.5");
+    ASSERT_TRUE(game->PlaceBet(stake));
+    EXPECT_EQ(game->_bet->text(), "");
+    game->LastStake();
+    EXPECT_EQ(game->_bet->text(), "20.5");
+    game->_bet->SetText("500");
+    EXPECT_FALSE(game->PlaceBet(stake));  // not enough money
+    game->LastStake();
+    EXPECT_EQ(game->_bet->text(), "20.5");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stakes, CasinoStakeTest,
     ::testing::Values(

@@ -126,6 +126,28 @@ TEST_F(RouletteTest, LostLabelHoldsForOneAndAHalfSecondsWithTheControlsLocked) {
     EXPECT_TRUE(ColourButtonsUsable(game));
 }
 
+// The field empties at every bet; the button beside it brings back the stake of the last one, in both games.
+TEST(CasinoLastStake, OneTapRefillsTheFieldAfterASpinAndAfterACrashGame) {
+    for (const bool roulette : {true, false}) {
+        SCOPED_TRACE(roulette ? "roulette" : "crash");
+        TestGame game;
+        PlayerData::SetMoney(500);
+        const std::string screen = roulette ? kRoulette : kCrash;
+        const std::string field = roulette ? kRouletteBet : kCrashBet;
+        if (roulette)
+            OpenRoulette(game);
+        else
+            OpenCrash(game);
+        ASSERT_TRUE(game.Type(field, "32.5"));
+        ASSERT_TRUE(game.Tap(screen + (roulette ? "/RedButton" : "/StartButton")));
+        auto* input = game.Find(field)->GetComponent<engine::InputField>();
+        EXPECT_EQ(input->text(), "");
+        game.Advance(roulette ? 9 : 60);
+        ASSERT_TRUE(game.Tap(screen + "/StakeRow/LastStakeButton"));
+        EXPECT_EQ(input->text(), "32.5");
+    }
+}
+
 struct RefusedCase {
     const char* name;
     const char* typed;

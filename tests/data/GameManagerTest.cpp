@@ -125,10 +125,12 @@ TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
     const struct {
         int eligible, selected;
         bool notSelected, noEligible, confirm;
-    } cases[] = {{0, 0, true, true, false},
-                 {12, 0, true, false, false},
-                 {3, 9, false, false, false},
-                 {0, 10, false, true, true}};
+        std::string emptyList;  // what the empty list says, when it is shown
+    } cases[] = {{0, 0, true, true, false, GameManager::kNothingToTrade},
+                 {12, 0, true, false, false, ""},
+                 {3, 9, false, false, false, ""},
+                 {0, 4, false, true, false, "No more skins of this rarity to pick."},
+                 {0, 10, false, true, true, "Ten picked: sign the contract, or tap a pick to put it back."}};
     for (const auto& c : cases) {
         Data::EligibleCounter = c.eligible;
         Data::SelectedCounter = c.selected;
@@ -137,6 +139,7 @@ TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
         EXPECT_EQ(manager->_selected->text(), "Selected for Exchange:" + std::to_string(c.selected) + "/10");
         EXPECT_EQ(manager->_notSelected->gameObject()->activeSelf(), c.notSelected);
         EXPECT_EQ(manager->_noEligible->gameObject()->activeSelf(), c.noEligible);
+        if (c.noEligible) EXPECT_EQ(manager->_noEligible->text(), c.emptyList);
         EXPECT_EQ(manager->_confirmContract->interactable, c.confirm);
     }
 }

@@ -2,7 +2,9 @@
 // a whole case opening and sale without the pointer.
 #include <gtest/gtest.h>
 
+#include "data/Data.h"
 #include "data/PlayerData.h"
+#include "data/SkinInstances.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/FocusNavigator.h"
@@ -30,6 +32,17 @@ bool TabTo(TestGame& game, const std::string& name) {
         if (FocusedName(game) == name) return true;
     }
     ADD_FAILURE() << "Tab never reached " << name;
+    return false;
+}
+
+// Tab until the ring is on the button at path.
+bool TabToPath(TestGame& game, const std::string& path) {
+    for (int i = 0; i < 80; ++i) {
+        Press(game, InputEvent::Type::Tab);
+        engine::Button* focused = game.Engine().Input().Navigator().Focused();
+        if (focused && focused->gameObject()->Path() == path) return true;
+    }
+    ADD_FAILURE() << "Tab never reached " << path;
     return false;
 }
 
@@ -101,6 +114,84 @@ TEST(FocusNavigator, AWholeCaseOpeningAndSaleWithTheKeyboardAlone) {
     EXPECT_FALSE(game.Shown("Game/Overlay/DropViewWindow"));
     EXPECT_GT(PlayerData::Money(), before);
     EXPECT_TRUE(PlayerData::WeaponsList.empty());
+}
+
+// A screen reached by keys alone shows the ring at once, on its main action.
+TEST(FocusNavigator, TheRingFollowsTheKeyboardAcrossScreensOntoEachMainAction) {
+    const std::string casino = "Game/Windows/CasinoWindow/";
+    struct Case {
+        const char* screen;
+        std::vector<std::string> enterOn;  // the buttons pressed with Enter, in turn
+        double settle;
+        std::string focused;
+    };
+    const Case cases[] = {
+        {"case view",
+         {"Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0"},
+         0.6,
+         "Game/Windows/CaseViewWindow/Info/OpenButton"},
+        {"drop view",
+         {"Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0",
+          "Game/Windows/CaseViewWindow/Info/OpenButton"},
+         7,
+         "Game/Overlay/DropViewWindow/KeepButton"},
+        {"roulette",
+         {"Game/Windows/HomeWindow/Navigation/CasinoNav",
+          casino + "CasinoMainWindow/RouletteCard/PlayButton"},
+         0.6,
+         casino + "RouletteWindow/BlackButton"},
+        {"crash",
+         {"Game/Windows/HomeWindow/Navigation/CasinoNav", casino + "CasinoMainWindow/CrashCard/PlayButton"},
+         0.6,
+         casino + "CrashWindow/StartButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        TestGame game;
+        for (const std::string& path : c.enterOn) {
+            ASSERT_TRUE(TabToPath(game, path));
+            Press(game, InputEvent::Type::Enter);
+            game.Advance(0.6);
+        }
+        game.Advance(c.settle);
+        engine::Button* focused = game.Engine().Input().Navigator().Focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->gameObject()->Path(), c.focused);
+    }
+}
+
+TEST(FocusNavigator, EscapeOnTheDropViewKeepsTheDropAndTheRingGoesBackToOpen) {
+    TestGame game;
+    ASSERT_TRUE(TabTo(game, "CaseTile0"));
+    Press(game, InputEvent::Type::Enter);
+    game.Advance(0.6);
+    Press(game, InputEvent::Type::Enter);  // the ring starts on Open
+    game.Advance(7);
+    ASSERT_TRUE(game.Shown("Game/Overlay/DropViewWindow"));
+    const float before = PlayerData::Money();
+    Press(game, InputEvent::Type::Escape);
+    game.Advance(0.6);
+    EXPECT_FALSE(game.Shown("Game/Overlay/DropViewWindow"));
+    EXPECT_EQ(PlayerData::WeaponsList.size(), 1u);
+    EXPECT_FLOAT_EQ(PlayerData::Money(), before);
+    EXPECT_EQ(FocusedName(game), "OpenButton");
+}
+
+TEST(FocusNavigator, ASkinIsSoldFromTheInventoryWithTheKeyboardAlone) {
+    TestGame game;
+    PlayerData::WeaponsList.push_back(
+        SkinInstances::InitWeaponSave(Data::AllWeapons.front(), /*highQuality=*/false, /*isForDrop=*/false));
+    const float before = PlayerData::Money();
+    ASSERT_TRUE(TabTo(game, "InventoryNav"));
+    Press(game, InputEvent::Type::Enter);
+    game.Advance(0.6);
+    ASSERT_TRUE(TabTo(game, "Row0"));
+    Press(game, InputEvent::Type::Enter);
+    game.Advance(0.3);
+    ASSERT_TRUE(TabTo(game, "SellButton"));
+    Press(game, InputEvent::Type::Enter);
+    EXPECT_TRUE(PlayerData::WeaponsList.empty());
+    EXPECT_GT(PlayerData::Money(), before);
 }
 
 }  // namespace

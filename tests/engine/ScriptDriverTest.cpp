@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/Button.h"
@@ -182,6 +183,35 @@ TEST_F(ScriptDriverTest, ScreenshotsNeedARendererAndDumpsListTheShownTree) {
     EXPECT_FALSE(driver.Run("dump " + (dir / "missing" / "x.json").string(), message));
     EXPECT_NE(message.find("cannot write"), std::string::npos);
     fs::remove_all(dir);
+}
+
+TEST_F(ScriptDriverTest, ADumpGivesCanvasRectsAndWhatCoversEachControl) {
+    // A half-size panel moved right: its button's rect is after both placements.
+    auto* panel = GameObject::Create("Panel", engine.Root());
+    panel->SetSize(1080, 1920);
+    panel->SetWorldPosition({740, 960});
+    panel->SetScale(0.5f);
+    AddButton(panel, "Small", "Small", 740, 960);
+    popup->SetActive(true);
+    popup->SetAsLastSibling();
+    auto* corner = GameObject::Create("Corner", engine.Root());  // shown, takes no input
+    corner->SetSize(200, 200);
+    corner->SetWorldPosition({100, 100});
+    const fs::path dump =
+        fs::temp_directory_path() / ("lootline_rects_" + std::to_string(getpid()) + ".json");
+    EXPECT_TRUE(Run("dump " + dump.string())) << error;
+    std::ifstream in(dump);
+    std::map<std::string, nlohmann::json> rows;
+    for (const auto& row : nlohmann::json::parse(in)) rows[row["path"]] = row;
+    fs::remove(dump);
+
+    EXPECT_EQ(rows["Home/Open"]["rect"], nlohmann::json::parse("[390, 1540, 300, 120]"));
+    EXPECT_EQ(rows["Panel/Small"]["rect"], nlohmann::json::parse("[665, 930, 150, 60]"));
+    EXPECT_EQ(rows["Corner"]["rect"], nlohmann::json::parse("[0, 0, 200, 200]"));
+    EXPECT_EQ(rows["Home/Open"]["covered_by"], "Popup");  // the popup blocks what lies under it
+    EXPECT_EQ(rows["Popup/Ok"]["covered_by"], nullptr);
+    EXPECT_FALSE(rows["Corner"].contains("covered_by"));  // only controls say what covers them
+    EXPECT_FALSE(rows["Home/Sell"].contains("covered_by"));
 }
 
 TEST_F(ScriptDriverTest, PauseSendsTheNoticesAndQuitEndsTheScript) {

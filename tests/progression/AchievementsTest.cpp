@@ -153,7 +153,8 @@ TEST_F(AchievementsTest, TheCollectorBecomesClaimableWhenEverySkinWasReceivedAnd
 TEST_F(AchievementsTest, ClaimingAMoneyLevelPaysItMovesOnAndDisablesTheButtonUntilTheNextTarget) {
     Boot({{"TotalOpened", 10}});
     auto& opened = Find<OpenedCasesAchievement>();
-    EXPECT_EQ(game->Text(kNotificationText), "Achievement unlocked!");  // the start-up check
+    // The start-up check, naming what was unlocked.
+    EXPECT_EQ(game->Text(kNotificationText), "Achievement unlocked: " + opened.Title);
     EXPECT_TRUE(PlayerData::Save.NotifiedAchieves[opened.Id]);
     EXPECT_TRUE(BadgeUp());
     const float money = PlayerData::Money();

@@ -71,15 +71,20 @@ protected:
     }
 };
 
-TEST_F(BattlepassTest, BeforeRankSevenTheTileShowsTheLockAndTheRankNoteAndOpensNothing) {
-    EXPECT_FALSE(Widget<engine::Button>(kTile)->interactable);
+TEST_F(BattlepassTest, BeforeRankSevenTheTileShowsTheLockAndTheRankNoteAndATapSaysWhenItOpens) {
     EXPECT_TRUE(game->Shown(kTile + "/Lock"));
     EXPECT_TRUE(game->Shown(kTile + "/RankRequired"));
     EXPECT_FALSE(game->Shown(kTile + "/Level"));
     EXPECT_FALSE(game->Shown(kTile + "/Quests"));
-    ASSERT_TRUE(game->Tap(kHome + "/Navigation/BattlepassNav"));
-    game->Advance(0.5);
-    EXPECT_TRUE(IsCurrent(kHome));
+    for (const std::string& way : {kTile, kHome + "/Navigation/BattlepassNav"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(game->Tap(way));
+        game->Advance(0.5);
+        EXPECT_TRUE(IsCurrent(kHome));
+        EXPECT_TRUE(game->Shown("Game/Messages/AlertPanel"));
+        EXPECT_EQ(game->Text("Game/Messages/AlertPanel/Face/Text"), "The operation opens at rank 7");
+        game->Advance(3);
+    }
 }
 
 TEST_F(BattlepassTest, TheUnlockedTileShowsTheLevelAndTheQuestsDone) {

@@ -82,6 +82,23 @@ TEST_F(RankTest, TheRankUpWindowShowsTheOldBadgeThenTheNewOneWithItsNameAndSound
     EXPECT_TRUE(IsCurrent(kHome));
 }
 
+TEST_F(RankTest, TheRankUpThatOpensTheOperationSaysSo) {
+    struct Case {
+        int from;
+        const char* note;
+    };
+    for (const Case c : {Case{6, "The operation is open: its levels wait on the home screen"},
+                         Case{4, "You reached a new rank"}, Case{7, "You reached a new rank"}}) {
+        SCOPED_TRACE(c.from);
+        BootAt(c.from, FloorOf(c.from + 1) + 10);
+        GoHome();
+        for (int i = 0; i < 2000 && !IsCurrent(kRankUp); ++i) game->Frames(1);
+        ASSERT_TRUE(IsCurrent(kRankUp));
+        game->Advance(2);
+        EXPECT_EQ(game->Text(kRankUp + "/Note"), c.note);
+    }
+}
+
 TEST_F(RankTest, ExperienceGainedWhileAnotherWindowIsCurrentMovesTheBarOnlyAtTheNextHomeVisit) {
     BootAt(6, FloorOf(6) + 100);
     ASSERT_TRUE(game->Tap(kHome + "/Navigation/SettingsNav"));
@@ -130,8 +147,10 @@ TEST_P(OperationUnlockTest, ReachingRankSevenOrMoreUnlocksTheOperationAndItsTile
     Settle();
     ASSERT_EQ(Level(), c.from + 1);
     EXPECT_EQ(PlayerData::Save.IsOperationUnlocked, c.flagAfter);
-    EXPECT_EQ(Widget<engine::Button>(kTile)->interactable, c.flagAfter);
+    // Locked or not the tile takes taps (locked, it says from which rank it opens).
+    EXPECT_TRUE(Widget<engine::Button>(kTile)->interactable);
     EXPECT_EQ(game->Find(kTile + "/Lock")->activeSelf(), !c.flagAfter);  // behind the rank-up window
+    EXPECT_EQ(game->Find(kTile + "/RankRequired")->activeSelf(), !c.flagAfter);
 
     game->Restart();
     EXPECT_EQ(PlayerData::Save.Level, c.from + 1);

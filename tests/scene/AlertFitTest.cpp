@@ -48,7 +48,7 @@ TEST_P(AlertFitTest, AStartUpMessageStaysInsideTheAlertCard) {
     ASSERT_NE(manager, nullptr);
     manager->ShowAlert(GetParam());
     game.Advance(0.5);
-    engine::Label* text = Alert::Instance->_alertionText;
+    engine::Label* text = Alert::Instance->_messageText;
     ASSERT_TRUE(text->gameObject()->ActiveInHierarchy());
 
     // Only the message itself, drawn where the card puts it.

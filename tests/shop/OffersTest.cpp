@@ -94,7 +94,9 @@ protected:
     void Buy() {
         game.Tap(Offer() + "/BuyButton");
         ASSERT_TRUE(game.Shown(kConfirm));
-        EXPECT_EQ(game.Text(kConfirm + "/Card/Text"), "Are you sure you want to purchase the item?");
+        // What the purchase is: the skin and the price charged (the card shows it rounded).
+        EXPECT_EQ(game.Text(kConfirm + "/Card/Text"),
+                  "Buy " + skin->Weapon->WeaponName + " | " + skin->Weapon->SkinName + " for 98.75 $?");
         game.Tap(kConfirm + "/Card/ConfirmButton");
     }
     TestGame game;

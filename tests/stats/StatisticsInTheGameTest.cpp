@@ -57,7 +57,18 @@ TEST(StatisticsInTheGame, AnOpeningAndItsSaleReachTheTabAndTheFile) {
     const StatsRecord written = StatsFile::Load(game.DataDir() / "stats.json");
     EXPECT_EQ(StatsFile::ToText(written), StatsFile::ToText(record));
 
+    // Reset asks first; Cancel keeps everything.
     game.Tap(kStats + "/ResetButton");
+    game.Advance(0.2);
+    ASSERT_TRUE(game.Shown("Game/Messages/ConfirmPanel"));
+    EXPECT_EQ(game.Text("Game/Messages/ConfirmPanel/Card/Question"),
+              "Reset all statistics? The charts start again from nothing.");
+    game.Tap("Game/Messages/ConfirmPanel/Card/CancelButton");
+    game.Advance(0.2);
+    EXPECT_FALSE(Statistics::Instance->Record().openingsByCase.empty());
+    game.Tap(kStats + "/ResetButton");
+    game.Advance(0.2);
+    game.Tap("Game/Messages/ConfirmPanel/Card/YesButton");
     game.Advance(0.2);
     EXPECT_TRUE(Statistics::Instance->Record().openingsByCase.empty());
     EXPECT_TRUE(game.Shown(kStats + "/Charts/Content/Empty"));

@@ -336,7 +336,7 @@ TEST_P(ContractRowTest, ShowsTheSkinAndClicksThenPlaysTheClick) {
 INSTANTIATE_TEST_SUITE_P(Contract, ContractRowTest,
                          ::testing::Values(RowCase{"Plain", false, "Beta 1 0"},
                                            RowCase{"StatTrakWithoutABlank", true,
-                                                   "<size=30>StatTrak</size>Beta 1 0"}),
+                                                   "<size=36>StatTrak</size>Beta 1 0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -60,6 +60,11 @@ TEST(InventoryInTheGame, SortInspectSellAndGoBackAsAPlayerWould) {
     ASSERT_TRUE(game.Tap(kDetails + "SellButton"));
     EXPECT_FLOAT_EQ(PlayerData::Money(), 112.5f);
     EXPECT_EQ(game.Text("Game/Windows/InventoryWindow/TopBar/Money"), "Balance: 112.5 $");
+    // The gain rises into the balance, then is gone.
+    EXPECT_TRUE(game.Shown("Game/Messages/GainText"));
+    EXPECT_EQ(game.Text("Game/Messages/GainText"), "+12.5 $");
+    game.Advance(1.5);
+    EXPECT_FALSE(game.Shown("Game/Messages/GainText"));
     EXPECT_EQ(RowCount(game), 2);
     EXPECT_TRUE(game.Shown(kDetails));
     EXPECT_FALSE(game.Find(kDetails + "SellButton")->GetComponent<engine::Button>()->interactable);

@@ -113,13 +113,14 @@ TEST_F(InventoryFixture, TheEmptyWarningIsShownExactlyWhileNothingIsOwned) {
     EXPECT_EQ(Rows().size(), 1u);
 }
 
-TEST_F(InventoryFixture, ARowShowsTheSkinAndMarksStatTrakWithTheSmallPrefix) {
+TEST_F(InventoryFixture, ARowShowsTheSkinAndMarksStatTrakWithItsPrefix) {
     Own("Viper", WeaponRarity::Legendary, WeaponQuality::MinimalWear, 3, /*statTrak=*/true);
     Own("Kestrel", WeaponRarity::Common);
     inventory->SortByRarity();
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->weaponName->text(), "<size=30>StatTrak</size> Viper");
+    // At the name's own size: shrunk to fit, a smaller prefix would fall under the reading size.
+    EXPECT_EQ(rows[0]->weaponName->text(), "StatTrak Viper");
     EXPECT_EQ(rows[0]->weaponName->PlainText(), "StatTrak Viper");
     EXPECT_EQ(rows[0]->skinName->text(), "Viper Skin");
     EXPECT_EQ(rows[0]->skin->sprite.Path(), "sprites/skins/Viper.svg");

@@ -334,6 +334,25 @@ TEST_P(UpgraderQuitTest, QuittingMidGameBooksItAsItWouldHaveEnded) {
     EXPECT_FLOAT_EQ(PlayerData::Money(), money);
 }
 
+TEST_F(UpgraderInTheGame, TheRingSaysWonOrLostUntilItResets) {
+    Own(2, 4);
+    Open();
+    for (const bool win : {false, true}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        const auto base = Own(10);
+        Choose(base);
+        SeedFor(win);
+        upgrader->StartGame();
+        game.Advance(4.2);  // the arrow has stopped
+        EXPECT_EQ(upgrader->_chanceText->text(), win ? "Won" : "Lost");
+        EXPECT_EQ(upgrader->_chanceType->text(), win ? "The target is yours" : "Your skin is gone");
+        game.Advance(6);
+        if (win && game.Shown(kDropView)) ASSERT_TRUE(game.Tap(kDropView + "KeepButton"));
+        game.Advance(4);
+        EXPECT_EQ(upgrader->_chanceText->text(), "0%");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Upgrader, UpgraderQuitTest,
                          ::testing::Values(QuitCase{"LosingSpin", false, 1.0, false, false},
                                            QuitCase{"WinningSpin", true, 1.0, false, true},

@@ -37,6 +37,7 @@ protected:
         gameButton = game->AddComponent<engine::Button>();
         gameButton->onClick.AddListener([this] { ++gameTaps; });
         ctx.messages = GameObject::Create("Messages", ctx.canvas);
+        ctx.messages->SetSize(1080, 1920);  // the canvas, as the scene lays it out
         BuildMessagePanels(ctx);
         engine.RunFrames(1);
         audio.ClearCalls();
@@ -156,21 +157,20 @@ TEST_F(MessagePanelsTest, ANotificationShowsTextAndIconAndItsAnimationPlaysTheSo
     EXPECT_EQ(SoundsOf("sounds/alert.wav"), 0);
 }
 
-TEST_F(MessagePanelsTest, APanelTakesTapsOnlyWhereItCovers) {
+TEST_F(MessagePanelsTest, ANoticeTakesNoTapsTheGameBelowGetsThem) {
     Alert::Show("Please, select weapon");
+    Alert::ShowMessage("Your progress could not be saved: could not write save.json");
     Alert::ShowNotification("Level 2 passed!", {});
     engine.Advance(0.5);
-    for (GameObject* panel : {alertPanel, notificationPanel}) {
+    int taps = 0;
+    for (GameObject* panel : {alertPanel, Alert::Instance->_messagePanel, notificationPanel}) {
+        ASSERT_TRUE(panel->ActiveInHierarchy()) << panel->name;
         const engine::Vec2 centre = panel->WorldPosition();
-        EXPECT_EQ(engine.Input().TopmostAt(centre.x, centre.y), panel) << panel->name;
+        EXPECT_EQ(engine.Input().TopmostAt(centre.x, centre.y), gameButton->gameObject()) << panel->name;
+        engine.QueueTap(centre.x, centre.y);
+        engine.RunFrames(1);
+        EXPECT_EQ(gameTaps, ++taps) << panel->name;
     }
-    engine.QueueTap(540, 1400);
-    engine.RunFrames(1);
-    EXPECT_EQ(gameTaps, 1);
-    const engine::Vec2 onAlert = alertPanel->WorldPosition();
-    engine.QueueTap(onAlert.x, onAlert.y);
-    engine.RunFrames(1);
-    EXPECT_EQ(gameTaps, 1);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(ShellInGame, ASavedTrackOutsideTheListPlaysTheNearestAfterARestart) {
     EXPECT_EQ(PlayerData::Save.MusicId, 0);
 }
 
-TEST(ShellInGame, AnAlertCoversTheTopAndLeavesTheGameUsableBelow) {
+TEST(ShellInGame, AnAlertLiesInTheTopBarsStripAndTakesNoTaps) {
     TestGame game;
     game.Audio().ClearCalls();
     Alert::Show("Not enough money!");
@@ -63,10 +63,12 @@ TEST(ShellInGame, AnAlertCoversTheTopAndLeavesTheGameUsableBelow) {
     const auto calls = game.Audio().CallTexts();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "PlaySound " + Data::Config.AlertSound.Path()),
               calls.end());
-    // Drawn above every window and taking taps only where it lies.
+    // Drawn above every window, within the top bar's strip, right of the avatar and the back button.
+    const engine::RectF rect = panel->WorldRect();
+    EXPECT_LE(rect.y + rect.h, 176);
+    EXPECT_GE(rect.x, 184);
     const engine::Vec2 centre = panel->WorldPosition();
-    EXPECT_EQ(game.Engine().Input().TopmostAt(centre.x, centre.y), panel);
-    EXPECT_NE(game.Engine().Input().TopmostAt(540, 1000), panel);
+    EXPECT_NE(game.Engine().Input().TopmostAt(centre.x, centre.y), panel);
     game.Advance(2);
     EXPECT_FALSE(panel->ActiveInHierarchy());
 }

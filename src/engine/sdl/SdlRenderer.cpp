@@ -371,31 +371,19 @@ void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, cons
     SDL_RenderCopyExF(_renderer, texture, &source, &dest, image.rotationDegrees, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlRenderer::Draw(const DrawText& source) {
-    struct Piece {
-        std::string text;
-        int size = 40;
-        float w = 0;
-    };
-    struct Line {
-        std::vector<Piece> pieces;
-        float w = 0, ascent = 0, height = 0;
-    };
+const DrawText& SdlRenderer::Layout(const DrawText& source, DrawText& fitted, std::vector<Line>& lines) {
     const float scale = PixelScale();
     const auto pixelSize = [&](float size) {
         return std::max(4, static_cast<int>(std::lround(size * scale)));
     };
     const auto width = [&](const std::string& s, int px) { return _texts.Width(s, px, source.bold) / scale; };
     // Shrunk or cut to its box by the very measures it is drawn with, in play and headless alike.
-    DrawText fitted;
     const bool fitting = source.fit != TextFit::None && !source.wrap && !source.caret;  // a field scrolls
     if (fitting)
         fitted = TextFitter::Fit(
             source, [&](const std::string& s, float size) { return width(s, pixelSize(size)); },
             [&](float size) { return _texts.MetricsOf(pixelSize(size), source.bold).lineSkip / scale; });
     const DrawText& text = fitting ? fitted : source;
-
-    std::vector<Line> lines;
     const auto finishLine = [&](Line& line, float fallbackSize) {
         for (const Piece& piece : line.pieces) {
             const auto metrics = _texts.MetricsOf(piece.size, text.bold);
@@ -435,7 +423,9 @@ void SdlRenderer::Draw(const DrawText& source) {
                     // The trailing blank of the broken line takes no room.
                     Piece& last = line.pieces.back();
                     while (!last.text.empty() && last.text.back() == ' ') last.text.pop_back();
-                    last.w = width(last.text, last.size);
+                    const float trimmed = width(last.text, last.size);
+                    line.w -= last.w - trimmed;  // centred and right-aligned lines sit by their ink
+                    last.w = trimmed;
                     finishLine(line, fallbackSize);
                     line = Line{};
                     joined = word;
@@ -460,6 +450,33 @@ void SdlRenderer::Draw(const DrawText& source) {
         Line line;
         finishLine(line, 40);
     }
+    return text;
+}
+
+SdlRenderer::TextExtent SdlRenderer::Measure(const DrawText& source) {
+    DrawText fitted;
+    std::vector<Line> lines;
+    const DrawText& text = Layout(source, fitted, lines);
+    TextExtent extent;
+    for (const Line& line : lines) {
+        extent.w = std::max(extent.w, line.w);
+        extent.h += line.height;
+    }
+    bool any = false;
+    for (const TextLine& line : text.lines)
+        for (const TextRun& run : line.runs)
+            if (run.text.find_first_not_of(' ') != std::string::npos) {
+                extent.smallestSize = any ? std::min(extent.smallestSize, run.size) : run.size;
+                any = true;
+            }
+    return extent;
+}
+
+void SdlRenderer::Draw(const DrawText& source) {
+    const float scale = PixelScale();
+    DrawText fitted;
+    std::vector<Line> lines;
+    const DrawText& text = Layout(source, fitted, lines);
 
     float total = 0;
     for (const Line& line : lines) total += line.height;

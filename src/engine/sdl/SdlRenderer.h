@@ -41,7 +41,27 @@ public:
     void Invalidate() { _redraw.Invalidate(); }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
+    // A text as this renderer lays it out in its box: after shrinking or cutting to fit, the widest
+    // line and the height of all lines, and the smallest type size drawn (all in canvas units).
+    struct TextExtent {
+        float w = 0, h = 0;
+        float smallestSize = 0;  // 0 for a text with nothing to read
+    };
+    TextExtent Measure(const DrawText& text);
+
 private:
+    struct Piece {
+        std::string text;
+        int size = 40;  // output pixels
+        float w = 0;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        float w = 0, ascent = 0, height = 0;
+    };
+    // The one layout that drawing and measuring share: fitting, wrapping and line metrics. Returns the
+    // text as drawn: source itself, or its copy fitted to the box (kept in `fitted`).
+    const DrawText& Layout(const DrawText& source, DrawText& fitted, std::vector<Line>& lines);
     // Rasterises the pictures the frame lacks, several at once (a new screen lacks many).
     void Prepare(const DrawList& list);
     void DrawFrame(const DrawList& list);

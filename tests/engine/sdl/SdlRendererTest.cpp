@@ -162,6 +162,35 @@ TEST_F(SdlRendererTest, WrappedTextBreaksBetweenWords) {
     EXPECT_EQ(pastEdge, 0);
 }
 
+// The measure is the layout the text is drawn with: a wrapped line is as wide as its words, without the
+// blank it broke at, and a fitted text is measured as shrunk or cut.
+TEST_F(SdlRendererTest, MeasureGivesTheLaidOutExtentAndTheSmallestSizeDrawn) {
+    DrawText text;
+    text.lines = {TextLine{{TextRun{"alpha beta gamma delta epsilon", 40}}}};
+    text.rect = {0, 0, 260, 600};
+    text.wrap = true;
+    const auto wrapped = _renderer->Measure(text);
+    EXPECT_LE(wrapped.w, 260);
+    EXPECT_GT(wrapped.h, 3 * 40);
+    EXPECT_FLOAT_EQ(wrapped.smallestSize, 40);
+
+    text.wrap = false;
+    text.fit = TextFit::Shrink;
+    text.minScale = 0.5f;
+    text.rect = {0, 0, 400, 80};
+    const auto fitted = _renderer->Measure(text);
+    EXPECT_LE(fitted.w, 400);
+    EXPECT_LT(fitted.smallestSize, 40);
+    EXPECT_GE(fitted.smallestSize, 20);
+
+    text.fit = TextFit::None;
+    text.lines = {TextLine{{TextRun{"big ", 48}, TextRun{"small", 24}}}};
+    text.rect = {0, 0, 1000, 80};
+    EXPECT_FLOAT_EQ(_renderer->Measure(text).smallestSize, 24);
+    text.lines = {TextLine{{TextRun{"   ", 20}}}};
+    EXPECT_FLOAT_EQ(_renderer->Measure(text).smallestSize, 0);  // blanks are not read
+}
+
 TEST_F(SdlRendererTest, AFrameEqualToTheShownOneIsNotDrawnUntilTheScreenIsInvalidated) {
     _list.commands = {Solid({0, 0, 100, 100})};
     Render();

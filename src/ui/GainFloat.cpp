@@ -1,0 +1,14 @@
+#include "ui/GainFloat.h"
+
+#include "data/NumberText.h"
+
+void GainFloat::Awake() { RegisterInstance(this); }
+
+void GainFloat::Show(float amount) {
+    if (!Instance || !Instance->_text || !(amount > 0)) return;
+    engine::GameObject* shown = Instance->_text->gameObject();
+    Instance->_text->SetText("+" + NumberText::Format(NumberText::Round(amount, 2)) + " $");
+    shown->SetActive(false);
+    shown->SetActive(true);
+    shown->SetAsLastSibling();
+}
