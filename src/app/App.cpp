@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -16,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/PathText.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/RasterCache.h"
@@ -70,18 +70,6 @@ bool UseAssetFolder(const std::string& chosen, std::ostream& err) {
     return true;
 }
 
-// Whether a window can be opened at all: on X11 and Wayland desktops the session names its display; a
-// driver chosen through SDL_VIDEODRIVER (a console, a test's dummy) is the player's own call.
-bool DisplayNamed() {
-#if defined(__linux__) || defined(__FreeBSD__)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-        if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
-#else
-    return true;
-#endif
-}
-
 }  // namespace
 
 int App::Run(std::ostream& out, std::ostream& err) {
@@ -129,7 +117,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
             device->DataFolder(), _options.importSave,
             std::chrono::floor<std::chrono::seconds>(_options.now ? *_options.now : device->Now()), out, err);
 
-    if (!_options.headless && !DisplayNamed()) {
+    if (!_options.headless && !engine::platform::DisplayNamed()) {
         err << "no display found: set DISPLAY, or run with --headless\n";
         return kExitNoDisplay;
     }

@@ -1,0 +1,13 @@
+#include "engine/platform/Display.h"
+
+#include <cstdlib>
+
+namespace engine::platform {
+
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+}  // namespace engine::platform
