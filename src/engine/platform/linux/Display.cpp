@@ -1,6 +1,7 @@
 #include "engine/platform/Display.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace engine::platform {
 
