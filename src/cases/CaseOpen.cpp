@@ -7,6 +7,7 @@
 #include "ads/AdManager.h"
 #include "cases/CasesPanel.h"
 #include "cases/DropOdds.h"
+#include "cases/OpeningBook.h"
 #include "cases/RouletteWeaponViewer.h"
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
@@ -15,9 +16,6 @@
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
-#include "progression/Achievements.h"
-#include "progression/Battlepass.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/RarityLook.h"
@@ -27,10 +25,6 @@
 
 namespace {
 constexpr int kLastRaritySound = static_cast<int>(WeaponRarity::Ancient);
-
-bool BattlepassRunning() {
-    return PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete;
-}
 }  // namespace
 
 void CaseOpen::Awake() {
@@ -99,15 +93,9 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
             .Play();
     if (AudioManager::Instance) StartRoutine(AudioManager::Instance->CaseOpenSFX());
 
-    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
-    PlayerData::SetMoney(PlayerData::Money() - (highChances ? 0.0f : currentCase->CasePrice));
-    if (Statistics::Instance)
-        Statistics::Instance->Opened(*currentCase, highChances ? 0.0f : currentCase->CasePrice);
-    // A count at the top of its range stays there rather than wrapping to a negative one.
-    if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
-    PlayerData::InvokeAll();
-    NotifyAchievements();
-    if (BattlepassRunning()) BattlepassOnOpened(currentCase);
+    const float paid = highChances ? 0.0f : currentCase->CasePrice;
+    PlayerData::SetMoney(PlayerData::Money() - paid);
+    OpeningBook::Opened(*currentCase, paid);
 }
 
 WeaponRarity CaseOpen::GetRarity(const Case& currentCase, bool highChances) {
@@ -188,8 +176,7 @@ void CaseOpen::OnScrollComplete(Case* opened) {
             _look->Tint(_winFlash->color, skin->Rarity);
             _winFlash->gameObject()->SetActive(true);
         }
-        const WeaponSavePtr instance = WeaponManager::Instance->InitWeaponSave(skin, false, true);
-        if (Statistics::Instance) Statistics::Instance->Dropped(*instance);
+        const WeaponSavePtr instance = OpeningBook::Dropped(*opened, skin);
         WindowBase* from = nullptr;
         if (opened->CaseName == "Tollbrook")
             from = UIManager::Instance->GetWindow<SpecialCaseWindow>();
@@ -201,11 +188,6 @@ void CaseOpen::OnScrollComplete(Case* opened) {
         const auto& sounds = Data::Config.RaritySounds;
         if (AudioManager::Instance && sound >= 0 && sound < static_cast<int>(sounds.size()))
             AudioManager::Instance->PlaySound(sounds[static_cast<std::size_t>(sound)]);
-
-        auto& collected = PlayerData::Save.CollectorWeapons;
-        if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
-            collected.push_back(skin->Id);
-        if (BattlepassRunning()) BattlepassOnDropped(opened, skin->Rarity);
     }
 
     // The strip goes back to where it began, but its cells keep their places on screen: the band
@@ -223,19 +205,6 @@ void CaseOpen::OnScrollComplete(Case* opened) {
     IsScrolling = false;
     if (CasesPanel::Instance) CasesPanel::Instance->SetCheckmarks();
     CountInterstitial();
-}
-
-void CaseOpen::NotifyAchievements() {
-    if (Achievements::Instance) Achievements::Instance->Notify();
-}
-
-void CaseOpen::BattlepassOnOpened(Case* opened) {
-    if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddFirst(*opened);
-    if (Battlepass::Instance) Battlepass::Instance->Notify();
-}
-
-void CaseOpen::BattlepassOnDropped(Case* opened, WeaponRarity rarity) {
-    if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddSecond(*opened, rarity);
 }
 
 // An opening paid by a rewarded advert is not counted: no interstitial follows a rewarded advert.

@@ -28,7 +28,6 @@ public:
     static constexpr float RECYCLE_MARGIN = 300;  // how far past leftSide a cell goes before it moves
     static constexpr float MIN_TARGET = -25000, MAX_TARGET = -15000;
     static constexpr float MIN_DURATION = 3, MAX_DURATION = 5;
-    static constexpr int MIN_EXP = 27, MAX_EXP = 32;
 
     bool IsScrolling = false;
     int LastDetected = -1;
@@ -81,10 +80,6 @@ private:
     // The skin of the belt slot a recycled cell moves to. Slots are drawn in their order along the
     // belt, whichever cell asks first, so a jump to the end fills the strip as the full motion does.
     WeaponPtr SlotSkin(float cellX, Case* opened, bool highChances);
-    // The achievement check and the battlepass quests, each at its place in the order of an opening.
-    void NotifyAchievements();
-    void BattlepassOnOpened(Case* opened);
-    void BattlepassOnDropped(Case* opened, WeaponRarity rarity);
     void CountInterstitial();
 
     engine::TweenHandle _scroll;

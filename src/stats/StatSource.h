@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-enum class StatSource { CaseSales = 0, Contract, Upgrader, Roulette, Crash, Market, Sponsor };
+enum class StatSource { CaseSales = 0, Contract, Upgrader, Roulette, Crash, Market, Sponsor, Battles };
 
-inline constexpr int kStatSourceCount = 7;
+inline constexpr int kStatSourceCount = 8;
 
 // The name shown on the tab and kept in the statistics file.
 inline const std::string& StatSourceName(StatSource source) {
     static const std::array<std::string, kStatSourceCount> names = {
-        "Case sales", "Contract", "Upgrader", "Roulette", "Crash", "Market", "Sponsor"};
+        "Case sales", "Contract", "Upgrader", "Roulette", "Crash", "Market", "Sponsor", "Battles"};
     return names[static_cast<std::size_t>(source)];
 }

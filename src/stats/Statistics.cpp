@@ -44,6 +44,11 @@ void Statistics::Traded(const std::vector<WeaponSavePtr>& given, const WeaponSav
     Money(StatSource::Contract, static_cast<double>(received.Price) - worth);
 }
 
+void Statistics::Battle(StatsRecord::Battle battle) {
+    _record.AddBattle(std::move(battle));
+    OnChanged.Invoke();
+}
+
 void Statistics::Reset() {
     _record = StatsRecord{};
     Write();

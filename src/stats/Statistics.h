@@ -24,6 +24,8 @@ public:
     void Dropped(const WeaponSave& drop);
     // A contract traded `given` for `received`: the difference of their prices.
     void Traded(const std::vector<WeaponSavePtr>& given, const WeaponSave& received);
+    // A case battle was fought (its cost and worth are booked by the money calls).
+    void Battle(StatsRecord::Battle battle);
     // Forgets the whole history and writes the empty file.
     void Reset();
     bool Write();

@@ -75,5 +75,25 @@ void StatisticsView::Refresh() {
             _dearest[i]->SetText(std::to_string(i + 1) + ". " + record.dearest[i].name + "  " +
                                  Money(record.dearest[i].price));
     }
+    for (std::size_t i = 0; i < _battles.size(); ++i) {
+        const bool used = i < record.battles.size();
+        _battles[i].root->SetActive(used);
+        if (!used) continue;
+        const auto& battle = record.battles[i];
+        _battles[i].result->SetText((battle.won ? "Won " + Money(battle.worth) : std::string("Lost")) +
+                                    " for " + Money(battle.paid));
+        std::string cases;
+        for (std::size_t c = 0; c < battle.cases.size(); ++c) cases += (c ? ", " : "") + battle.cases[c];
+        _battles[i].cases->SetText(cases);
+        std::string totals;
+        for (std::size_t t = 0; t < battle.totals.size(); ++t) {
+            const std::string who = t == 0                            ? "You"
+                                    : t - 1 < battle.opponents.size() ? battle.opponents[t - 1]
+                                                                      : "";
+            totals += (t ? ", " : "") + who + " " + Money(battle.totals[t]);
+        }
+        _battles[i].totals->SetText(totals);
+    }
+    if (_noBattles) _noBattles->gameObject()->SetActive(record.battles.empty());
     if (_empty) _empty->SetActive(record.balance.empty() && record.openingsByCase.empty());
 }

@@ -8,6 +8,11 @@
 
 using nlohmann::json;
 
+namespace {
+// More than any battle has rounds or opponents: a longer list is not one the game wrote.
+constexpr std::size_t kMaxBattleRounds = 5;
+}  // namespace
+
 std::string StatsFile::ToText(const StatsRecord& record) {
     json balance = json::array();
     for (const auto& point : record.balance) balance.push_back({point.step, point.balance});
@@ -20,12 +25,21 @@ std::string StatsFile::ToText(const StatsRecord& record) {
     for (const auto& drop : record.dearest)
         dearest.push_back(
             {{"Name", drop.name}, {"Rarity", static_cast<int>(drop.rarity)}, {"Price", drop.price}});
+    json battles = json::array();
+    for (const auto& battle : record.battles)
+        battles.push_back({{"Cases", battle.cases},
+                           {"Opponents", battle.opponents},
+                           {"Totals", battle.totals},
+                           {"Won", battle.won},
+                           {"Paid", battle.paid},
+                           {"Worth", battle.worth}});
     const json root = {{"BalanceSteps", record.balanceSteps},
                        {"Balance", balance},
                        {"DropsByRarity", record.dropsByRarity},
                        {"OpeningsByCase", record.openingsByCase},
                        {"Flows", flows},
-                       {"Dearest", dearest}};
+                       {"Dearest", dearest},
+                       {"Battles", battles}};
     return root.dump();
 }
 
@@ -54,9 +68,26 @@ bool StatsFile::FromText(const std::string& text, StatsRecord& record) {
             read.dearest.push_back({drop.at("Name").get<std::string>(), static_cast<WeaponRarity>(rarity),
                                     drop.at("Price").get<float>()});
         }
+        // A file from before the battles has none.
+        if (root.contains("Battles"))
+            for (const auto& battle : root.at("Battles")) {
+                if (read.battles.size() == StatsRecord::BATTLE_COUNT) return false;
+                StatsRecord::Battle made;
+                made.cases = battle.at("Cases").get<std::vector<std::string>>();
+                made.opponents = battle.at("Opponents").get<std::vector<std::string>>();
+                made.totals = battle.at("Totals").get<std::vector<double>>();
+                made.won = battle.at("Won").get<bool>();
+                made.paid = battle.at("Paid").get<double>();
+                made.worth = battle.at("Worth").get<double>();
+                if (made.cases.size() > kMaxBattleRounds || made.opponents.size() > kMaxBattleRounds ||
+                    made.totals.size() != made.opponents.size() + 1)
+                    return false;
+                read.battles.push_back(std::move(made));
+            }
         // A hand-edited file is held to the same bounds the game keeps.
         if (read.balance.size() > StatsRecord::MAX_BALANCE_POINTS ||
-            read.dearest.size() > StatsRecord::DEAREST_COUNT)
+            read.dearest.size() > StatsRecord::DEAREST_COUNT ||
+            read.battles.size() > StatsRecord::BATTLE_COUNT)
             return false;
         record = std::move(read);
         return true;

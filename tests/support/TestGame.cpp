@@ -93,6 +93,11 @@ void TestGame::Quit() {
     Frames(1);
 }
 
+void TestGame::KillAndRestart() {
+    _boot.reset();
+    Boot();
+}
+
 void TestGame::Restart() {
     Quit();
     _boot.reset();

@@ -55,6 +55,8 @@ public:
     void Quit();
     // Quits this game (writing the save) and boots a new one on the same data folder and options.
     void Restart();
+    // Ends this game as a kill does (no notice, nothing written) and boots a new one from the folder.
+    void KillAndRestart();
 
 private:
     void Boot();

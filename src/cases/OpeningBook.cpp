@@ -1,0 +1,48 @@
+#include "cases/OpeningBook.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "cases/CaseOpen.h"
+#include "cases/DropOdds.h"
+#include "data/Data.h"
+#include "data/PlayerData.h"
+#include "data/SkinInstances.h"
+#include "engine/Random.h"
+#include "progression/Achievements.h"
+#include "progression/Battlepass.h"
+#include "stats/Statistics.h"
+
+namespace {
+bool BattlepassRunning() {
+    return PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete;
+}
+}  // namespace
+
+void OpeningBook::Opened(Case& opened, float paid) {
+    auto& random = engine::Random::Shared();
+    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
+    if (Statistics::Instance) Statistics::Instance->Opened(opened, paid);
+    // A count at the top of its range stays there rather than wrapping to a negative one.
+    if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
+    PlayerData::InvokeAll();
+    if (Achievements::Instance) Achievements::Instance->Notify();
+    if (BattlepassRunning()) {
+        if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddFirst(opened);
+        if (Battlepass::Instance) Battlepass::Instance->Notify();
+    }
+}
+
+WeaponSavePtr OpeningBook::Dropped(Case& opened, const WeaponPtr& skin) {
+    const WeaponSavePtr instance = SkinInstances::InitWeaponSave(skin, false, true);
+    if (Statistics::Instance) Statistics::Instance->Dropped(*instance);
+    auto& collected = PlayerData::Save.CollectorWeapons;
+    if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
+        collected.push_back(skin->Id);
+    if (BattlepassRunning() && Data::BPCurrentLevel) Data::BPCurrentLevel->AddSecond(opened, skin->Rarity);
+    return instance;
+}
+
+WeaponPtr OpeningBook::Draw(const Case& opened) {
+    return CaseOpen::GetWeaponByRarity(DropOdds::GetRarity(opened, false), opened);
+}
