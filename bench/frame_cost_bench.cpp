@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
+#include "engine/platform/Folders.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "support/GameBoot.h"
 
@@ -83,8 +84,8 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(_sdl, engine::sdl::SdlRenderer::kCanvasWidth,
                                  engine::sdl::SdlRenderer::kCanvasHeight);
-        renderer = std::make_unique<engine::sdl::SdlRenderer>(
-            _sdl, _surface, engine::sdl::TextCache::kDefaultFontFolder, rasterFolder);
+        renderer = std::make_unique<engine::sdl::SdlRenderer>(_sdl, _surface, engine::platform::FontFolder(),
+                                                              rasterFolder);
 
         GameBoot::Options options;
         options.dataDir = _folder;

@@ -31,9 +31,10 @@ constexpr int kLastRaritySound = static_cast<int>(WeaponRarity::Ancient);
 
 void CaseOpen::Awake() {
     RegisterInstance(this);
-    // Space or Enter hurries a running strip, as a tap on it does.
+    // Space or Enter (a controller's A, trigger or X) hurries a running strip, as a tap on it does.
     _keys = GetEngine().OnKey.Subscribe([this](engine::InputEvent::Type key) {
-        if (key == engine::InputEvent::Type::Space || key == engine::InputEvent::Type::Enter) SkipToEnd();
+        using T = engine::InputEvent::Type;
+        if (key == T::Space || key == T::Enter || key == T::Press || key == T::Hurry) SkipToEnd();
     });
     // A quit first runs a paid opening to the end it was moving to, so the save holds its drop.
     _settleToken = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });

@@ -12,12 +12,11 @@
 #include "data/SaveCodec.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/platform/LocalCalendar.h"
 
 namespace {
 DateText::LocalSeconds LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = engine::platform::LocalCalendar(std::time(nullptr));
     const auto day = date::local_days{date::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
     return DateText::LocalSeconds{day.time_since_epoch() + std::chrono::hours{local.tm_hour} +
                                   std::chrono::minutes{local.tm_min} + std::chrono::seconds{local.tm_sec}};

@@ -1,8 +1,5 @@
 #include "data/SaveFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -20,25 +17,13 @@
 #include "data/SafeText.h"
 #include "data/SaveCodec.h"
 #include "engine/FileRead.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/PathText.h"
+#include "engine/platform/SafeWrite.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 template <class T>
 void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
@@ -46,7 +31,9 @@ void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
 }
 
 // A file's name as a message shows it: valid UTF-8 (the message label shows it literally).
-std::string Shown(const fs::path& path) { return SafeText::Printable(path.filename().string()); }
+std::string Shown(const fs::path& path) {
+    return SafeText::Printable(engine::platform::Utf8Of(path.filename()));
+}
 
 bool SameRecord(const Weapon& a, const Weapon& b) {
     return a.WeaponName == b.WeaponName && a.SkinName == b.SkinName && a.SkinSprite == b.SkinSprite &&
@@ -205,50 +192,27 @@ Save SaveFile::Snapshot() {
 }
 
 bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::string& error) {
-    // Each write has a temporary file of its own, so two writers can never mix their bytes in one.
-    static std::atomic<unsigned> writes{0};
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 1000; ++attempt) {
-        temporary = path;
-        temporary += kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++writes);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    using Step = engine::platform::SafeWriteResult::Step;
+    const auto written = engine::platform::WriteFileSafely(path, text, kTemporaryMark);
     // Named by file, not by path: the message goes on a card, and the folder is the game's own.
-    const auto fail = [&](const char* step) {
-        error = std::string("could not ") + step + " " + Shown(temporary) + ": " + std::strerror(errno);
-        return false;
-    };
-    if (fd < 0) return fail("create");
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        errno = saved;
-        return fail("write");
+    switch (written.failed) {
+        case Step::Done:
+            return true;
+        case Step::Create:
+            error = "could not create " + Shown(written.temporary);
+            break;
+        case Step::Write:
+            error = "could not write " + Shown(written.temporary);
+            break;
+        case Step::Close:
+            error = "could not close " + Shown(written.temporary);
+            break;
+        case Step::Replace:
+            error = "could not replace " + Shown(path);
+            break;
     }
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        return fail("close");
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        error = "could not replace " + Shown(path) + ": " + std::strerror(errno);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    error += ": " + written.reason;
+    return false;
 }
 
 bool SaveFile::IsTemporary(const std::string& name) {

@@ -151,7 +151,9 @@ bool ScriptDriver::RunLine(const std::string& rawLine, int lineNumber, std::stri
             {"up", InputEvent::Type::Up},
             {"down", InputEvent::Type::Down},
             {"left", InputEvent::Type::Left},
-            {"right", InputEvent::Type::Right}};
+            {"right", InputEvent::Type::Right},
+            {"press", InputEvent::Type::Press},
+            {"hurry", InputEvent::Type::Hurry}};
         for (const auto& [name, type] : keys)
             if (argument == name) {
                 _engine.QueueInput(InputEvent::Key(type));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Assets.h"
+#include "engine/platform/PathText.h"
 
 namespace engine::sdl {
 
@@ -43,7 +44,7 @@ void MixerAudio::LogOnce(const SoundClip& clip) {
 Mix_Music* MixerAudio::MusicOf(const SoundClip& clip) {
     auto [it, added] = _music.try_emplace(clip, nullptr);
     if (added) {
-        it->second = _mix->LoadMUS(Assets::Resolve(clip.Path()).c_str());
+        it->second = _mix->LoadMUS(platform::Utf8Of(Assets::Resolve(clip.Path())).c_str());
         if (!it->second) LogOnce(clip);
     }
     return it->second;
@@ -52,7 +53,8 @@ Mix_Music* MixerAudio::MusicOf(const SoundClip& clip) {
 Mix_Chunk* MixerAudio::ChunkOf(const SoundClip& clip) {
     auto [it, added] = _chunks.try_emplace(clip, nullptr);
     if (added) {
-        it->second = _mix->LoadWAV_RW(SDL_RWFromFile(Assets::Resolve(clip.Path()).c_str(), "rb"), 1);
+        it->second =
+            _mix->LoadWAV_RW(SDL_RWFromFile(platform::Utf8Of(Assets::Resolve(clip.Path())).c_str(), "rb"), 1);
         if (!it->second) LogOnce(clip);
     }
     return it->second;

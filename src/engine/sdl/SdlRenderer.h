@@ -10,6 +10,7 @@
 
 #include "engine/RedrawCheck.h"
 #include "engine/Renderer.h"
+#include "engine/platform/Folders.h"
 #include "engine/sdl/Backdrop.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -25,7 +26,7 @@ public:
     // software renderer on `target`, a canvas-sized surface (headless). Neither is owned.
     // SVG rasters are kept in `rasterFolder` across runs when it is given.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target,
-                std::filesystem::path fontFolder = TextCache::kDefaultFontFolder,
+                std::filesystem::path fontFolder = platform::FontFolder(),
                 std::optional<std::filesystem::path> rasterFolder = std::nullopt);
 
     ~SdlRenderer() override;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/PathText.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -44,7 +46,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         it->second = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
         if (!it->second && !_fontMissingLogged) {
             _fontMissingLogged = true;
-            SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", file.c_str(), TTF_GetError());
+            SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", platform::Utf8Of(file).c_str(),
+                    TTF_GetError());
         }
     }
     return it->second;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Assets.h"
+#include "engine/platform/PathText.h"
 #include "engine/sdl/ImageLibrary.h"
 
 namespace engine::sdl {
@@ -116,7 +117,7 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         if (probe) SDL_FreeSurface(probe);
     } else {
         const ImageLibrary* image = Decoders();
-        SDL_Surface* surface = image ? image->Load(path.c_str()) : nullptr;
+        SDL_Surface* surface = image ? image->Load(platform::Utf8Of(path).c_str()) : nullptr;
         if (surface) {
             source.aspect =
                 surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
@@ -125,7 +126,8 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         }
         source.failed = source.png == nullptr;
     }
-    if (source.failed) SDL_Log("lootline: cannot load picture %s: %s", path.c_str(), SDL_GetError());
+    if (source.failed)
+        SDL_Log("lootline: cannot load picture %s: %s", platform::Utf8Of(path).c_str(), SDL_GetError());
     return source;
 }
 
