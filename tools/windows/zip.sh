@@ -14,8 +14,14 @@ mkdir -p "$STAGE/fonts"
 cp "$EXE" "$STAGE/lootline.exe"
 x86_64-w64-mingw32-strip "$STAGE/lootline.exe"
 
-# Every DLL the program imports that is not Windows' own, and the ones those import.
+# SDL_image and SDL_mixer are loaded by name when first needed, so no import names them.
 pending=("$STAGE/lootline.exe")
+for dll in SDL2_image.dll SDL2_mixer.dll; do
+  cp "$PREFIX/bin/$dll" "$STAGE/$dll"
+  x86_64-w64-mingw32-strip "$STAGE/$dll" 2>/dev/null || true
+  pending+=("$STAGE/$dll")
+done
+# Every DLL those import that is not Windows' own, and the ones those import.
 while [ ${#pending[@]} -gt 0 ]; do
   file=${pending[0]}
   pending=("${pending[@]:1}")

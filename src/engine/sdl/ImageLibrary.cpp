@@ -2,12 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/platform/LibraryNames.h"
+
 namespace engine::sdl {
 
 namespace {
-
-// The names SDL_image 2 goes by: the runtime package's, then a development link, then Windows'.
-constexpr const char* kNames[] = {"libSDL2_image-2.0.so.0", "libSDL2_image.so", "SDL2_image.dll"};
 
 template <class F>
 bool Take(void* object, const char* name, F& function, std::string& error) {
@@ -22,7 +21,7 @@ const ImageLibrary* ImageLibrary::Get(std::string& error) {
     static std::string failure;
     static const ImageLibrary* const loaded = []() -> const ImageLibrary* {
         void* object = nullptr;
-        for (const char* name : kNames)
+        for (const char* name : platform::ImageLibraryNames())
             if ((object = SDL_LoadObject(name))) break;
         if (!object) {
             failure = std::string("SDL_image is not installed: ") + SDL_GetError();

@@ -2,12 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/platform/LibraryNames.h"
+
 namespace engine::sdl {
 
 namespace {
-
-// The names SDL_mixer 2 goes by: the runtime package's, then a development link, then Windows'.
-constexpr const char* kNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "SDL2_mixer.dll"};
 
 template <class F>
 bool Take(void* object, const char* name, F& function, std::string& error) {
@@ -22,7 +21,7 @@ const MixerLibrary* MixerLibrary::Get(std::string& error) {
     static std::string failure;
     static const MixerLibrary* const loaded = []() -> const MixerLibrary* {
         void* object = nullptr;
-        for (const char* name : kNames)
+        for (const char* name : platform::MixerLibraryNames())
             if ((object = SDL_LoadObject(name))) break;
         if (!object) {
             failure = std::string("SDL_mixer is not installed: ") + SDL_GetError();
