@@ -15,6 +15,7 @@
 #include "engine/SceneWalker.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
+#include "engine/platform/PathText.h"
 
 namespace engine {
 
@@ -261,7 +262,7 @@ bool ScriptDriver::Run(const std::string& script, std::string& error) {
 
 bool ScriptDriver::RunFile(const std::string& path, std::string& error) {
     std::string text, reason;
-    if (ReadFile(path, FileLimit::kScript, text, reason) != FileReadStatus::Read) {
+    if (ReadFile(platform::PathFromUtf8(path), FileLimit::kScript, text, reason) != FileReadStatus::Read) {
         error = "cannot read script " + path;
         return false;
     }
@@ -300,7 +301,7 @@ bool ScriptDriver::Dump(const std::string& file, std::string& reason) const {
         }
     };
     visit(visit, *_engine.Root());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::ofstream out(platform::PathFromUtf8(file), std::ios::binary | std::ios::trunc);
     if (!out) {
         reason = "cannot write " + file;
         return false;

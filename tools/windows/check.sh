@@ -69,6 +69,24 @@ win --headless --data-dir "$(winpath "$folder")" --frames 30 >/dev/null 2>&1
 [ -f "$folder/save.json" ]
 report "save in a non-ASCII folder" $? "$(ls "$folder" | tr '\n' ' ')"
 
+# The bounded reader refuses what is not a regular file at once: a folder, and the NUL device.
+refusals=""
+for source in "$(winpath "$work")" NUL; do
+  message=$(win --data-dir "$(winpath "$folder")" --import-save "$source" 2>&1 | tr -d '\r')
+  code=$?
+  [ $code = 1 ] && [[ $message == *"not a regular file"* ]] || refusals+="$source: exit $code: $message; "
+done
+[ -z "$refusals" ]
+report "import of a folder and of NUL refused" $? "${refusals:-both: not a regular file}"
+
+# A save exported to a non-ASCII file name and imported back from it.
+copy="$folder/Kopie Ünï データ.json"
+win --data-dir "$(winpath "$folder")" --export-save "$(winpath "$folder")\\Kopie Ünï データ.json" >/dev/null 2>&1 &&
+  win --data-dir "$(winpath "$work/imported")" --import-save "$(winpath "$folder")\\Kopie Ünï データ.json" >/dev/null 2>&1
+code=$?
+[ $code = 0 ] && cmp -s "$copy" "$work/imported/save.json"
+report "export and import through a non-ASCII file name" $? "exit $code"
+
 # Ctrl+C typed into the console the game was started from is the quit notice: it ends with status 0
 # and the save written.
 quit="$work/ctrl-c"
