@@ -56,13 +56,14 @@ pid_t Start(const std::string& game, const fs::path& folder, const fs::path& scr
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::string dir = folder.string(), file = script.string();
         if (seed.empty())
-            execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script", file.c_str(),
-                  static_cast<char*>(nullptr));
+            execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
+                  file.c_str(), static_cast<char*>(nullptr));
         else
             // Offline: the advert network's thread would hand over its loads at frames of the machine's
             // choosing, and the pause run and its quit twin must draw the very same random numbers.
-            execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script", file.c_str(),
-                  "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", "--offline", static_cast<char*>(nullptr));
+            execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
+                  file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", "--offline",
+                  static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
@@ -153,7 +154,8 @@ void ResetFolder(const fs::path& folder, const std::string& original) {
 }
 
 // Pause-then-kill runs; returns the count of runs whose save lost or gained against the quit's.
-int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsigned seed, const std::string& original) {
+int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsigned seed,
+              const std::string& original) {
     std::mt19937 random(seed * 7919u + 1);
     const fs::path pauseScript = folder.parent_path() / (folder.filename().string() + ".pause-script");
     const fs::path quitScript = folder.parent_path() / (folder.filename().string() + ".quit-script");
@@ -197,11 +199,13 @@ int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsign
         if (!quit.read || !(pause == quit)) {
             ++lost;
             std::cerr << "killtest: pause run " << run << " (area " << area << ", " << wait << " s, seed "
-                      << gameSeed << "): the pause wrote money " << pause.money << " and " << pause.skins.size()
-                      << " skins, the quit " << quit.money << " and " << quit.skins.size() << "\n";
+                      << gameSeed << "): the pause wrote money " << pause.money << " and "
+                      << pause.skins.size() << " skins, the quit " << quit.money << " and "
+                      << quit.skins.size() << "\n";
         }
         if (run % 250 == 249)
-            std::cerr << "killtest: " << done << " pause-then-kill runs, " << lost << " with paid things lost\n";
+            std::cerr << "killtest: " << done << " pause-then-kill runs, " << lost
+                      << " with paid things lost\n";
     }
     fs::remove(pauseScript);
     fs::remove(quitScript);
@@ -251,7 +255,8 @@ int main(int argc, char** argv) {
         std::ofstream out(script);
         out << "frames 2\ntap Game/Windows/HomeWindow/Navigation/ProfileNav\nwait 0.6\n";
         for (int i = 0; i < 5000; ++i)
-            out << "tap-text Change\nwait 0.4\ntap Game/Windows/ProfileWindow/AvatarSelectWindow/Avatars/Content/Avatar"
+            out << "tap-text Change\nwait 0.4\ntap "
+                   "Game/Windows/ProfileWindow/AvatarSelectWindow/Avatars/Content/Avatar"
                 << i % 2 << "\nwait 0.4\npause\n";
     }
 

@@ -18,7 +18,8 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Preferences read = Preferences::FromText(std::string(reinterpret_cast<const char*>(data), size));
-    if (!std::isfinite(read.SaleThreshold) || read.SaleThreshold < 0) Broken("a threshold out of range was read");
+    if (!std::isfinite(read.SaleThreshold) || read.SaleThreshold < 0)
+        Broken("a threshold out of range was read");
     const std::string written = read.ToText();
     if (Preferences::FromText(written).ToText() != written)
         Broken("the game's own text does not read back to the same bytes");

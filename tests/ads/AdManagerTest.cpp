@@ -41,6 +41,16 @@ protected:
     bool Logged(const std::ostringstream& log, const std::string& line) const {
         return log.str().find(line + "\n") != std::string::npos;
     }
+    // Shows the cheapest paid case's view with money for ten openings.
+    bool ShowCheapestPaidCase() {
+        Case* paid = nullptr;
+        for (Case* listed : CasesPanel::ListedCases())
+            if (listed->CasePrice > 0 && (!paid || listed->CasePrice < paid->CasePrice)) paid = listed;
+        if (!paid) return false;
+        PlayerData::SetMoney(paid->CasePrice * 10);
+        casekit::ShowCase(game, paid->CaseName);
+        return true;
+    }
     void Due() {
         for (int i = 0; i < 3; ++i) Ads().CheckForInterstitial(1);
     }
@@ -244,12 +254,7 @@ TEST_F(AdFixture, EveryCompletedOpeningCountsOne) {
 // The third paid opening shows its drop first: the break waits until the drop is kept or sold, then
 // comes over the case view.
 TEST_F(AdFixture, ADueBreakWaitsUntilTheDropViewIsClosed) {
-    Case* paid = nullptr;
-    for (Case* listed : CasesPanel::ListedCases())
-        if (listed->CasePrice > 0 && (!paid || listed->CasePrice < paid->CasePrice)) paid = listed;
-    ASSERT_NE(paid, nullptr);
-    PlayerData::SetMoney(paid->CasePrice * 10);
-    casekit::ShowCase(game, paid->CaseName);
+    ASSERT_TRUE(ShowCheapestPaidCase());
     for (const char* close : {"KeepButton", "SellButton", "KeepButton"}) {
         SCOPED_TRACE(close);
         ASSERT_TRUE(game.Tap(casekit::kInfo + "/OpenButton"));
@@ -269,12 +274,7 @@ TEST_F(AdFixture, ADueBreakWaitsUntilTheDropViewIsClosed) {
 // Three cases opened at once make a break due as three single openings do; it waits until the drop
 // list is closed.
 TEST_F(AdFixture, ADueBreakWaitsUntilTheDropListOfSeveralCasesIsClosed) {
-    Case* paid = nullptr;
-    for (Case* listed : CasesPanel::ListedCases())
-        if (listed->CasePrice > 0 && (!paid || listed->CasePrice < paid->CasePrice)) paid = listed;
-    ASSERT_NE(paid, nullptr);
-    PlayerData::SetMoney(paid->CasePrice * 10);
-    casekit::ShowCase(game, paid->CaseName);
+    ASSERT_TRUE(ShowCheapestPaidCase());
     ASSERT_TRUE(game.Tap(casekit::kInfo + "/Count3"));
     ASSERT_TRUE(game.Tap(casekit::kInfo + "/OpenButton"));
     const std::string dropList = "Game/Overlay/DropListWindow";
