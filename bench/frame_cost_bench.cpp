@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
+#include "engine/platform/Folders.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "support/GameBoot.h"
 
@@ -83,8 +84,8 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(_sdl, engine::sdl::SdlRenderer::kCanvasWidth,
                                  engine::sdl::SdlRenderer::kCanvasHeight);
-        renderer = std::make_unique<engine::sdl::SdlRenderer>(
-            _sdl, _surface, engine::sdl::TextCache::kDefaultFontFolder, rasterFolder);
+        renderer = std::make_unique<engine::sdl::SdlRenderer>(_sdl, _surface, engine::platform::FontFolder(),
+                                                              rasterFolder);
 
         GameBoot::Options options;
         options.dataDir = _folder;
@@ -258,5 +259,49 @@ void BM_ShowCollectionPageDrawn(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_ShowCollectionPageDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(48);
+
+}  // namespace
+
+namespace {
+
+// Render and present of each frame of five strips stacked (a multi-open), from their start to the drop
+// view, and of a battle's four players' strips side by side; cold and warm as for the single strip.
+void BM_RenderManyStrips(benchmark::State& state) {
+    const bool battle = state.range(0) != 0, warm = state.range(1) != 0;
+    const std::string multi =
+        "tap Game/Windows/HomeWindow/Content/CaseTabs/PaidTab\n"
+        "tap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\n"
+        "wait 0.5\n"
+        "tap Game/Windows/CaseViewWindow/Info/Count5\n"
+        "tap Game/Windows/CaseViewWindow/Info/OpenButton\n";
+    const std::string fight =
+        "tap Game/Windows/HomeWindow/Content/CaseTabs/BattlesTab\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/Picker/Content/Pick0\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/Picker/Content/Pick1\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/Opponents3\n"
+        "tap Game/Windows/HomeWindow/Content/BattleBuilder/StartButton\n";
+    const std::string& script = battle ? fight : multi;
+    const auto rasters = std::filesystem::temp_directory_path() /
+                         ("lootline_frame_bench_strips_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(rasters);
+    if (warm) {
+        SoftwareWindow earlier(0, rasters);
+        PlayerData::SetMoney(1000);
+        if (!earlier.Play(script + "wait 9\n")) return state.SkipWithError(earlier.Error().c_str());
+    }
+    SoftwareWindow window(0, warm ? std::optional(rasters) : std::nullopt);
+    PlayerData::SetMoney(1000);
+    if (!window.Play(script)) return state.SkipWithError(window.Error().c_str());
+    FrameTimes times = DrawEachFrame(state, window, false);
+    state.counters["draw_commands"] = static_cast<double>(window.list.commands.size());
+    times.Report(state);
+    std::filesystem::remove_all(rasters);
+}
+BENCHMARK(BM_RenderManyStrips)
+    ->ArgNames({"battle", "warm"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(330);
 
 }  // namespace

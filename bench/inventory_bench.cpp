@@ -73,8 +73,7 @@ public:
         std::filesystem::remove_all(_folder);
     }
     bool Ready() const {
-        return inventory &&
-               inventory->parent->ChildCount() == static_cast<int>(PlayerData::WeaponsList.size());
+        return inventory && inventory->ShownSkins().size() == PlayerData::WeaponsList.size();
     }
 
     engine::Engine& Engine() { return *_engine; }
@@ -111,7 +110,7 @@ void TimeRebuilds(benchmark::State& state, void (Inventory::*rebuild)()) {
         times.Add(spent);
         screen.Engine().Frame(engine::Engine::kHeadlessFrame);
     }
-    state.counters["rows"] = static_cast<double>(screen.inventory->parent->ChildCount());
+    state.counters["rows"] = static_cast<double>(screen.inventory->ShownSkins().size());
     times.Report(state, "");
 }
 

@@ -10,7 +10,7 @@ namespace checks {
 
 const std::map<std::string, int>& LayerTable() {
     static const std::map<std::string, int> table = {
-        {"engine", 0}, {"data", 1},     {"ui", 2},   {"ads", 3},   {"cases", 3}, {"casino", 3},
+        {"engine", 0},      {"data", 1}, {"ui", 2},    {"ads", 3},   {"cases", 3}, {"casino", 3},
         {"progression", 3}, {"shop", 3}, {"stats", 3}, {"trade", 3}, {"scene", 4}, {"app", 5},
     };
     return table;
@@ -28,7 +28,8 @@ std::vector<IncludeEdge> ReadIncludes(const std::filesystem::path& root) {
     std::vector<IncludeEdge> edges;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-        if (entry.is_regular_file() && (entry.path().extension() == ".h" || entry.path().extension() == ".cpp"))
+        if (entry.is_regular_file() &&
+            (entry.path().extension() == ".h" || entry.path().extension() == ".cpp"))
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());  // the same report on every machine
     for (const auto& path : files) {

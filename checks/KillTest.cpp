@@ -1,12 +1,18 @@
 // The kill test: a game with a large save is killed (SIGKILL) at random moments, many of them in the middle
 // of a write, and after every kill the save must read back whole. Some runs start a second game on the same
 // folder, which must refuse to run and leave the save alone. Run by `./dev killtest [runs]`.
+// With the mode "pause" (`./dev killtest [runs] [parallel] pause`), each run plays a paid action of a random
+// area (a case opening, the upgrader, roulette) up to a random moment, sends the pause notice and kills the
+// game once the pause has written; the save must hold what a quit at that very moment leaves (the same
+// script ended by a quit, on the same seed and clock): the same money, the same skins, the same history.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +45,8 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-pid_t Start(const std::string& game, const fs::path& folder, const fs::path& script) {
+pid_t Start(const std::string& game, const fs::path& folder, const fs::path& script,
+            const std::string& seed = "") {
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -48,8 +55,15 @@ pid_t Start(const std::string& game, const fs::path& folder, const fs::path& scr
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::string dir = folder.string(), file = script.string();
-        execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script", file.c_str(),
-              static_cast<char*>(nullptr));
+        if (seed.empty())
+            execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
+                  file.c_str(), static_cast<char*>(nullptr));
+        else
+            // Offline: the advert network's thread would hand over its loads at frames of the machine's
+            // choosing, and the pause run and its quit twin must draw the very same random numbers.
+            execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
+                  file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", "--offline",
+                  static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
@@ -79,18 +93,140 @@ bool HoldsLock(pid_t pid) {
     return false;
 }
 
+// What a save holds of the player's gains and losses, in a form to compare.
+struct Holdings {
+    float money = 0;
+    std::vector<std::pair<std::string, float>> skins;  // identity and price, sorted
+    std::vector<GameStatus> history;
+    bool read = false;
+    bool operator==(const Holdings&) const = default;
+};
+
+Holdings HoldingsOf(const fs::path& path) {
+    Holdings held;
+    try {
+        const Save save = SaveCodec::FromText(ReadFile(path), "save.json");
+        held.money = save.Money;
+        for (const auto& skin : save.Weapons) held.skins.emplace_back(skin->Id, skin->Price);
+        std::sort(held.skins.begin(), held.skins.end());
+        held.history = save.UpgraderHistory;
+        held.read = true;
+    } catch (const DataError&) {
+    }
+    return held;
+}
+
+// The steps of a paid action in one area, up to `wait` seconds after it began.
+std::string AreaScript(int area, double wait, bool green) {
+    std::ostringstream out;
+    out << "wait 0.5\n";
+    switch (area) {
+        case 0:
+            out << "tap Game/Windows/HomeWindow/Content/CaseTabs/PaidTab\nwait 0.3\n"
+                   "tap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\nwait 0.5\n"
+                   "tap Game/Windows/CaseViewWindow/Info/OpenButton\n";
+            break;
+        case 1:
+            out << "tap Game/Windows/HomeWindow/Navigation/UpgraderNav\nwait 0.5\n"
+                   "tap Game/Windows/UpgraderWindow/BaseSlot\n"
+                   "tap Game/Windows/WeaponSelectionWindow/Card/Rows/Content/Row0\nwait 0.3\n"
+                   "tap Game/Windows/UpgraderWindow/TargetSlot\n"
+                   "tap Game/Windows/WeaponSelectionWindow/Card/Rows/Content/Row0\nwait 1.3\n"
+                   "tap Game/Windows/UpgraderWindow/UpgradeButton\n";
+            break;
+        default:
+            out << "tap Game/Windows/HomeWindow/Navigation/CasinoNav\nwait 0.5\n"
+                   "tap Game/Windows/CasinoWindow/CasinoMainWindow/RouletteCard/PlayButton\nwait 0.5\n"
+                   "type Game/Windows/CasinoWindow/RouletteWindow/StakeRow/FieldBox/Bet 1000\n"
+                   "tap Game/Windows/CasinoWindow/RouletteWindow/"
+                << (green ? "GreenButton" : "RedButton") << "\n";
+            break;
+    }
+    out << "wait " << wait << "\n";
+    return out.str();
+}
+
+void ResetFolder(const fs::path& folder, const std::string& original) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder);
+    std::ofstream(folder / "save.json", std::ios::binary) << original;
+}
+
+// Pause-then-kill runs; returns the count of runs whose save lost or gained against the quit's.
+int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsigned seed,
+              const std::string& original) {
+    std::mt19937 random(seed * 7919u + 1);
+    const fs::path pauseScript = folder.parent_path() / (folder.filename().string() + ".pause-script");
+    const fs::path quitScript = folder.parent_path() / (folder.filename().string() + ".quit-script");
+    long done = 0, lost = 0, notWritten = 0;
+    long perArea[3] = {0, 0, 0};
+    for (long run = 0; run < runs; ++run) {
+        const int area = std::uniform_int_distribution<int>(0, 2)(random);
+        const double limits[3] = {7.0, 6.0, 9.0};
+        const double wait =
+            std::round(std::uniform_real_distribution<double>(0, limits[area])(random) * 60) / 60;
+        const bool green = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+        const std::string gameSeed = std::to_string(std::uniform_int_distribution<int>(1, 1 << 30)(random));
+        const std::string steps = AreaScript(area, wait, green);
+        std::ofstream(quitScript) << steps << "quit\n";
+        std::ofstream(pauseScript) << steps << "pause\nwait 120\n";
+
+        ResetFolder(folder, original);
+        const pid_t reference = Start(game, folder, quitScript, gameSeed);
+        int status = 0;
+        waitpid(reference, &status, 0);
+        const Holdings quit = HoldingsOf(folder / "save.json");
+
+        ResetFolder(folder, original);
+        const pid_t paused = Start(game, folder, pauseScript, gameSeed);
+        bool written = false;
+        for (int i = 0; i < 20000 && !written; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            written = ReadFile(folder / "save.json") != original;
+        }
+        kill(paused, SIGKILL);
+        waitpid(paused, nullptr, 0);
+        ++done;
+        ++perArea[area];
+        if (!written) {
+            ++notWritten;
+            std::cerr << "killtest: pause run " << run << " (area " << area << ", " << wait
+                      << " s): the pause wrote nothing\n";
+            continue;
+        }
+        const Holdings pause = HoldingsOf(folder / "save.json");
+        if (!quit.read || !(pause == quit)) {
+            ++lost;
+            std::cerr << "killtest: pause run " << run << " (area " << area << ", " << wait << " s, seed "
+                      << gameSeed << "): the pause wrote money " << pause.money << " and "
+                      << pause.skins.size() << " skins, the quit " << quit.money << " and "
+                      << quit.skins.size() << "\n";
+        }
+        if (run % 250 == 249)
+            std::cerr << "killtest: " << done << " pause-then-kill runs, " << lost
+                      << " with paid things lost\n";
+    }
+    fs::remove(pauseScript);
+    fs::remove(quitScript);
+    std::cout << "pause-runs " << done << " paid-lost " << lost << " not-written " << notWritten << " cases "
+              << perArea[0] << " upgrader " << perArea[1] << " roulette " << perArea[2] << "\n";
+    return static_cast<int>(lost + notWritten);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: lootline_killtest GAME RUNS FOLDER [SEED] [SKINS]\n";
+        std::cerr << "usage: lootline_killtest GAME RUNS FOLDER [SEED] [SKINS] [plain|pause]\n";
         return 2;
     }
     const std::string game = argv[1];
     const long runs = std::atol(argv[2]);
     const fs::path folder = argv[3];
     const unsigned seed = argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 1u;
-    const int skins = argc > 5 ? std::atoi(argv[5]) : 6000;
+    const bool pauseMode = argc > 6 && std::string(argv[6]) == "pause";
+    const int skins = argc > 5 ? std::atoi(argv[5]) : pauseMode ? 40 : 6000;
 
     // A large save: thousands of skins, so that each write takes long enough to be caught in the middle.
     fs::remove_all(folder);
@@ -110,12 +246,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string original = ReadFile(folder / "save.json");
+    if (pauseMode) return PauseRuns(game, runs, folder, seed, original) == 0 ? 0 : 1;
 
-    // The game writes over and over: every pause notice is a write, and so is its resume.
+    // The game writes over and over: the save is written only when it changed, on the writer's thread, so
+    // each pause notice follows a change of avatar (which the checks below leave alone).
     const fs::path script = folder.parent_path() / (folder.filename().string() + ".script");
     {
         std::ofstream out(script);
-        for (int i = 0; i < 20000; ++i) out << "pause\n";
+        out << "frames 2\ntap Game/Windows/HomeWindow/Navigation/ProfileNav\nwait 0.6\n";
+        for (int i = 0; i < 5000; ++i)
+            out << "tap-text Change\nwait 0.4\ntap "
+                   "Game/Windows/ProfileWindow/AvatarSelectWindow/Avatars/Content/Avatar"
+                << i % 2 << "\nwait 0.4\npause\n";
     }
 
     std::mt19937 random(seed);

@@ -29,7 +29,21 @@ struct AdManager::Bridge {
     }
 };
 
-void AdManager::Awake() { RegisterInstance(this); }
+void AdManager::Awake() {
+    RegisterInstance(this);
+    _settle = GetEngine().OnSettle.Subscribe([this] { SettleEarnedReward(); });
+}
+
+void AdManager::OnDestroy() { _settle.Drop(); }
+
+void AdManager::SettleEarnedReward() {
+    if (!_rewardEarned || !_reward) return;
+    const bool opensCase = _rewardType == AdReward::Case;
+    PayReward();
+    _rewardEarned = false;
+    // The quit settles what is under way in the order it subscribed; this opening starts only now.
+    if (opensCase && _finishRewardCase) _finishRewardCase();
+}
 
 AdManager::~AdManager() {
     if (!_bridge) return;

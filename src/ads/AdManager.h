@@ -12,6 +12,7 @@
 #include "ads/AdReward.h"
 #include "data/WeaponSave.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Routine.h"
@@ -44,6 +45,7 @@ public:
     // with this key, and a skin shown in the drop view on top.
     std::function<void(const std::string& caseKey)> _openRewardCase;
     std::function<void(const WeaponSavePtr& skin)> _showRewardSkin;
+    std::function<void()> _finishRewardCase;  // runs the reward's opening to its end (at quit)
 
     // Shows a rewarded advert and, if the player watched it to the end, pays `reward` as the advert
     // closes; `onRewardPaid` runs right after the payment. False when nothing could be shown (offline, or no
@@ -57,7 +59,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     ~AdManager() override;
+
+    // The game is closing: a reward already earned by an advert still on screen is paid now (a case it
+    // opens runs to its end at once), as closing the advert would have paid it.
+    void SettleEarnedReward();
 
 private:
     // One loaded advert and the handlers attached to its events, in attachment order.
@@ -110,4 +117,5 @@ private:
     bool _isNowShowing = false;
     float _totalActionsValue = 0;
     std::shared_ptr<Bridge> _bridge;
+    engine::Subscription _settle;
 };

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -12,10 +11,14 @@
 #include "app/SaveTransfer.h"
 #include "app/ScreenshotCanvas.h"
 #include "casino/CrashPoint.h"
+#include "data/SaveFile.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Random.h"
 #include "engine/ScriptDriver.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/PathText.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlDisplay.h"
@@ -60,25 +63,13 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // Points the asset store at the folder this run reads; false (named on `err`) when there is none.
 bool UseAssetFolder(const std::string& chosen, std::ostream& err) {
     std::string error;
-    const auto folder = AssetFolder::FindForThisProgram(chosen, error);
+    const auto folder = AssetFolder::FindForThisProgram(engine::platform::PathFromUtf8(chosen), error);
     if (!folder) {
         err << "lootline: " << error << "\n";
         return false;
     }
     engine::Assets::SetRoot(*folder);
     return true;
-}
-
-// Whether a window can be opened at all: on X11 and Wayland desktops the session names its display; a
-// driver chosen through SDL_VIDEODRIVER (a console, a test's dummy) is the player's own call.
-bool DisplayNamed() {
-#if defined(__linux__) || defined(__FreeBSD__)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-        if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
-#else
-    return true;
-#endif
 }
 
 }  // namespace
@@ -101,7 +92,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     if (_options.seed) engine::Random::Shared().Seed(*_options.seed);
 
     engine::RealDevice::Options deviceOptions;
-    if (!_options.dataDir.empty()) deviceOptions.dataDir = _options.dataDir;
+    if (!_options.dataDir.empty()) deviceOptions.dataDir = engine::platform::PathFromUtf8(_options.dataDir);
     deviceOptions.offline = _options.offline;
     std::unique_ptr<engine::RealDevice> device;
     engine::DeploymentSettings deployment;
@@ -128,7 +119,13 @@ int App::Run(std::ostream& out, std::ostream& err) {
             device->DataFolder(), _options.importSave,
             std::chrono::floor<std::chrono::seconds>(_options.now ? *_options.now : device->Now()), out, err);
 
-    if (!_options.headless && !DisplayNamed()) {
+    // A save this user may not read is no broken save: the game says so and ends without writing.
+    if (const auto save = device->DataFolder() / "save.json"; engine::ReadDenied(save)) {
+        err << "lootline: " << SaveFile::DeniedAlert(save) << "\n";
+        return 1;
+    }
+
+    if (!_options.headless && !engine::platform::DisplayNamed()) {
         err << "no display found: set DISPLAY, or run with --headless\n";
         return kExitNoDisplay;
     }

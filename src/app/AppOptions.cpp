@@ -23,6 +23,7 @@ std::string AppOptions::Usage() {
            "  --script FILE       play the commands of FILE (tap, tap-text, type, wait, frames,\n"
            "                      screenshot, dump, pause, quit), then quit; a failing step exits 1\n"
            "  --data-dir DIR      keep the save in DIR instead of $XDG_DATA_HOME/lootline\n"
+           "                      (on Windows %APPDATA%\\Lootline)\n"
            "  --seed N            fix the random generator\n"
            "  --offline           the device reports no internet access\n"
            "  --now \"YYYY-MM-DD HH:MM:SS\"\n"

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/platform/Folders.h"
+
 namespace fs = std::filesystem;
 
 bool AssetFolder::Holds(const fs::path& folder) {
@@ -21,16 +23,16 @@ std::optional<fs::path> AssetFolder::Find(const fs::path& chosen, const fs::path
     if (!exe.empty()) {
         const fs::path besideProgram = (exe.parent_path() / installed).lexically_normal();
         if (Holds(besideProgram)) return besideProgram;
-        tried = besideProgram.string() + ", ";
+        tried = besideProgram.string();
     }
+    // A packaged build knows no source tree.
     if (Holds(sourceTree)) return sourceTree;
-    error = "cannot find the game's assets (tried " + tried + sourceTree.string() +
-            "); name their folder with --assets DIR";
+    if (!sourceTree.empty()) tried += (tried.empty() ? "" : ", ") + sourceTree.string();
+    error = "cannot find the game's assets (tried " + tried + "); name their folder with --assets DIR";
     return std::nullopt;
 }
 
 std::optional<fs::path> AssetFolder::FindForThisProgram(const fs::path& chosen, std::string& error) {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return Find(chosen, ec ? fs::path() : exe, LOOTLINE_INSTALLED_ASSETS, LOOTLINE_ASSET_DIR, error);
+    return Find(chosen, engine::platform::ProgramFile(), LOOTLINE_INSTALLED_ASSETS, LOOTLINE_ASSET_DIR,
+                error);
 }

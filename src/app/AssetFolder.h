@@ -16,7 +16,7 @@ public:
                                                      const std::filesystem::path& installed,
                                                      const std::filesystem::path& sourceTree,
                                                      std::string& error);
-    // Find() for this program, from /proc/self/exe and the folders the build knows.
+    // Find() for this program, from the program's own file and the folders the build knows.
     static std::optional<std::filesystem::path> FindForThisProgram(const std::filesystem::path& chosen,
                                                                    std::string& error);
 };

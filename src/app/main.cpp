@@ -5,10 +5,13 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Console.h"
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::platform::UseStartingConsole();
+    const std::vector<std::string> args = engine::platform::ProgramArguments(argc, argv);
     std::string error;
     auto options = AppOptions::Parse(args, error);
     if (!options) {

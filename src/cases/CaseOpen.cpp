@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "ads/AdManager.h"
 #include "cases/CasesPanel.h"
 #include "cases/DropOdds.h"
+#include "cases/OpeningBook.h"
 #include "cases/RouletteWeaponViewer.h"
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/PlayerData.h"
+#include "data/SkinInstances.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
-#include "progression/Achievements.h"
-#include "progression/Battlepass.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 #include "ui/RarityLook.h"
@@ -31,17 +31,59 @@ constexpr int kLastRaritySound = static_cast<int>(WeaponRarity::Ancient);
 
 void CaseOpen::Awake() {
     RegisterInstance(this);
-    // Space or Enter hurries a running strip, as a tap on it does.
+    // Space or Enter (a controller's A, trigger or X) hurries a running strip, as a tap on it does.
     _keys = GetEngine().OnKey.Subscribe([this](engine::InputEvent::Type key) {
-        if (key == engine::InputEvent::Type::Space || key == engine::InputEvent::Type::Enter) SkipToEnd();
+        using T = engine::InputEvent::Type;
+        if (key == T::Space || key == T::Enter || key == T::Press || key == T::Hurry) SkipToEnd();
     });
     // A quit first runs a paid opening to the end it was moving to, so the save holds its drop.
     _settle = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
 void CaseOpen::OnDestroy() {
     _keys.Drop();
     _settle.Drop();
+    _copy.Drop();
+}
+
+WeaponPtr CaseOpen::PendingDrop() {
+    if (!IsScrolling || !_scroll.IsPlaying() || !parent || !_opened) return nullptr;
+    struct Kept {
+        engine::GameObject* cell;
+        float x;
+        WeaponPtr skin;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        engine::GameObject* cell = parent->GetChild(i);
+        auto* viewer = cell->GetComponent<RouletteWeaponViewer>();
+        kept.push_back({cell, cell->LocalPosition().x, viewer ? viewer->RouletteWeapon : nullptr});
+    }
+    const float from = parent->LocalPosition().x;
+    parent->SetLocalX(_scrollTarget);
+    OnScrollUpdate(_opened, _highChances);
+    RouletteWeaponViewer* under = CellUnderLine();
+    WeaponPtr skin = under ? under->RouletteWeapon : nullptr;
+    parent->SetLocalX(from);
+    for (const Kept& k : kept) {
+        k.cell->SetLocalX(k.x);
+        auto* viewer = k.cell->GetComponent<RouletteWeaponViewer>();
+        if (viewer && viewer->RouletteWeapon != k.skin) viewer->InitializeWeapon(k.skin, _opened);
+    }
+    return skin;
+}
+
+void CaseOpen::SettleInto(Save& record) {
+    const WeaponPtr skin = PendingDrop();
+    if (!skin) return;
+    if (!_preparedDrop || _preparedDrop->Weapon != skin)
+        _preparedDrop = SkinInstances::InitWeaponSave(skin, false, false);
+    record.Weapons.push_back(_preparedDrop);
+    SkinInstances::BookBestDrop(record, _preparedDrop);
+    auto& collected = record.CollectorWeapons;
+    if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
+        collected.push_back(skin->Id);
 }
 
 void CaseOpen::SkipToEnd() {
@@ -84,8 +126,12 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
 
     IsScrolling = true;
     _advertPaid = highChances;
+    _opened = currentCase;
+    _highChances = highChances;
+    _preparedDrop = nullptr;
     auto& random = engine::Random::Shared();
     const float target = random.Range(MIN_TARGET, MAX_TARGET);
+    _scrollTarget = target;
     const float duration = random.Range(MIN_DURATION, MAX_DURATION);
     _scroll =
         engine::Tween::MoveLocalX(parent, target, duration)
@@ -94,14 +140,9 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
             .Play();
     if (AudioManager::Instance) StartRoutine(AudioManager::Instance->CaseOpenSFX());
 
-    PlayerData::GainExp(random, MIN_EXP, MAX_EXP);
-    PlayerData::Charge(StatSource::CaseOpenings, highChances ? 0.0f : currentCase->CasePrice);
-    if (Statistics::Instance) Statistics::Instance->Opened(*currentCase);
-    // A count at the top of its range stays there rather than wrapping to a negative one.
-    if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
-    PlayerData::InvokeAll();
-    NotifyAchievements();
-    if (PlayerData::IsOperationRunning()) BattlepassOnOpened(currentCase);
+    const float paid = highChances ? 0.0f : currentCase->CasePrice;
+    PlayerData::Charge(StatSource::CaseOpenings, paid);
+    OpeningBook::Opened(*currentCase);
 }
 
 WeaponRarity CaseOpen::GetRarity(const Case& currentCase, bool highChances) {
@@ -182,8 +223,9 @@ void CaseOpen::OnScrollComplete(Case* opened) {
             _look->Tint(_winFlash->color, skin->Rarity);
             _winFlash->gameObject()->SetActive(true);
         }
-        const WeaponSavePtr instance = WeaponManager::Instance->InitWeaponSave(skin, false, true);
-        if (Statistics::Instance) Statistics::Instance->Dropped(*instance);
+        // A pause during the strip already wrote this drop in its copy: the strip gives that instance.
+        const WeaponSavePtr instance =
+            OpeningBook::Dropped(*opened, skin, std::exchange(_preparedDrop, nullptr));
         WindowBase* from = nullptr;
         if (opened->CaseName == "Tollbrook")
             from = UIManager::Instance->GetWindow<SpecialCaseWindow>();
@@ -195,11 +237,6 @@ void CaseOpen::OnScrollComplete(Case* opened) {
         const auto& sounds = Data::Config.RaritySounds;
         if (AudioManager::Instance && sound >= 0 && sound < static_cast<int>(sounds.size()))
             AudioManager::Instance->PlaySound(sounds[static_cast<std::size_t>(sound)]);
-
-        auto& collected = PlayerData::Save.CollectorWeapons;
-        if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
-            collected.push_back(skin->Id);
-        if (PlayerData::IsOperationRunning()) BattlepassOnDropped(opened, skin->Rarity);
     }
 
     // The strip goes back to where it began, but its cells keep their places on screen: the band
@@ -217,19 +254,6 @@ void CaseOpen::OnScrollComplete(Case* opened) {
     IsScrolling = false;
     if (CasesPanel::Instance) CasesPanel::Instance->SetCheckmarks();
     CountInterstitial();
-}
-
-void CaseOpen::NotifyAchievements() {
-    if (Achievements::Instance) Achievements::Instance->Notify();
-}
-
-void CaseOpen::BattlepassOnOpened(Case* opened) {
-    if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddFirst(*opened);
-    if (Battlepass::Instance) Battlepass::Instance->Notify();
-}
-
-void CaseOpen::BattlepassOnDropped(Case* opened, WeaponRarity rarity) {
-    if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddSecond(*opened, rarity);
 }
 
 // An opening paid by a rewarded advert is not counted: no interstitial follows a rewarded advert.

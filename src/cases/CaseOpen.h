@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Case.h"
+#include "data/Save.h"
 #include "data/Weapon.h"
 #include "data/WeaponRarity.h"
 #include "engine/Component.h"
@@ -28,7 +29,6 @@ public:
     static constexpr float RECYCLE_MARGIN = 300;  // how far past leftSide a cell goes before it moves
     static constexpr float MIN_TARGET = -25000, MAX_TARGET = -15000;
     static constexpr float MIN_DURATION = 3, MAX_DURATION = 5;
-    static constexpr int MIN_EXP = 27, MAX_EXP = 32;
 
     bool IsScrolling = false;
     int LastDetected = -1;
@@ -64,6 +64,12 @@ public:
     // Hurries the running opening: the strip jumps to the end it was moving to and the opening ends
     // there as it would have (the same drop, the same draws); the ticks stop. Nothing when idle.
     void SkipToEnd();
+    // The skin the running strip will stop on, found by moving the strip to its end and back; the belt
+    // slots drawn on the way stay drawn, so the strip reaches that very skin. Nothing when idle.
+    WeaponPtr PendingDrop();
+    // A pause's copy of the save record gets the running opening's drop, as the hurry would make it
+    // (the same instance the strip then gives).
+    void SettleInto(Save& record);
 
     // The cells of the strip in child order.
     std::vector<RouletteWeaponViewer*> Cells() const;
@@ -81,10 +87,6 @@ private:
     // The skin of the belt slot a recycled cell moves to. Slots are drawn in their order along the
     // belt, whichever cell asks first, so a jump to the end fills the strip as the full motion does.
     WeaponPtr SlotSkin(float cellX, Case* opened, bool highChances);
-    // The achievement check and the battlepass quests, each at its place in the order of an opening.
-    void NotifyAchievements();
-    void BattlepassOnOpened(Case* opened);
-    void BattlepassOnDropped(Case* opened, WeaponRarity rarity);
     void CountInterstitial();
 
     engine::TweenHandle _scroll;
@@ -93,4 +95,9 @@ private:
     float _firstCellX = 0;              // the first cell's local x when the opening began
     engine::Subscription _keys;
     engine::Subscription _settle;
+    engine::Subscription _copy;
+    Case* _opened = nullptr;  // the case of the running opening
+    bool _highChances = false;
+    float _scrollTarget = 0;
+    WeaponSavePtr _preparedDrop;  // the drop a pause's copy holds, kept for the strip's end
 };

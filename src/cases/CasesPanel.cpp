@@ -8,6 +8,7 @@
 #include "cases/CaseWeaponViewer.h"
 #include "cases/CollectionIndex.h"
 #include "cases/MenuCaseViewer.h"
+#include "cases/MultiOpen.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
@@ -25,6 +26,8 @@ void CasesPanel::ShowFreeCases() { ShowMenu(FREE_MENU); }
 
 void CasesPanel::ShowPaidCases() { ShowMenu(PAID_MENU); }
 
+void CasesPanel::ShowBattles() { ShowMenu(BATTLE_MENU); }
+
 std::vector<Case*> CasesPanel::ListedCases() {
     std::vector<Case*> cases;
     for (const char* folder : {"NewCases", "Cases"})
@@ -37,6 +40,13 @@ void CasesPanel::ShowMenu(int menu) {
     currentMenu = menu;
     for (std::size_t i = 0; i < menuLines.size(); ++i)
         if (menuLines[i]) menuLines[i]->SetActive(static_cast<int>(i) == menu);
+    const bool battles = menu == BATTLE_MENU;
+    if (battlePanel) battlePanel->SetActive(battles);
+    if (menuScroll) menuScroll->gameObject()->SetActive(!battles);
+    if (battles) {
+        if (onShowBattles) onShowBattles();
+        return;
+    }
 
     const std::vector<Case*> cases = ListedCases();
     menuCasesDictionary = {};
@@ -53,8 +63,26 @@ void CasesPanel::ShowMenu(int menu) {
 
 void CasesPanel::RefreshPrice() {
     if (!price || !_shownCase) return;
-    const bool short_ = _shownCase->CasePrice > 0 && PlayerData::Money() < _shownCase->CasePrice;
+    const float total = _shownCase->CasePrice * static_cast<float>(_openCount);
+    const bool short_ = _shownCase->CasePrice > 0 && PlayerData::Money() < total;
     price->color = short_ ? _priceShortColor : _priceColor;
+}
+
+void CasesPanel::SetOpenCount(int count) {
+    _openCount = 1;
+    for (int allowed : OPEN_COUNTS)
+        if (allowed == count) _openCount = count;
+    for (std::size_t i = 0; i < countButtons.size(); ++i)
+        if (auto* face = countButtons[i]->TargetGraphic())
+            face->color = OPEN_COUNTS[i] == _openCount ? _countChosenColor : _countColor;
+    ShowPrice();
+    RefreshPrice();
+}
+
+void CasesPanel::ShowPrice() {
+    if (!price || !_shownCase) return;
+    const bool paid = _shownCase->CasePrice > 0;
+    price->SetText(paid ? NumberText::Money(_shownCase->CasePrice * static_cast<float>(_openCount)) : "Open");
 }
 
 void CasesPanel::RefreshCollection() {
@@ -64,17 +92,19 @@ void CasesPanel::RefreshCollection() {
 
 void CasesPanel::ShowInfoAboutCase(Case* currentCase) {
     const bool paid = currentCase->CasePrice > 0;
-    if (price) price->SetText(paid ? NumberText::Money(currentCase->CasePrice) : "Open");
     if (title) title->SetText("Open the Case \"" + currentCase->CaseName + "\"");
     if (caseIcon) caseIcon->sprite = currentCase->CaseSprite;
     _shownCase = currentCase;
-    RefreshPrice();
+    SetOpenCount(_openCount);
     RefreshCollection();
 
     if (openButton) {
         openButton->onClick.RemoveAllListeners();
-        openButton->onClick.AddListener([currentCase] {
-            if (CaseOpen::Instance) CaseOpen::Instance->OpenCase(currentCase, false);
+        openButton->onClick.AddListener([this, currentCase] {
+            if (_openCount > 1 && MultiOpen::Instance)
+                MultiOpen::Instance->Open(currentCase, _openCount);
+            else if (CaseOpen::Instance)
+                CaseOpen::Instance->OpenCase(currentCase, false);
         });
     }
     if (adButton) adButton->gameObject()->SetActive(paid);

@@ -1,5 +1,6 @@
 #pragma once
-// CasesPanel: the case browser: the free and paid tabs of the case list and a case's info screen.
+// CasesPanel: the case browser: the free, paid and battle tabs of the case list and a case's info screen.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,7 +21,8 @@ class MenuCaseViewer;
 
 class CasesPanel : public engine::Component, public engine::SingleInstance<CasesPanel> {
 public:
-    static constexpr int FREE_MENU = 0, PAID_MENU = 1;
+    static constexpr int FREE_MENU = 0, PAID_MENU = 1, BATTLE_MENU = 2;
+    static constexpr int OPEN_COUNTS[] = {1, 2, 3, 5};
 
     int currentMenu = -1;  // the tab shown; -1 before the first
     std::map<Case*, MenuCaseViewer*> menuCasesDictionary;
@@ -33,7 +35,7 @@ public:
     engine::GameObject* caseContent = nullptr;
     engine::Image* caseIcon = nullptr;
     WindowBase* _caseViewWindow = nullptr;
-    std::vector<engine::GameObject*> menuLines;  // underline of each tab: 0 free, 1 paid
+    std::vector<engine::GameObject*> menuLines;  // underline of each tab: 0 free, 1 paid, 2 battles
     engine::Button* openButton = nullptr;
     engine::Button* adButton = nullptr;
     engine::Label* adInfo = nullptr;
@@ -48,9 +50,21 @@ public:
     engine::Color _priceShortColor{255, 255, 255, 255};
     CaseOddsView* oddsView = nullptr;            // optional: the info screen's odds and value panel
     engine::Label* collectionCaption = nullptr;  // optional: "Collection 7 / 13" of the shown case
+    // Optional: the battle builder, shown in place of the list on the battle tab.
+    engine::GameObject* battlePanel = nullptr;
+    std::function<void()> onShowBattles;
+    // Optional: the "x1" ... "x5" choices beside the open button, one per OPEN_COUNTS, and their faces'
+    // colours when chosen and not.
+    std::vector<engine::Button*> countButtons;
+    engine::Color _countColor{255, 255, 255, 255};
+    engine::Color _countChosenColor{255, 255, 255, 255};
 
     void ShowFreeCases();
     void ShowPaidCases();
+    void ShowBattles();
+    // How many of the shown case the open button opens at once; the price follows.
+    void SetOpenCount(int count);
+    int OpenCount() const { return _openCount; }
     void ShowInfoAboutCase(Case* currentCase);
     // Stable bubble sort by ascending rarity, in place.
     static void SortByRarity(std::vector<WeaponPtr>& weapons);
@@ -72,6 +86,8 @@ public:
 private:
     void ShowMenu(int menu);
     Case* _shownCase = nullptr;
+    int _openCount = 1;
+    void ShowPrice();
     // A rewarded advert that, watched to the end, opens the case free with the better odds.
     void WatchAdvertForCase(Case* currentCase);
 };

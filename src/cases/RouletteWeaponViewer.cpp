@@ -12,7 +12,10 @@ void RouletteWeaponViewer::InitializeWeapon(const WeaponPtr& weapon, Case* cs) {
     if (_winLight) _winLight->gameObject()->SetActive(false);
     if (_winBurst) _winBurst->SetActive(false);
     if (!weapon) return;
-    if (glow) glow->sprite = RarityLook::PictureOf(Data::Config.Glows, weapon->Rarity);
+    if (glow) {
+        glow->sprite = RarityLook::PictureOf(Data::Config.Glows, weapon->Rarity);
+        glow->gameObject()->SetActive(weapon->Rarity >= _glowFrom);
+    }
     if (rarity) rarity->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, weapon->Rarity);
     if (rouletteWeapon) rouletteWeapon->sprite = weapon->SkinSprite;
     if (!_look) return;

@@ -25,6 +25,8 @@ public:
     engine::Image* _winLight = nullptr;
     engine::GameObject* _winBurst = nullptr;
     static constexpr WeaponRarity BURST_RARITY = WeaponRarity::Mythically;
+    // Optional: the glow shows from this rarity up.
+    WeaponRarity _glowFrom = WeaponRarity::Common;
 
     void InitializeWeapon(const WeaponPtr& weapon, Case* cs);
     // The cell under the marker when the strip stopped: lit in its rarity's colour, and from

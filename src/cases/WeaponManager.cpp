@@ -1,5 +1,7 @@
 #include "cases/WeaponManager.h"
 
+#include <algorithm>
+
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
@@ -23,9 +25,19 @@ bool IsCaseWindow(WindowBase* window) {
 void WeaponManager::Awake() {
     RegisterInstance(this);
     _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
-void WeaponManager::OnDestroy() { _settle.Drop(); }
+void WeaponManager::OnDestroy() {
+    _settle.Drop();
+    _copy.Drop();
+}
+
+void WeaponManager::SettleInto(Save& record) const {
+    if (!_undecided) return;
+    auto& skins = record.Weapons;
+    if (std::find(skins.begin(), skins.end(), _undecided) == skins.end()) skins.push_back(_undecided);
+}
 
 void WeaponManager::Settle() {
     _settling = true;
@@ -56,7 +68,7 @@ WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQu
 
 void WeaponManager::Fill(const WeaponSave& weaponSave) {
     const Weapon& weapon = *weaponSave.Weapon;
-    if (_title) _title->SetText(SkinTitle(weapon, weapon.CollectionName));
+    if (_title) _title->SetMarkup(SkinTitle(weapon, weapon.CollectionName));
     if (_price) _price->SetText(NumberText::Money(weaponSave.Price));
     if (_collectionIcon) {
         auto it = Data::CollectionsSprites.find(weapon.CollectionName);

@@ -1,5 +1,6 @@
 #pragma once
 // WeaponManager: the drop view: shows one received skin and keeps it or sells it; makes skin instances.
+#include "data/Save.h"
 #include "data/Weapon.h"
 #include "data/WeaponSave.h"
 #include "engine/Button.h"
@@ -51,6 +52,8 @@ public:
     // The game is closing: the skin still waiting is kept, and so is any shown from now on, since no
     // player is left to choose (a paid drop always ends in the inventory or the balance).
     void Settle();
+    // The same for a copy of the save record that a pause writes: the waiting skin is in it.
+    void SettleInto(Save& record) const;
 
     void Awake() override;
     void OnDestroy() override;
@@ -69,4 +72,5 @@ private:
     bool _undecidedOnTop = false;
     bool _settling = false;
     engine::Subscription _settle;
+    engine::Subscription _copy;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "casino/RouletteManager.h"
 #include "data/Data.h"
+#include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
@@ -18,6 +20,7 @@ void Roulette::Awake() {
     IsScrolling = false;
     LastDetected = -1;
     _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
 void Roulette::Start() {
@@ -94,6 +97,33 @@ void Roulette::TintChecker() {
         _checkerImage->color = redTint;
     else if (tag == "GreenCell")
         _checkerImage->color = greenTint;
+}
+
+std::string Roulette::PendingResult() {
+    if (!_spin.IsValid() || !GetEngine().Routines().IsRunning(_spin)) return "";
+    std::vector<float> kept;
+    for (auto* segment : _rouletteChildren) kept.push_back(segment->LocalPosition().x);
+    const float lerp = _lerpParam;
+    const engine::Color tint = _checkerImage ? _checkerImage->color : engine::Color{};
+    const int rate = GetEngine().TargetFrameRate();
+    const float frameTime = 1.0f / static_cast<float>(rate > 0 ? rate : 60);
+    while (SpinStep(frameTime)) {
+    }
+    std::string result = GetResult();
+    for (std::size_t i = 0; i < _rouletteChildren.size(); ++i) _rouletteChildren[i]->SetLocalX(kept[i]);
+    _lerpParam = lerp;
+    if (_checkerImage) _checkerImage->color = tint;
+    return result;
+}
+
+void Roulette::SettleInto(Save& record) {
+    const std::string result = PendingResult();
+    if (result.empty() || result != _choice) return;
+    const double stake = static_cast<double>(BetAmount);
+    const double payout = RouletteManager::Payout(_choice, stake);
+    record.Money = static_cast<float>(static_cast<double>(record.Money) + NumberText::Round(payout, 2));
+    record.CasinoProfit =
+        static_cast<float>(static_cast<double>(record.CasinoProfit) + NumberText::Round(payout - stake, 2));
 }
 
 void Roulette::Settle() {

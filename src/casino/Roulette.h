@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "casino/Casino.h"
+#include "data/Save.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -70,6 +71,11 @@ private:
     void TintChecker();
     // Quitting mid-spin runs the spin's remaining frames at once, so the save holds its result.
     void Settle();
+    // The colour the running spin stops on, found by running its remaining frames and putting the strip
+    // back; empty when no spin runs.
+    std::string PendingResult();
+    // A pause's copy of the save record gets what the running spin pays.
+    void SettleInto(Save& record);
 
     std::array<engine::Vec2, 3> _startPositions{};
     bool _positionsRecorded = false;
@@ -78,4 +84,5 @@ private:
     std::string _choice;
     engine::RoutineHandle _spin;
     engine::Subscription _settle;
+    engine::Subscription _copy;
 };

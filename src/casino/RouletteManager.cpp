@@ -67,7 +67,7 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
         PlaySound(Data::Config.LostSound);
     } else {
         const double stake = static_cast<double>(Roulette::BetAmount);
-        const double payout = stake * (choice == "GreenCell" ? GREEN_MULTIPLIER : COLOUR_MULTIPLIER);
+        const double payout = Payout(choice, stake);
         const double netGain = NumberText::Round(payout - stake, 2);
         for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
             if (i != index) SetLabel(i, "", stakeColor);

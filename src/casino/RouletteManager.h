@@ -30,6 +30,11 @@ public:
 
     void Awake() override;
 
+    // What a won spin on `choice` pays back, the stake included.
+    static double Payout(const std::string& choice, double stake) {
+        return stake * (choice == "GreenCell" ? GREEN_MULTIPLIER : COLOUR_MULTIPLIER);
+    }
+
 private:
     void OnSpinStarted(const std::string& bet, const std::string& choice);
     void OnSpinFinished(const std::string& choice, const std::string& result,

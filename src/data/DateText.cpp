@@ -2,6 +2,7 @@
 
 #include <date/date.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,6 +38,13 @@ bool ReadDigits(const std::string& text, std::size_t at, std::size_t count, int&
 }
 }  // namespace
 
+DateText::LocalSeconds DateText::MaxDate() {
+    return FromDate(date::local_days{date::year{kLastYear} / date::December / 31} + std::chrono::hours{23} +
+                    std::chrono::minutes{59} + std::chrono::seconds{59});
+}
+
+DateText::LocalSeconds DateText::Held(LocalSeconds time) { return std::clamp(time, MinDate(), MaxDate()); }
+
 DateText::LocalSeconds DateText::MinDate() {
     return FromDate(date::local_days{date::year{1} / date::January / 1});
 }
@@ -46,23 +54,25 @@ const std::string& DateText::NeverText() {
     return text;
 }
 
-std::string DateText::Format(LocalSeconds time) { return Write(time, "%04d-%02u-%02u %02d:%02d:%02d"); }
+std::string DateText::Format(LocalSeconds time) { return Write(Held(time), "%04d-%02u-%02u %02d:%02d:%02d"); }
 
-std::string DateText::FileStamp(LocalSeconds time) { return Write(time, "%04d%02u%02u-%02d%02d%02d"); }
+std::string DateText::FileStamp(LocalSeconds time) { return Write(Held(time), "%04d%02u%02u-%02d%02d%02d"); }
 
 std::optional<DateText::LocalSeconds> DateText::Parse(const std::string& text) {
-    // YYYY-MM-DD HH:MM:SS
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':')
+    // YYYY-MM-DD HH:MM:SS, the year in four digits or five past 9999
+    const std::size_t y = text.size() >= 15 ? text.size() - 15 : 0;  // digits of the year
+    if ((y != 4 && y != 5) || (y == 5 && text[0] == '0') || text[y] != '-' || text[y + 3] != '-' ||
+        text[y + 6] != ' ' || text[y + 9] != ':' || text[y + 12] != ':')
         return std::nullopt;
     int year, month, day, hours, minutes, seconds;
-    if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
-        !ReadDigits(text, 11, 2, hours) || !ReadDigits(text, 14, 2, minutes) ||
-        !ReadDigits(text, 17, 2, seconds))
+    if (!ReadDigits(text, 0, y, year) || !ReadDigits(text, y + 1, 2, month) ||
+        !ReadDigits(text, y + 4, 2, day) || !ReadDigits(text, y + 7, 2, hours) ||
+        !ReadDigits(text, y + 10, 2, minutes) || !ReadDigits(text, y + 13, 2, seconds))
         return std::nullopt;
+    if (year < 1 || year > kLastYear) return std::nullopt;
     const date::year_month_day ymd{date::year{year}, date::month{static_cast<unsigned>(month)},
                                    date::day{static_cast<unsigned>(day)}};
-    if (year < 1 || !ymd.ok() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+    if (!ymd.ok() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
     return FromDate(date::local_days{ymd} + std::chrono::hours{hours} + std::chrono::minutes{minutes} +
                     std::chrono::seconds{seconds});
 }

@@ -9,14 +9,14 @@
 #include "data/ItemAt.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
+#include "data/SaveCodec.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/platform/LocalCalendar.h"
 
 namespace {
 DateText::LocalSeconds LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = engine::platform::LocalCalendar(std::time(nullptr));
     const auto day = date::local_days{date::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
     return DateText::LocalSeconds{day.time_since_epoch() + std::chrono::hours{local.tm_hour} +
                                   std::chrono::minutes{local.tm_min} + std::chrono::seconds{local.tm_sec}};
@@ -36,7 +36,13 @@ void GameManager::Awake() {
     _file = SaveFile(_savePath);
     _file.RemoveStaleTemporaries();
     _backups = SaveBackups(_savePath);
+    _backups.Prune();  // a kill between a copy and its pruning left one too many
     PlayerData::Save = _file.Exists() ? Load() : ::Save();
+    if (_file.Denied()) {
+        // Nothing is written and the game ends: the player's real save stays as it is.
+        StopSaving();
+        GetEngine().RequestQuit();
+    }
     Subscribe();
     PlayerData::InvokeAll();
     Data::BPCurrentLevel = nullptr;
@@ -47,8 +53,12 @@ void GameManager::Awake() {
         }
 
     auto& engine = GetEngine();
-    for (auto* event : {&engine.OnPause, &engine.OnResume, &engine.OnQuit})
-        _subscriptions.push_back(event->Subscribe([this] { Save(); }));
+    _mailbox = std::make_unique<engine::MainThreadMailbox>(engine.MainThread());
+    // While the game runs, a write holds what a quit at that moment would leave; the quit writes the state
+    // its own settling left, and the process ends after it: the file must hold it before it does.
+    for (auto* event : {&engine.OnPause, &engine.OnResume})
+        _subscriptions.push_back(event->Subscribe([this] { SaveSettledCopy(); }));
+    _subscriptions.push_back(engine.OnQuit.Subscribe([this] { SaveNow(); }));
 }
 
 void GameManager::Start() {
@@ -81,14 +91,45 @@ void GameManager::Subscribe() {
 
 ::Save GameManager::Load() { return _file.Load(_pendingAlert, Now()); }
 
-void GameManager::Save() {
+void GameManager::Save() { Write(false); }
+
+void GameManager::SaveSettledCopy() { Write(true); }
+
+void GameManager::Write(bool settledCopy) {
     if (_savingStopped) return;
     std::string error;
-    // The day's first write keeps the file it replaces; a failed copy must not stop the save itself.
-    if (!_backups.KeepDaily(Now(), error))
-        ShowAlert("Today's backup of your save could not be made: " + error);
-    error.clear();
-    if (!_file.Write(error)) ShowAlert("Your progress could not be saved: " + error);
+    if (!_file.Writable(error)) return ShowAlert("Your progress could not be saved: " + error);
+    ::Save record = SaveFile::Snapshot();
+    if (settledCopy) PlayerData::OnSettleCopy.Invoke(record);
+    auto snapshot = std::make_shared<const ::Save>(std::move(record));
+    engine::MainThreadMailbox::Poster post = _mailbox ? _mailbox->MakePoster() : nullptr;
+    // A message may reach the frame after this manager is gone: it holds the manager only weakly.
+    const auto tell = [self = std::weak_ptr<GameManager*>(_self), post](const std::string& message) {
+        if (!post) return;
+        post([self, message] {
+            if (const auto manager = self.lock()) (*manager)->ShowAlert(message);
+        });
+    };
+    // On the writer's thread, just before the write: the day's first write keeps the file it replaces (a
+    // copy of a big save is no work for a frame); a failed copy must not stop the save itself.
+    SaveBackups* backups = &_backups;  // the writer is joined before the backups go
+    const DateText::LocalSeconds now = Now();
+    _writer.Write(
+        _savePath,
+        [snapshot, backups, now, tell] {
+            std::string failure;
+            if (!backups->KeepDaily(now, failure))
+                tell("Today's backup of your save could not be made: " + failure);
+            return SaveCodec::ToText(*snapshot);
+        },
+        [tell](bool written, const std::string& failure) {
+            if (!written) tell("Your progress could not be saved: " + failure);
+        });
+}
+
+void GameManager::SaveNow() {
+    Save();
+    _writer.Wait();
 }
 
 DateText::LocalSeconds GameManager::Now() const { return _hooks.now ? _hooks.now() : LocalNow(); }

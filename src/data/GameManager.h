@@ -2,6 +2,7 @@
 // GameManager: the start-up object: catalogue, save load or new player, header labels, writes on pause/quit.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 #include "data/Save.h"
 #include "data/SaveBackups.h"
 #include "data/SaveFile.h"
+#include "data/SaveWriter.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/MainThreadMailbox.h"
 
 class GameManager : public engine::Component {
 public:
@@ -59,8 +62,18 @@ public:
     void Subscribe();
     // Reads the save file (an unreadable one is kept aside and a new player starts).
     ::Save Load();
-    // Writes the save file; a failure is told to the player and leaves the previous file as it was.
+    // Writes the save file from a snapshot of the state, on the writer's thread and only when it differs
+    // from what was last written; a failure is told to the player (on a later frame) and leaves the
+    // previous file as it was.
     void Save();
+    // The pause and resume notices' write: what a quit at this moment would leave, every action under way
+    // settled in a copy of the record (PlayerData::OnSettleCopy); the live game goes on unchanged.
+    void SaveSettledCopy();
+    // Save, then wait until the file holds it (the quit, a restore).
+    void SaveNow();
+    // Returns once no write of the save is under way or waiting.
+    void WaitForWrites() { _writer.Wait(); }
+    const SaveWriter& Writer() const { return _writer; }
 
     const std::filesystem::path& SavePath() const { return _savePath; }
     // A message for the player through the scene's message panel.
@@ -79,6 +92,7 @@ public:
 private:
     // The local time from the scene's clock (the device's), else the system's.
     DateText::LocalSeconds Now() const;
+    void Write(bool settledCopy);
     void MarketDataInitialize();
     void BattlepassHomeInit();
     void AchievementsNotify();
@@ -90,4 +104,7 @@ private:
     bool _savingStopped = false;
     std::string _pendingAlert;  // shown on the first frame, once the message panels exist
     std::vector<engine::Subscription> _subscriptions;
+    std::unique_ptr<engine::MainThreadMailbox> _mailbox;  // a failed write's message back to the frame
+    std::shared_ptr<GameManager*> _self = std::make_shared<GameManager*>(this);  // gone with the manager
+    SaveWriter _writer;  // last: its worker is joined first when the manager goes
 };

@@ -1,19 +1,34 @@
 #include "data/PlayerData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Random.h"
 
 void PlayerData::SetMoney(float value) {
-    Save.Money = value;
+    // No sum can take the balance out of its range or make it other than a finite number.
+    if (!std::isnan(value)) Save.Money = std::clamp(value, 0.0f, kMaxMoney);
     OnMoneyChanged.Invoke();
 }
 
 void PlayerData::Pay(StatSource source, double amount) {
-    OnMoneyBooked.Invoke(source, amount);
-    SetMoney(static_cast<float>(static_cast<double>(Save.Money) + amount));
+    const float before = Save.Money;
+    const double target = static_cast<double>(before) + amount;
+    const float after = std::isnan(target)
+                            ? before
+                            : static_cast<float>(std::clamp(target, 0.0, static_cast<double>(kMaxMoney)));
+    // What the balance's range let move is what is booked, so the books always add up to the balance.
+    const double booked = after == static_cast<float>(target) ? amount : static_cast<double>(after) - before;
+    OnMoneyBooked.Invoke(source, booked);
+    SetMoney(after);
 }
 
 void PlayerData::GainExp(engine::Random& random, int least, int most) {
-    Save.Exp += static_cast<float>(random.Range(least, most + 1));
+    SetExp(Save.Exp + static_cast<float>(random.Range(least, most + 1)));
+}
+
+void PlayerData::SetExp(float value) {
+    if (!std::isnan(value)) Save.Exp = std::clamp(value, 0.0f, kMaxMoney);
 }
 
 void PlayerData::InvokeAll() {
@@ -27,6 +42,7 @@ void PlayerData::Reset() {
     OnExpChanged.Clear();
     OnRankUp.Clear();
     OnMoneyBooked.Clear();
+    OnSettleCopy.Clear();
     Save = ::Save();
     WeaponsList.clear();
     UpgraderGamesHistory.clear();

@@ -21,6 +21,10 @@ public:
     static inline engine::Event<> OnRankUp;
     // Money or skin value moved for a reason (positive: won from the source); the statistics keep it.
     static inline engine::Event<StatSource, double> OnMoneyBooked;
+    // Raised on a copy of the save record (skins and upgrader history filled in) before the pause
+    // notice writes it: every action under way adds to the copy what it will come to, as a quit at
+    // this moment would leave it, and the live state stays as it is.
+    static inline engine::Event<::Save&> OnSettleCopy;
     static inline ::Save Save;
     // The owned skins, matched by identity; new skins are appended, so this is the order of acquisition.
     static inline std::vector<WeaponSavePtr> WeaponsList;
@@ -35,15 +39,16 @@ public:
     static void Charge(StatSource source, double amount) { Pay(source, -amount); }
     // Skin value won or lost while no money moved (a contract, an upgrade): booked only.
     static void BookValue(StatSource source, double amount) { OnMoneyBooked.Invoke(source, amount); }
-    // Stores the balance unbooked, then raises OnMoneyChanged: for a balance that is set, not earned.
+    // Stores the balance unbooked, held to [0, kMaxMoney] (a value that is not a number leaves it as it
+    // was), then raises OnMoneyChanged: for a balance that is set, not earned.
     static void SetMoney(float value);
 
     static float Exp() { return Save.Exp; }
     // Experience earned by a play action: a whole amount from `least` to `most`, drawn from `random`.
     // Raises nothing: the bar catches up when the home window opens.
     static void GainExp(engine::Random& random, int least, int most);
-    // Stores the experience and raises nothing.
-    static void SetExp(float value) { Save.Exp = value; }
+    // Stores the experience held to its range and raises nothing.
+    static void SetExp(float value);
     // The battlepass operation is unlocked and not complete yet: its quests count.
     static bool IsOperationRunning() { return Save.IsOperationUnlocked && !Save.IsOperationComplete; }
 

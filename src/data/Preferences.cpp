@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "data/JsonWriter.h"
+#include "data/SafeText.h"
 #include "data/SaveFile.h"
+#include "engine/FileRead.h"
 
 namespace {
 
@@ -49,11 +52,15 @@ Preferences Preferences::FromText(const std::string& text) {
 }
 
 Preferences Preferences::Read(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromText(text.str());
+    std::string text, reason;
+    const auto status = engine::ReadFile(path, engine::FileLimit::kSmall, text, reason);
+    if (status == engine::FileReadStatus::Missing) return {};
+    if (status != engine::FileReadStatus::Read) {
+        std::cerr << "lootline: " << SafeText::Printable(path.string()) << " could not be read (" << reason
+                  << "); the default preferences are used" << std::endl;
+        return {};
+    }
+    return FromText(text);
 }
 
 bool Preferences::Write(const std::filesystem::path& path, std::string& error) const {

@@ -11,6 +11,10 @@
 #include "data/WeaponSave.h"
 
 inline constexpr int kBattlepassLevelCount = 15;
+// The sane ranges of money and prices: far beyond play, far inside a float, so no sum of a few of them
+// can stop being a finite number. A save is held to them as it loads, and every change of money too.
+inline constexpr float kMaxMoney = 1e12f;
+inline constexpr float kMaxPrice = 1e7f;
 
 class Save {
 public:

@@ -7,6 +7,7 @@
 #include "data/JsonReader.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFile.h"
+#include "engine/FileRead.h"
 
 namespace fs = std::filesystem;
 
@@ -16,20 +17,11 @@ constexpr const char* kPrefix = "save-";
 constexpr const char* kExtension = ".json";
 
 bool ReadText(const fs::path& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        error = path.string() + " is not a file that can be read";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    if (!file) {
-        error = "could not read " + path.string();
-        return false;
-    }
-    text = whole.str();
-    return true;
+    std::string reason;
+    if (engine::ReadFile(path, engine::FileLimit::kSave, text, reason) == engine::FileReadStatus::Read)
+        return true;
+    error = "could not read " + path.string() + ": " + reason;
+    return false;
 }
 
 // The game's own reader decides: a text it would not load is never put in the save's place.
@@ -48,24 +40,48 @@ bool Loads(const std::string& text, const fs::path& path, std::string& error) {
 SaveBackups::SaveBackups(fs::path savePath)
     : _savePath(std::move(savePath)), _folder(_savePath.parent_path() / "backups") {}
 
-std::optional<DateText::LocalSeconds> SaveBackups::TimeOf(const fs::path& file) {
+std::optional<SaveBackups::Name> SaveBackups::NameOf(const fs::path& file) {
+    // save-YYYYMMDD-HHMMSS[-nW].json: W is the write's serial; older copies have none (or "-N" for a
+    // second copy in one second). The year has five digits past 9999.
     const std::string name = file.filename().string();
-    // save-YYYYMMDD-HHMMSS.json, maybe with "-N" before the extension when two fell in one second
-    if (name.size() < 25 || !name.starts_with(kPrefix) || !name.ends_with(kExtension)) return std::nullopt;
-    const std::string stamp = name.substr(5, 15);
-    if (stamp[8] != '-') return std::nullopt;
-    const std::string text = stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + " " +
-                             stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
-    return DateText::Parse(text);
+    if (!name.starts_with(kPrefix) || !name.ends_with(kExtension)) return std::nullopt;
+    const std::string core = name.substr(5, name.size() - 5 - 5);
+    const auto dash = core.find('-');
+    if (dash != 8 && dash != 9) return std::nullopt;
+    const std::size_t y = dash - 4;
+    if (core.size() < dash + 7) return std::nullopt;
+    const std::string text = core.substr(0, y) + "-" + core.substr(y, 2) + "-" + core.substr(y + 2, 2) + " " +
+                             core.substr(dash + 1, 2) + ":" + core.substr(dash + 3, 2) + ":" +
+                             core.substr(dash + 5, 2);
+    const auto made = DateText::Parse(text);
+    if (!made) return std::nullopt;
+    Name parsed{*made, 0};
+    const std::string rest = core.substr(dash + 7);
+    if (rest.empty()) return parsed;
+    const bool serial = rest.starts_with("-n");
+    const std::string digits = rest.substr(serial ? 2 : 1);
+    if (rest[0] != '-' || digits.empty() || digits.size() > 18 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    if (serial) parsed.serial = std::stoll(digits);
+    return parsed;
+}
+
+std::optional<DateText::LocalSeconds> SaveBackups::TimeOf(const fs::path& file) {
+    const auto name = NameOf(file);
+    return name ? std::optional(name->made) : std::nullopt;
 }
 
 std::vector<SaveBackups::Backup> SaveBackups::List() const {
     std::vector<Backup> backups;
     std::error_code ec;
     for (fs::directory_iterator it(_folder, ec), end; !ec && it != end; it.increment(ec))
-        if (const auto made = TimeOf(it->path()); made && it->is_regular_file(ec))
-            backups.push_back({it->path(), *made});
+        if (const auto name = NameOf(it->path()); name && it->is_regular_file(ec))
+            backups.push_back({it->path(), name->made, name->serial});
+    // By the order of writing, never by the dates in the names: a clock set ahead or back must not
+    // make today's copy look old. Copies from before serials come after, by their dates.
     std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        if (a.serial != b.serial) return a.serial > b.serial;
         return a.made != b.made ? a.made > b.made : a.path.filename() > b.path.filename();
     });
     return backups;
@@ -75,34 +91,41 @@ bool SaveBackups::KeepDaily(DateText::LocalSeconds now, std::string& error) {
     const auto today = std::chrono::floor<std::chrono::days>(now);
     for (const Backup& backup : List())
         if (std::chrono::floor<std::chrono::days>(backup.made) == today) return true;
-    return KeepNow(now, error);
+    std::error_code ec;
+    if (!fs::is_regular_file(_savePath, ec)) return true;  // a new player has nothing to keep yet
+    return Copy(now, false, error);
 }
 
 bool SaveBackups::KeepNow(DateText::LocalSeconds now, std::string& error) {
     std::error_code ec;
     if (!fs::is_regular_file(_savePath, ec)) return true;  // a new player has nothing to keep yet
-    return Copy(now, error);
+    return Copy(now, true, error);
 }
 
-bool SaveBackups::Copy(DateText::LocalSeconds now, std::string& error) {
+bool SaveBackups::Copy(DateText::LocalSeconds now, bool unlessNewest, std::string& error) {
     std::string text;
     if (!ReadText(_savePath, text, error)) return false;
+    const auto backups = List();
+    // The newest copy already holds this very save (a restore right after the day's copy): one is enough.
+    if (unlessNewest && !backups.empty()) {
+        std::string newest, ignored;
+        if (ReadText(backups.front().path, newest, ignored) && newest == text) return true;
+    }
     std::error_code ec;
     fs::create_directories(_folder, ec);
     if (ec) {
         error = "could not make " + _folder.string() + ": " + ec.message();
         return false;
     }
-    const std::string base = kPrefix + DateText::FileStamp(now);
-    fs::path target = _folder / (base + kExtension);
-    for (int n = 2; fs::exists(target, ec); ++n)
-        target = _folder / (base + "-" + std::to_string(n) + kExtension);
+    const std::int64_t serial = backups.empty() ? 1 : backups.front().serial + 1;
+    const fs::path target =
+        _folder / (kPrefix + DateText::FileStamp(now) + "-n" + std::to_string(serial) + kExtension);
     if (!SaveFile::WriteText(target, text, error)) return false;
     Prune();
     return true;
 }
 
-void SaveBackups::Prune() {
+void SaveBackups::Prune() const {
     const auto backups = List();
     std::error_code ec;
     for (std::size_t i = kKept; i < backups.size(); ++i) fs::remove(backups[i].path, ec);

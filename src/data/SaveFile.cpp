@@ -1,70 +1,45 @@
 #include "data/SaveFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <unordered_map>
 
 #include "data/Data.h"
 #include "data/JsonReader.h"
+#include "data/OfferSave.h"
 #include "data/PlayerData.h"
 #include "data/SafeText.h"
 #include "data/SaveCodec.h"
-#include "engine/TextMarkup.h"
+#include "engine/FileRead.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/PathText.h"
+#include "engine/platform/SafeWrite.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        reason = "not a regular file";
-        return false;
-    }
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    text.clear();
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) reason = "read error";
-    return !failed;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 template <class T>
 void Extend(std::vector<T>& values, std::size_t size, const T& fill) {
     if (values.size() < size) values.resize(size, fill);
 }
 
-// A file's name as a message shows it: valid UTF-8, never markup.
+// A file's name as a message shows it: valid UTF-8 (the message label shows it literally).
 std::string Shown(const fs::path& path) {
-    return engine::TextMarkup::Literal(SafeText::Printable(path.filename().string()));
+    return SafeText::Printable(engine::platform::Utf8Of(path.filename()));
+}
+
+bool SameRecord(const Weapon& a, const Weapon& b) {
+    return a.WeaponName == b.WeaponName && a.SkinName == b.SkinName && a.SkinSprite == b.SkinSprite &&
+           a.Rarity == b.Rarity && a.PriceInterval.MinPrice == b.PriceInterval.MinPrice &&
+           a.PriceInterval.MaxPrice == b.PriceInterval.MaxPrice && a.Id == b.Id &&
+           a.CollectionName == b.CollectionName && a.CollectionIcon == b.CollectionIcon;
 }
 
 bool Inside(std::int32_t index, std::size_t size) {
@@ -83,11 +58,23 @@ bool SaveFile::Exists() const {
 Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     alert.clear();
     std::string text, reason;
-    if (ReadWhole(_path, text, reason)) {
+    const engine::FileReadStatus status = engine::ReadFile(_path, engine::FileLimit::kSave, text, reason);
+    if (status == engine::FileReadStatus::Denied) {
+        // Not a broken save: setting it aside or writing a new game over it would lose it.
+        _keepUnreadable = true;
+        _denied = true;
+        std::cerr << "lootline: " << SafeText::Printable(_path.string())
+                  << " could not be read: " << SafeText::Printable(reason)
+                  << "; the game ends without writing anything" << std::endl;
+        alert = DeniedAlert(_path);
+        return Save();
+    }
+    if (status == engine::FileReadStatus::Read) {
         try {
             std::vector<JsonCursor::Mend> mends;
             Save save = SaveCodec::FromText(text, _path.filename().string(), &mends);
             Mend(save, &mends);
+            ShareRecords(save.Weapons);
             for (const auto& skin : save.Weapons) PlayerData::WeaponsList.push_back(skin);
             PlayerData::UpgraderGamesHistory = save.UpgraderHistory;
             if (!mends.empty()) alert = MendedAlert(mends);
@@ -98,6 +85,12 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
     }
     alert = SetAside(now, reason);
     return Save();
+}
+
+std::string SaveFile::DeniedAlert(const fs::path& path) {
+    return "Your saved game " + Shown(path) +
+           " may not be read (permission denied). The game closes without writing anything, so that "
+           "nothing is lost; give the file back its read and write permission and start again.";
 }
 
 std::string SaveFile::MendedAlert(const std::vector<JsonCursor::Mend>& mends) {
@@ -120,8 +113,7 @@ std::string SaveFile::MendedAlert(const std::vector<JsonCursor::Mend>& mends) {
         list += count == 1 ? " " + mend->from + " \u2192 " + mend->to : " \u00D7" + std::to_string(count);
     }
     if (groups.size() > kShown) list += " and " + std::to_string(groups.size() - kShown) + " more";
-    return "Values out of range in your save were mended: " +
-           engine::TextMarkup::Literal(SafeText::Printable(list)) + ".";
+    return "Values out of range in your save were mended: " + SafeText::Printable(list) + ".";
 }
 
 std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& reason) {
@@ -150,68 +142,100 @@ std::string SaveFile::SetAside(DateText::LocalSeconds now, const std::string& re
            Shown(aside) + ".";
 }
 
-bool SaveFile::Write(std::string& error) {
-    if (_keepUnreadable) {
-        error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
-        return false;
+void SaveFile::ShareRecords(std::vector<WeaponSavePtr>& skins) {
+    // Each saved skin carries its own copy of its record; the equal ones become one shared record, the
+    // catalogue's where it is the same, so a big inventory costs the instances and not their names.
+    std::unordered_map<std::string, std::vector<WeaponPtr>> seen;
+    for (const auto& [id, record] : Data::WeaponsById) seen[id].push_back(record);
+    for (const auto& skin : skins) {
+        if (!skin || !skin->Weapon) continue;
+        auto& same = seen[skin->Weapon->Id];
+        const auto found = std::find_if(same.begin(), same.end(), [&](const WeaponPtr& record) {
+            return SameRecord(*record, *skin->Weapon);
+        });
+        if (found != same.end())
+            skin->Weapon = *found;
+        else
+            same.push_back(skin->Weapon);
     }
+}
+
+bool SaveFile::Writable(std::string& error) const {
+    if (!_keepUnreadable) return true;
+    error = "the unreadable save " + Shown(_path) + " is kept and not overwritten";
+    return false;
+}
+
+bool SaveFile::Write(std::string& error) {
     PlayerData::Save.Weapons = PlayerData::WeaponsList;
     PlayerData::Save.UpgraderHistory = PlayerData::UpgraderGamesHistory;
-    return WriteText(_path, SaveCodec::ToText(PlayerData::Save), error);
+    return WriteRecord(PlayerData::Save, error);
+}
+
+bool SaveFile::WriteRecord(const Save& record, std::string& error) {
+    if (!Writable(error)) return false;
+    return WriteText(_path, SaveCodec::ToText(record), error);
+}
+
+Save SaveFile::Snapshot() {
+    PlayerData::Save.Weapons = PlayerData::WeaponsList;
+    PlayerData::Save.UpgraderHistory = PlayerData::UpgraderGamesHistory;
+    Save copy = PlayerData::Save;
+    for (auto& block : copy.ShopBlocks) {
+        if (!block) continue;
+        block = std::make_shared<ShopBlockSave>(*block);
+        for (auto& offer : block->OffersValues)
+            if (offer) offer = std::make_shared<OfferSave>(*offer);
+    }
+    if (copy.BestDrop) copy.BestDrop = std::make_shared<WeaponSave>(*copy.BestDrop);
+    return copy;
 }
 
 bool SaveFile::WriteText(const fs::path& path, const std::string& text, std::string& error) {
-    // Each write has a temporary file of its own, so two writers can never mix their bytes in one.
-    static std::atomic<unsigned> writes{0};
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 1000; ++attempt) {
-        temporary = path;
-        temporary += kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++writes);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    using Step = engine::platform::SafeWriteResult::Step;
+    const auto written = engine::platform::WriteFileSafely(path, text, kTemporaryMark);
     // Named by file, not by path: the message goes on a card, and the folder is the game's own.
-    const auto fail = [&](const char* step) {
-        error = std::string("could not ") + step + " " + Shown(temporary) + ": " + std::strerror(errno);
-        return false;
+    switch (written.failed) {
+        case Step::Done:
+            return true;
+        case Step::Create:
+            error = "could not create " + Shown(written.temporary);
+            break;
+        case Step::Write:
+            error = "could not write " + Shown(written.temporary);
+            break;
+        case Step::Close:
+            error = "could not close " + Shown(written.temporary);
+            break;
+        case Step::Replace:
+            error = "could not replace " + Shown(path);
+            break;
+    }
+    error += ": " + written.reason;
+    return false;
+}
+
+bool SaveFile::IsTemporary(const std::string& name) {
+    // "<name>.tmp-<pid>-<n>", as WriteText makes them
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string tail = name.substr(mark + std::char_traits<char>::length(kTemporaryMark));
+    const auto dash = tail.find('-');
+    const auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
     };
-    if (fd < 0) return fail("create");
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        errno = saved;
-        return fail("write");
-    }
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        return fail("close");
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        error = "could not replace " + Shown(path) + ": " + std::strerror(errno);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return dash != std::string::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
 }
 
 void SaveFile::RemoveStaleTemporaries() const {
-    const std::string prefix = _path.filename().string() + kTemporaryMark;
+    // Every file the game writes safely lives in the save's folder or its backups: the save, the
+    // statistics, the preferences and the backup copies.
+    const fs::path folder = _path.parent_path();
     std::error_code ec;
-    for (fs::directory_iterator it(_path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+    for (const fs::path& where : {folder, folder / "backups"})
+        for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
+            if (IsTemporary(it->path().filename().string()) && it->is_regular_file(ec))
+                fs::remove(it->path(), ec);
 }
 
 namespace {
@@ -228,6 +252,21 @@ void Hold(std::int32_t& value, std::int64_t low, std::int64_t high, const std::s
     if (held == wide) return;
     if (mends) mends->push_back({path, member, std::to_string(value), std::to_string(held)});
     value = static_cast<std::int32_t>(held);
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Holds value to [low, high]; a value that is not a number becomes `low`.
+void HoldFloat(float& value, float low, float high, const std::string& path, const std::string& member,
+               Mends* mends) {
+    const float held = std::isnan(value) ? low : std::clamp(value, low, high);
+    if (held == value) return;
+    if (mends) mends->push_back({path, member, FloatText(value), FloatText(held)});
+    value = held;
 }
 
 std::int64_t LastIndex(std::size_t size) { return static_cast<std::int64_t>(size) - 1; }
@@ -272,5 +311,17 @@ void SaveFile::Mend(Save& save, std::vector<JsonCursor::Mend>* mends) {
         std::min({config.RankIcons.size(), config.RankNames.size(), config.RanksMaxExp.size()});
     Hold(save.Level, 0, LastIndex(ranks), "Level", "Level", mends);
     Hold(save.TotalOpened, 0, INT32_MAX, "TotalOpened", "TotalOpened", mends);
+
+    HoldFloat(save.Money, 0, kMaxMoney, "Money", "Money", mends);
+    HoldFloat(save.Exp, 0, kMaxMoney, "Exp", "Exp", mends);
+    HoldFloat(save.CasinoProfit, -kMaxMoney, kMaxMoney, "CasinoProfit", "CasinoProfit", mends);
+    for (std::size_t i = 0; i < save.Weapons.size(); ++i) {
+        const auto& skin = save.Weapons[i];
+        if (!skin) continue;
+        const std::string at = "Weapons[" + std::to_string(i) + "]";
+        HoldFloat(skin->Price, 0, kMaxPrice, at + ".Price", "Price", mends);
+        HoldFloat(skin->SkinFloat, 0, 1, at + ".SkinFloat", "SkinFloat", mends);
+    }
     if (!save.BestDrop) save.BestDrop = std::make_shared<WeaponSave>(std::string());
+    HoldFloat(save.BestDrop->Price, 0, kMaxPrice, "BestDrop.Price", "Price", mends);
 }

@@ -74,7 +74,11 @@ WeaponSavePtr SkinInstances::InitWeaponSave(const WeaponPtr& weapon, bool highQu
     const PriceInterval band = PriceBand(instance->Weapon->PriceInterval, instance->WeaponQuality);
     instance->Price = FinalPrice(random.Range(band.MinPrice, band.MaxPrice), instance->IsStatTrack);
 
-    auto& best = PlayerData::Save.BestDrop;
-    if (isForDrop && (!best || best->Id.empty() || instance->Price > best->Price)) best = instance;
+    if (isForDrop) BookBestDrop(PlayerData::Save, instance);
     return instance;
+}
+
+void SkinInstances::BookBestDrop(Save& save, const WeaponSavePtr& instance) {
+    auto& best = save.BestDrop;
+    if (!best || best->Id.empty() || instance->Price > best->Price) best = instance;
 }

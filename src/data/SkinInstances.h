@@ -1,6 +1,7 @@
 #pragma once
 // SkinInstances: makes owned skin instances from catalogue skins: wear, StatTrak, price and the best drop.
 #include "data/PriceInterval.h"
+#include "data/Save.h"
 #include "data/WeaponQuality.h"
 #include "data/WeaponSave.h"
 
@@ -15,6 +16,8 @@ public:
     // A new instance of `weapon` (the very record), drawn from the shared random generator. highQuality
     // gives Factory New StatTrak; isForDrop lets it become the save's best drop. Not added to any list.
     static WeaponSavePtr InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop);
+    // A dropped instance becomes the record's best drop when it is dearer than the one there.
+    static void BookBestDrop(Save& save, const WeaponSavePtr& instance);
 
     // The grade of a wear value; each threshold belongs to the better grade below it (0.07 is Factory New).
     static WeaponQuality QualityOf(float skinFloat);

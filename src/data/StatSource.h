@@ -13,14 +13,15 @@ enum class StatSource {
     Market,
     Sponsor,
     Achievements,
+    Battles,
 };
 
-inline constexpr int kStatSourceCount = 9;
+inline constexpr int kStatSourceCount = 10;
 
 // The name shown on the tab and kept in the statistics file.
 inline const std::string& StatSourceName(StatSource source) {
     static const std::array<std::string, kStatSourceCount> names = {
-        "Case openings", "Case sales", "Contract", "Upgrader",    "Roulette",
-        "Crash",         "Market",     "Sponsor",  "Achievements"};
+        "Case openings", "Case sales", "Contract", "Upgrader",     "Roulette",
+        "Crash",         "Market",     "Sponsor",  "Achievements", "Battles"};
     return names[static_cast<std::size_t>(source)];
 }

@@ -16,6 +16,14 @@ struct Weapon {
     std::string Id;                 // computed at load, never authored
     std::string CollectionName;     // the owning case's, filled at load
     engine::Sprite CollectionIcon;  // authored but never read: views take the case's icon
+
+    // "WeaponName SkinName" case-folded for searches, made on first use and shared by every owned
+    // instance of this record.
+    const std::string& FoldedNames() const;
+
+private:
+    mutable std::string _foldedNames;
+    mutable bool _folded = false;
 };
 
 using WeaponPtr = std::shared_ptr<Weapon>;

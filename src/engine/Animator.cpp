@@ -87,6 +87,7 @@ void Animator::Play(int index) {
     _playing = index;
     _time = 0;
     _firstFrame = true;
+    _atRest = false;
     ++_generation;
     ApplyPose(_clips[static_cast<std::size_t>(index)], 0);
 }
@@ -138,7 +139,8 @@ void Animator::Update(float dt) {
     const bool first = _firstFrame;
     const double from = _time;
     _firstFrame = false;
-    _time = std::min(from + dt, duration);
+    _time = _atRest ? duration : std::min(from + dt, duration);
+    _atRest = false;
     const bool ended = _time + kSlack >= duration;
     if (ended) _time = duration;
     ApplyPose(clipAt(), static_cast<float>(_time));
@@ -160,7 +162,17 @@ void Animator::Update(float dt) {
 
 void Animator::OnEnable() {
     RestorePose();
-    if (!entryClip.empty()) SetTrigger(entryClip);
+    if (entryClip.empty()) return;
+    SetTrigger(entryClip);
+    // Shown with the scene, before its first frame: that frame shows the screen at rest instead of a
+    // translucent start of its fade (which costs a blend per layer and is gone 0.25 s later). A clip that
+    // hides its object at the end plays as usual.
+    if (_playing >= 0 && GetEngine().FrameCount() == 0 &&
+        !_clips[static_cast<std::size_t>(_playing)].hideAtEnd) {
+        _atRest = true;
+        ApplyPose(_clips[static_cast<std::size_t>(_playing)],
+                  _clips[static_cast<std::size_t>(_playing)].duration);
+    }
 }
 
 void Animator::OnDisable() {

@@ -37,6 +37,7 @@ private:
     int _playing = -1;
     double _time = 0;  // summed in double so 60 frames of 1/60 s reach 1 s
     bool _firstFrame = false;
+    bool _atRest = false;      // the first update jumps to the clip's end (shown with the scene)
     unsigned _generation = 0;  // bumped on every start, so events can tell the clip changed
     Vec2 _appliedOffset;       // slide offset currently added to the object's position
     Vec2 _slideBase;           // the position the offsets are added to, fixed when a clip starts

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/AssetRef.h"
+#include "engine/FileRead.h"
 
 namespace engine {
 
@@ -44,12 +45,11 @@ std::vector<AssetFile> Assets::LoadAll(const std::string& folder) {
     std::sort(files.begin(), files.end(),
               [](const AssetFile& a, const AssetFile& b) { return a.path.filename() < b.path.filename(); });
     for (auto& file : files) {
-        std::ifstream in(file.path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) throw AssetError("cannot read asset " + file.path.string());
+        std::string text, reason;
+        if (ReadFile(file.path, FileLimit::kCatalogue, text, reason) != FileReadStatus::Read)
+            throw AssetError("cannot read asset " + file.path.string() + ": " + reason);
         try {
-            file.json = nlohmann::json::parse(text.str());
+            file.json = nlohmann::json::parse(text);
         } catch (const nlohmann::json::exception& e) {
             throw AssetError("malformed asset " + file.path.string() + ": " + e.what());
         }

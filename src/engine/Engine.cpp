@@ -76,6 +76,8 @@ void Engine::Frame(double dt, const std::vector<InputEvent>& input) {
             case InputEvent::Type::PageDown:
             case InputEvent::Type::Home:
             case InputEvent::Type::End:
+            case InputEvent::Type::Press:
+            case InputEvent::Type::Hurry:
                 if (!_input.Handle(e)) OnKey.Invoke(e.type);
                 break;
             default:

@@ -62,7 +62,8 @@ public:
     // Raised just before OnQuit: an action that took money and still runs (a strip, a spin, a climb)
     // settles here, so the save written on OnQuit holds its result.
     Event<> OnSettle;
-    // A key that no focused input field took (Enter, Escape, Space, PageUp, PageDown, Home, End),
+    // A key that no focused input field took (Enter, Escape, Space, PageUp, PageDown, Home, End, and a
+    // controller's Press and Hurry),
     // after the input routing had its go at it.
     Event<InputEvent::Type> OnKey;
     // Less motion: animation clips keep objects at rest instead of sliding or scaling them (fades stay).

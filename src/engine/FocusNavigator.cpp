@@ -167,6 +167,12 @@ bool FocusNavigator::ScrollTowards(Vec2 direction) {
     return scroll->ScrollOffset() != before;
 }
 
+void FocusNavigator::Show() {
+    const auto candidates = Candidates();
+    if (IndexOf(candidates) < 0) _focused = FirstOf(candidates);
+    _shown = true;
+}
+
 bool FocusNavigator::Activate() {
     if (!_shown || !_focused) return false;
     return _focused->Click();

@@ -2,7 +2,8 @@
 // FocusNavigator: keyboard play over buttons: a visible focus ring that Tab and Shift+Tab move through the
 // buttons of the topmost window (the last shown object that blocks input and holds a button), arrows move
 // to the nearest button that way (scrolling a list when its next row is out of view), Enter or Space
-// presses it. A pointer press hides the ring until the keyboard is used again.
+// presses it (a controller's pad, stick and A do the same). A pointer press hides the ring until the
+// keyboard or a controller is used again.
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -24,6 +25,9 @@ public:
     // Presses the focused button; false when the ring is hidden or nothing is focused.
     bool Activate();
     void Hide() { _shown = false; }
+    // Shows the ring, on the window's first button (its main action when it names one) when none is
+    // focused yet.
+    void Show();
     // A window came up or went away: while the keyboard is in use the ring moves to the new top
     // window's first button (its main action when it names one) at the next Settle.
     void LayersChanged() { _layersChanged = true; }

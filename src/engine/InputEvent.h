@@ -25,9 +25,11 @@ struct InputEvent {
         Down,
         Left,
         Right,
+        Press,   // a controller's A: presses the focused button, or first shows the ring
+        Hurry,   // a controller's trigger or X: hurries a running strip, never presses a button
         Pause,   // focus lost or minimised
         Resume,  // focus regained
-        Quit,    // window closed, SIGINT or SIGTERM
+        Quit,    // window closed or a quit signal
     };
     Type type = Type::PointerDown;
     float x = 0, y = 0;

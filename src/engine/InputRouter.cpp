@@ -140,6 +140,18 @@ bool InputRouter::Handle(const InputEvent& event) {
                 break;
             }
             return Key(event.type);
+        case InputEvent::Type::Press:
+            // A controller shows the ring before its first press reaches anything; left to the game
+            // then, so a running strip still hears it.
+            if (!_focused && _navigator.Focused()) {
+                _navigator.Activate();
+                break;
+            }
+            if (!_focused) _navigator.Show();
+            return false;
+        case InputEvent::Type::Hurry:
+            if (!_focused) _navigator.Show();
+            return false;
         case InputEvent::Type::Escape:
         case InputEvent::Type::PageUp:
         case InputEvent::Type::PageDown:

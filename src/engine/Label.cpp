@@ -5,6 +5,14 @@
 namespace engine {
 
 void Label::SetText(std::string text) {
+    richText = false;
+    if (text == _text) return;
+    _text = std::move(text);
+    _parsedSize = -1;
+}
+
+void Label::SetMarkup(std::string text) {
+    richText = true;
     if (text == _text) return;
     _text = std::move(text);
     _parsedSize = -1;

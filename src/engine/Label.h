@@ -1,5 +1,6 @@
 #pragma once
-// Label: a text widget with <size=N> markup, line breaks, colour, alignment and wrapping.
+// Label: a text widget: literal text (line breaks kept), or authored <size=N> markup when chosen; colour,
+// alignment and wrapping.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@ public:
     Label() = default;
     explicit Label(std::string text) { SetText(std::move(text)); }
 
+    // Shows `text` exactly as it is (only line breaks count): the way for every text, and the only one for
+    // text a player typed or a file carried.
     void SetText(std::string text);
+    // Reads `text` as size markup: an explicit choice of authored texts, whose player or file parts
+    // went through TextMarkup::Literal.
+    void SetMarkup(std::string text);
     const std::string& text() const { return _text; }
     // The text without markup.
     std::string PlainText() const;
@@ -31,8 +37,8 @@ public:
     TextFit fit = TextFit::None;
     float minFitScale = 0.6f;
     bool showCaret = false;  // set by an InputField while focused
-    // Size markup is read when set; an input field's label shows typed text literally.
-    bool richText = true;
+    // Whether the text is read as markup: set by SetText (no) and SetMarkup (yes).
+    bool richText = false;
     // Drawn for the look, not to be read (a watermark, a badge's letter): may be under the reading size.
     bool decoration = false;
 

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void LineChart::SetPoints(std::vector<float> points) {
+    std::erase_if(points, [](float value) { return !std::isfinite(value); });
+    _points = std::move(points);
+}
+
 void LineChart::Draw(DrawList& list, const Placement& where) {
     if (_points.empty()) return;
     const RectF rect = where.Rect();

@@ -13,7 +13,8 @@ public:
     float thickness = 4;  // canvas units
 
     // Values in [0, 1]: 0 at the bottom of the rect, 1 at the top; spread evenly from left to right.
-    void SetPoints(std::vector<float> points) { _points = std::move(points); }
+    // Values that are not finite are left out: they have no place on the chart.
+    void SetPoints(std::vector<float> points);
     const std::vector<float>& Points() const { return _points; }
 
     void Draw(DrawList& list, const Placement& where) override;

@@ -8,12 +8,14 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/SceneWalker.h"
 #include "engine/ScrollView.h"
 #include "engine/Slider.h"
+#include "engine/platform/PathText.h"
 
 namespace engine {
 
@@ -150,7 +152,9 @@ bool ScriptDriver::RunLine(const std::string& rawLine, int lineNumber, std::stri
             {"up", InputEvent::Type::Up},
             {"down", InputEvent::Type::Down},
             {"left", InputEvent::Type::Left},
-            {"right", InputEvent::Type::Right}};
+            {"right", InputEvent::Type::Right},
+            {"press", InputEvent::Type::Press},
+            {"hurry", InputEvent::Type::Hurry}};
         for (const auto& [name, type] : keys)
             if (argument == name) {
                 _engine.QueueInput(InputEvent::Key(type));
@@ -257,14 +261,12 @@ bool ScriptDriver::Run(const std::string& script, std::string& error) {
 }
 
 bool ScriptDriver::RunFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, reason;
+    if (ReadFile(platform::PathFromUtf8(path), FileLimit::kScript, text, reason) != FileReadStatus::Read) {
         error = "cannot read script " + path;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Run(text.str(), error);
+    return Run(text, error);
 }
 
 bool ScriptDriver::Dump(const std::string& file, std::string& reason) const {
@@ -299,7 +301,7 @@ bool ScriptDriver::Dump(const std::string& file, std::string& reason) const {
         }
     };
     visit(visit, *_engine.Root());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::ofstream out(platform::PathFromUtf8(file), std::ios::binary | std::ios::trunc);
     if (!out) {
         reason = "cannot write " + file;
         return false;

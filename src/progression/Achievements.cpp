@@ -4,7 +4,6 @@
 
 #include "data/Data.h"
 #include "data/PlayerData.h"
-#include "engine/TextMarkup.h"
 #include "progression/AchievementViewer.h"
 #include "ui/Alert.h"
 
@@ -29,7 +28,7 @@ void Achievements::Notify() {
         if (_checkMark) _checkMark->SetActive(true);
         const auto id = static_cast<std::size_t>(achievement->Id);
         if (achievement->Id < 0 || id >= notified.size() || notified[id]) continue;
-        Alert::ShowNotification("Achievement unlocked: " + engine::TextMarkup::Literal(achievement->Title),
+        Alert::ShowNotification("Achievement unlocked: " + achievement->Title,
                                 Data::Config.AchieveNotification);
         notified[id] = true;
     }

@@ -1,5 +1,7 @@
 #include "scene/AdsLayout.h"
 
+#include <vector>
+
 #include "ads/AdManager.h"
 #include "cases/CaseOpen.h"
 #include "cases/WeaponManager.h"
@@ -28,12 +30,22 @@ void BuildAdsArea(SceneContext& ctx) {
         if (found != Data::CasesDictionary.end() && CaseOpen::Instance)
             CaseOpen::Instance->OpenCase(found->second, true);
     };
+    ads->_finishRewardCase = [] {
+        if (CaseOpen::Instance) CaseOpen::Instance->SkipToEnd();
+    };
     ads->_showRewardSkin = [](const WeaponSavePtr& skin) {
         if (WeaponManager::Instance) WeaponManager::Instance->ShowWeaponOnTop(skin);
     };
-    // The drop view (a case's, a contract's or a reward's) closes, kept or sold, before a break starts.
-    GameObject* dropView = ctx.overlay->Find("DropViewWindow");
-    ads->_breakHeld = [dropView] { return dropView && dropView->ActiveInHierarchy(); };
+    // The drops are seen and closed, kept or sold, before a break starts: the drop view (a case's, a
+    // contract's or a reward's), the strips of several cases or of a battle, and their drop list.
+    std::vector<GameObject*> holding;
+    for (const char* name : {"DropViewWindow", "DropListWindow", "MultiOpenPanel", "BattlePanel"})
+        if (GameObject* screen = ctx.overlay->Find(name)) holding.push_back(screen);
+    ads->_breakHeld = [holding] {
+        for (GameObject* screen : holding)
+            if (screen->ActiveInHierarchy()) return true;
+        return false;
+    };
 
     // Covers the game while it counts down, so nothing is started under the coming advert.
     engine::Image* veil = ui::MakePanel(ctx.messages, "AdBreakPanel", {0, 0, 1080, 1920},

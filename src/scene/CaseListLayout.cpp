@@ -67,7 +67,7 @@ GameObject* MakeCaseTile(GameObject* list) {
 void BuildCaseList(SceneContext& ctx, CasesPanel& panel) {
     GameObject* area = ctx.homeContent;
     const engine::Vec2 size = area->Size();
-    const float tabWidth = (1080 - 2 * theme::Margin - theme::Gap) / 2;
+    const float tabWidth = (1080 - 2 * theme::Margin - 2 * theme::Gap) / 3;
     GameObject* tabs = ui::MakeObject(area, "CaseTabs", {0, theme::Gap, 1080, kTabHeight});
     CasesPanel* cases = &panel;
     panel.menuLines = {
@@ -75,6 +75,8 @@ void BuildCaseList(SceneContext& ctx, CasesPanel& panel) {
                 [cases] { cases->ShowFreeCases(); }),
         MakeTab(tabs, "PaidTab", {theme::Margin + tabWidth + theme::Gap, 0, tabWidth, kTabHeight}, "Paid",
                 [cases] { cases->ShowPaidCases(); }),
+        MakeTab(tabs, "BattlesTab", {theme::Margin + 2 * (tabWidth + theme::Gap), 0, tabWidth, kTabHeight},
+                "Battles", [cases] { cases->ShowBattles(); }),
     };
 
     const float top = theme::Gap + kTabHeight + theme::Gap;

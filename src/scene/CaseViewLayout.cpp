@@ -1,5 +1,7 @@
 #include "scene/CaseViewLayout.h"
 
+#include <iterator>
+
 #include "cases/CaseOpen.h"
 #include "cases/CaseWeaponViewer.h"
 #include "cases/CasesPanel.h"
@@ -66,10 +68,26 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     ui::MakePanel(info, "Stage", {240, 120, 600, 450}, theme::BackgroundDeep, 32);
     panel.caseIcon = ui::MakeImage(info, "CasePicture", {260, 130, 560, 430}, {});
 
-    panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, 984, 160}, "Open",
+    // Open, and beside it how many to open at once; the caption is the price of them all.
+    constexpr float kCountWidth = theme::TouchMin, kCountGap = 16;
+    const float openWidth = 984 - 4 * (kCountWidth + kCountGap);
+    panel.openButton = ui::MakeButton(info, "OpenButton", {theme::Margin, 600, openWidth, 160}, "Open",
                                       ui::ButtonStyle::Primary, theme::Title);
     panel.openButton->keyboardFirst = true;
-    panel.price = ui::CaptionOf(panel.openButton);
+    panel.price = ui::ShrinkToFit(ui::CaptionOf(panel.openButton), 0.6f);
+    for (std::size_t i = 0; i < std::size(CasesPanel::OPEN_COUNTS); ++i) {
+        const int count = CasesPanel::OPEN_COUNTS[i];
+        const float x =
+            theme::Margin + openWidth + kCountGap + static_cast<float>(i) * (kCountWidth + kCountGap);
+        engine::Button* choice =
+            ui::MakeButton(info, "Count" + std::to_string(count), {x, 600, kCountWidth, 160},
+                           "x" + std::to_string(count), ui::ButtonStyle::Secondary, theme::Heading);
+        CasesPanel* cases = &panel;
+        choice->onClick.AddListener([cases, count] { cases->SetOpenCount(count); });
+        panel.countButtons.push_back(choice);
+    }
+    panel._countColor = theme::SurfaceRaised;
+    panel._countChosenColor = theme::AccentDark;
     panel._priceColor = panel.price->color;
     panel._priceShortColor = theme::Loss;
     // Paid cases only: the advert offer under the open button.

@@ -1,17 +1,23 @@
 #include "scene/CasesLayout.h"
 
+#include "cases/CaseBattle.h"
 #include "cases/CaseOpen.h"
 #include "cases/CasesPanel.h"
+#include "cases/DropList.h"
+#include "cases/MultiOpen.h"
 #include "cases/SpecialCaseController.h"
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "scene/BattleLayout.h"
 #include "scene/CaseDropLayout.h"
 #include "scene/CaseListLayout.h"
 #include "scene/CaseOpeningLayout.h"
 #include "scene/CaseSpecialLayout.h"
 #include "scene/CaseViewLayout.h"
+#include "scene/DropListLayout.h"
+#include "scene/MultiOpenLayout.h"
 #include "scene/Theme.h"
 #include "ui/UIManager.h"
 
@@ -24,12 +30,25 @@ void BuildCaseAreas(SceneContext& ctx) {
     auto* panel = controllers->AddComponent<CasesPanel>();
     auto* manager = controllers->AddComponent<WeaponManager>();
     auto* special = controllers->AddComponent<SpecialCaseController>();
+    auto* multi = controllers->AddComponent<MultiOpen>();
+    auto* battle = controllers->AddComponent<CaseBattle>();
+    auto* drops = controllers->AddComponent<DropList>();
 
     BuildCaseList(ctx, *panel);
-    BuildCaseViewWindow(ctx, *panel, *opener);
+    WindowBase* caseView = BuildCaseViewWindow(ctx, *panel, *opener);
     WindowBase* specialWindow = BuildSpecialCaseWindow(ctx, *special);
     BuildOpeningPanel(ctx, *opener);
     BuildDropView(ctx, *manager);
+    BuildMultiOpenPanel(ctx, *multi);
+    BuildBattlePanel(ctx, *battle);
+    BuildDropList(ctx, *drops);
+    // Under the tabs, in place of the case list.
+    panel->battlePanel =
+        BuildBattleBuilder(ctx.homeContent, theme::Gap + theme::TouchMin + theme::Gap, *battle);
+    panel->onShowBattles = [battle] { battle->RefreshBuilder(); };
+    multi->back = caseView;
+    battle->back = ctx.homeWindow;
+    drops->closeOnLeave = {multi->panel, battle->panel};
 
     opener->homePanel = ctx.homePanel;
     manager->_caseOpenPanel = opener->openPanel;

@@ -120,7 +120,7 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     BuildConfirmPanel(ctx);
     BuildCaseAreas(ctx);
     BuildCollectionArea(ctx);
-    BuildInventoryArea(ctx);
+    BuildInventoryArea(ctx, *gameManager);
     BuildContractArea(ctx, *gameManager);
     BuildUpgraderArea(ctx);
     BuildSettingsArea(ctx);

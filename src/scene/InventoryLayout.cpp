@@ -3,12 +3,15 @@
 #include <string>
 
 #include "data/Data.h"
+#include "data/GameManager.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
+#include "scene/ListRows.h"
+#include "scene/SkinFilterBar.h"
 #include "scene/UiKit.h"
-#include "scene/ViewportFill.h"
+#include "trade/BulkSale.h"
 #include "trade/Inventory.h"
 #include "trade/InventoryViewer.h"
 #include "ui/UIManager.h"
@@ -22,11 +25,13 @@ namespace {
 
 constexpr float kTop = theme::HeaderHeight;  // the area below the top bar
 constexpr float kAreaHeight = 1920 - kTop;
-constexpr float kSearchTop = 24, kSearchHeight = 128;
-constexpr float kChipTop = kSearchTop + kSearchHeight + theme::Gap, kChipHeight = 88;
-constexpr int kChipColumns = 4;
-constexpr float kTabTop = kChipTop + 2 * kChipHeight + 2 * theme::Gap;
+constexpr float kSearchTop = 24;
+constexpr float kTabTop = kSearchTop + ui::kSkinSearchHeight + 2 * ui::kSkinChipHeight + 3 * theme::Gap;
 constexpr float kListTop = kTabTop + theme::TouchMin + theme::Gap;
+// The count and value of what is shown and the bulk sale, between the tabs and the rows.
+constexpr float kToolsTop = kListTop, kToolsHeight = theme::TouchMin;
+constexpr float kRowsTop = kToolsTop + kToolsHeight + theme::Gap;
+constexpr float kLegible = 36.0f / theme::Body;  // the tools' texts shrink no further than this
 constexpr float kRowHeight = 184, kRowPitch = 200;
 // The details card has no search or chips above it: it starts under its back button, so Sell stays in view.
 constexpr float kDetailsTop = kSearchTop + theme::TouchMin + theme::Gap;
@@ -44,8 +49,8 @@ const char* WearName(WeaponQuality quality, bool shortForm = false) {
     return shortForm ? kWearShortNames[index] : kWearNames[index];
 }
 
-// One row: the view bound to its skin, on a single object. Ten thousand of them are built on every sort,
-// so the widgets inside a row are only made when it first comes near the viewport (ViewportFill).
+// One row: the view bound to its skin, on a single object; the list keeps only the rows in view (ListRows)
+// and gives a row its widgets when it is first bound.
 GameObject* MakeRow(GameObject* parent) {
     engine::Button* button = ui::MakeListRow(parent, kRowWidth, kRowHeight, kRowPitch, theme::Surface);
     button->gameObject()->AddComponent<InventoryViewer>()->button = button;
@@ -77,52 +82,102 @@ void MakeRowWidgets(InventoryViewer& viewer) {
     viewer.ShowSkin();
 }
 
-// A chip's look follows its state: filled in the rarity's colour while chosen.
-void ShowChip(engine::Image* face, engine::Label* caption, WeaponRarity rarity, bool chosen) {
-    face->color = chosen ? theme::RarityColor(rarity) : theme::Surface;
-    caption->color = chosen ? theme::Background : theme::RarityColor(rarity);
-}
-
 // The search field and the rarity chips over the sort tabs; every change refilters the list.
 void BuildFilter(Inventory& inventory, GameObject* panel, engine::ScrollView* viewport) {
-    GameObject* box = ui::MakePanel(panel, "SearchBox", {theme::Margin, kSearchTop, kRowWidth, kSearchHeight},
-                                    theme::Surface, 28)
-                          ->gameObject();
-    ui::MakePanel(box, "Underline", {28, kSearchHeight - 20, kRowWidth - 56, 4}, theme::Accent, 2);
-    auto* field = ui::MakeObject(box, "Search", {28, 0, kRowWidth - 56, kSearchHeight})
-                      ->AddComponent<engine::InputField>();
-    field->characterLimit = 40;
-    field->textLabel()->fontSize = theme::Body;
-    field->textLabel()->hAlign = engine::HAlign::Left;
-    field->placeholder()->SetText("Search weapon or skin");
-    field->placeholder()->fontSize = theme::Body;
-    field->placeholder()->color = theme::TextDisabled;
-    field->placeholder()->hAlign = engine::HAlign::Left;
-    field->onValueChanged.AddListener([&inventory, viewport](const std::string& text) {
-        inventory.Search(text);
-        viewport->ScrollToStart();
-    });
+    ui::BuildSkinFilterBar(
+        panel, theme::Margin, kSearchTop, kRowWidth,
+        {.onQuery =
+             [&inventory, viewport](const std::string& text) {
+                 inventory.Search(text);
+                 viewport->ScrollToStart();
+             },
+         .onChip =
+             [&inventory, viewport](WeaponRarity rarity) {
+                 inventory.ToggleRarity(rarity);
+                 viewport->ScrollToStart();
+             },
+         .isChosen = [&inventory](WeaponRarity rarity) { return inventory.Filter().IsChosen(rarity); }});
+}
 
-    GameObject* chips =
-        ui::MakeObject(panel, "Chips", {theme::Margin, kChipTop, kRowWidth, 2 * kChipHeight + theme::Gap});
-    const float chipWidth = (kRowWidth - (kChipColumns - 1) * theme::Gap) / kChipColumns;
-    for (int i = 0; i < kRarityCount; ++i) {
-        const auto rarity = static_cast<WeaponRarity>(i);
-        engine::Button* chip =
-            ui::MakeButton(chips, "Chip" + std::to_string(i),
-                           ui::GridCell(i, kChipColumns, chipWidth, kChipHeight, theme::Gap),
-                           theme::RarityName(rarity), ui::ButtonStyle::Secondary, theme::Small);
-        auto* face = chip->gameObject()->GetComponent<engine::Image>();
-        engine::Label* caption = ui::CaptionOf(chip);
-        caption->wrap = true;  // "Exceedingly Rare" takes two lines at the reading size
-        caption->bold = false;
-        ShowChip(face, caption, rarity, false);
-        chip->onClick.AddListener([&inventory, viewport, face, caption, rarity] {
-            inventory.ToggleRarity(rarity);
-            ShowChip(face, caption, rarity, inventory.Filter().IsChosen(rarity));
-            viewport->ScrollToStart();
-        });
+const char* const kTickNames[3] = {"TickStatTrak", "TickRarest", "TickBestDrop"};
+const char* const kTickWhat[3] = {"StatTrak skins", "Immortal skins", "your best drop"};
+
+// A tick of the bulk sale: filled in the accent and captioned with a check mark while ticked in.
+void ShowTick(BulkSale::Tick kind, engine::Button* tick, bool ticked) {
+    const int i = static_cast<int>(kind);
+    auto* face = tick->gameObject()->GetComponent<engine::Image>();
+    engine::Label* caption = ui::CaptionOf(tick);
+    if (face) face->color = ticked ? theme::Accent : theme::SurfaceRaised;
+    if (!caption) return;
+    caption->color = ticked ? theme::Background : theme::Text;
+    caption->SetText(ticked ? std::string("\xE2\x9C\x93 Sell ") + kTickWhat[i] + " too"
+                            : std::string("Keep ") + kTickWhat[i]);
+}
+
+// The count and value line and the way into the bulk sale, over the rows; the sale's card over the list.
+void BuildTools(Inventory& inventory, GameObject* panel) {
+    inventory.summary =
+        ui::ShrinkToFit(ui::MakeLabel(panel, "Summary", {theme::Margin, kToolsTop, 600, kToolsHeight}, "",
+                                      theme::Body, theme::TextSecondary, true, engine::HAlign::Left),
+                        kLegible);
+    engine::Button* open = ui::MakeButton(panel, "BulkSaleButton",
+                                          {theme::Margin + kRowWidth - 360, kToolsTop, 360, kToolsHeight},
+                                          "Sell in bulk", ui::ButtonStyle::Secondary);
+
+    constexpr float kCardTop = 120, kCardHeight = 1432, kInside = kRowWidth - 2 * theme::Margin;
+    GameObject* veil =
+        ui::MakePanel(panel, "BulkSale", {0, 0, 1080, kAreaHeight}, theme::WithAlpha(theme::Background, 235))
+            ->gameObject();
+    veil->blocksInput = true;
+    auto* sale = veil->AddComponent<BulkSale>();
+    sale->inventory = &inventory;
+    sale->panel = veil;
+    GameObject* card =
+        ui::MakePanel(veil, "Card", {theme::Margin, kCardTop, kRowWidth, kCardHeight}, theme::Surface, 32)
+            ->gameObject();
+    ui::MakeLabel(card, "Title", {theme::Margin, 32, kInside, 80}, "Sell all shown below", theme::Heading,
+                  theme::Text, true);
+    float y = 136;
+    sale->lower = ui::MakeButton(card, "Lower", {theme::Margin, y, 160, theme::TouchMin}, "\xE2\x88\x92",
+                                 ui::ButtonStyle::Secondary, theme::Title);
+    sale->threshold =
+        ui::MakeLabel(card, "Threshold", {theme::Margin + 184, y, kInside - 368, theme::TouchMin}, "",
+                      theme::Title, theme::Accent, true);
+    sale->higher = ui::MakeButton(card, "Higher", {theme::Margin + kInside - 160, y, 160, theme::TouchMin},
+                                  "+", ui::ButtonStyle::Secondary, theme::Title);
+    sale->lower->onClick.AddListener([sale] { sale->Step(-1); });
+    sale->higher->onClick.AddListener([sale] { sale->Step(1); });
+    y += theme::TouchMin + theme::GroupGap;
+    ui::MakeLabel(card, "Kept", {theme::Margin, y, kInside, 56}, "Kept unless you tick them in:", theme::Body,
+                  theme::TextSecondary, false, engine::HAlign::Left);
+    y += 56 + theme::Gap;
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* tick =
+            ui::MakeButton(card, kTickNames[i], {theme::Margin, y, kInside, theme::TouchMin}, "",
+                           ui::ButtonStyle::Secondary);
+        const auto kind = static_cast<BulkSale::Tick>(i);
+        tick->onClick.AddListener([sale, kind] { sale->Toggle(kind); });
+        sale->ticks[static_cast<std::size_t>(i)] = tick;
+        y += theme::TouchMin + theme::Gap;
     }
+    sale->ShowTick = ShowTick;
+    y += theme::Gap;
+    sale->preview = ui::ShrinkToFit(
+        ui::MakeLabel(card, "Preview", {theme::Margin, y, kInside, 80}, "", theme::Body, theme::Text, true),
+        kLegible);
+    y += 80 + theme::Gap;
+    sale->sellButton = ui::MakeButton(card, "SellAllButton", {theme::Margin, y, kInside, 176}, "",
+                                      ui::ButtonStyle::Primary, theme::Body);
+    sale->sellCaption = ui::ShrinkToFit(ui::CaptionOf(sale->sellButton), kLegible);
+    sale->sellButton->onClick.AddListener([sale] { sale->Sell(); });
+    y += 176 + theme::Gap;
+    engine::Button* cancel =
+        ui::MakeButton(card, "CancelButton", {theme::Margin, y, kInside, theme::TouchMin}, "Cancel",
+                       ui::ButtonStyle::Secondary);
+    cancel->cancel = true;
+    cancel->onClick.AddListener([sale] { sale->Close(); });
+    veil->SetActive(false);
+    open->onClick.AddListener([sale] { sale->Open(); });
 }
 
 struct ListParts {
@@ -134,20 +189,24 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
     inventory.inventoryPanel = panel;
 
     auto* viewport =
-        ui::MakeObject(panel, "Rows", {theme::Margin, kListTop, kRowWidth, kAreaHeight - kListTop})
+        ui::MakeObject(panel, "Rows", {theme::Margin, kRowsTop, kRowWidth, kAreaHeight - kRowsTop})
             ->AddComponent<engine::ScrollView>();
     inventory.parent = viewport->content();
     inventory.rowTemplate = MakeRow;
-    viewport->gameObject()->AddComponent<ViewportFill>(viewport, [](GameObject* row) {
-        auto* viewer = row->GetComponent<InventoryViewer>();
-        if (viewer && !viewer->skin) MakeRowWidgets(*viewer);
-    });
+    auto* rows = viewport->gameObject()->AddComponent<ListRows>(
+        viewport, kRowHeight, kRowPitch, MakeRow, [&inventory](GameObject* row, std::size_t index) {
+            auto* viewer = row->GetComponent<InventoryViewer>();
+            const auto& skins = inventory.ShownSkins();
+            if (!viewer || index >= skins.size()) return;
+            if (!viewer->skin) MakeRowWidgets(*viewer);
+            viewer->button->onClick.RemoveAllListeners();
+            viewer->InitializeWeapon(skins[index], [&inventory, viewer] { inventory.ShowInfo(viewer->ws); });
+        });
+    inventory.ShowRows = [rows](std::size_t count) { rows->Show(count); };
 
     BuildFilter(inventory, panel, viewport);
 
     const char* const captions[3] = {"Rarity", "Wear", "Price"};
-    void (Inventory::*const sorts[3])() = {&Inventory::SortByRarity, &Inventory::SortByQuality,
-                                           &Inventory::SortByPrice};
     const float tabWidth = (kRowWidth - 2 * theme::Gap) / 3;
     for (int i = 0; i < 3; ++i) {
         const Box box{theme::Margin + i * (tabWidth + theme::Gap), kTabTop, tabWidth, theme::TouchMin};
@@ -156,15 +215,14 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
         inventory.lines[static_cast<std::size_t>(i)] =
             ui::MakePanel(tab->gameObject(), "Marker", {48, box.h - 14, box.w - 96, 8}, theme::Accent, 4)
                 ->gameObject();
-        auto sort = sorts[i];
-        tab->onClick.AddListener([&inventory, sort, viewport] {
-            (inventory.*sort)();
+        tab->onClick.AddListener([&inventory, i, viewport] {
+            inventory.TapSort(i);
             viewport->ScrollToStart();
         });
     }
 
     GameObject* empty =
-        ui::MakePanel(panel, "EmptyWarning", {theme::Margin, kListTop, kRowWidth, 640}, theme::Surface, 32)
+        ui::MakePanel(panel, "EmptyWarning", {theme::Margin, kRowsTop, kRowWidth, 640}, theme::Surface, 32)
             ->gameObject();
     ui::MakeImage(empty, "Icon", {(kRowWidth - 192) / 2, 64, 192, 192},
                   engine::Sprite::FromPath("sprites/ui/nav_inventory.svg"));
@@ -184,11 +242,12 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
     inventory.emptyWarning = empty;
 
     engine::Label* noMatch =
-        ui::MakeLabel(panel, "NoMatch", {theme::Margin, kListTop + 48, kRowWidth, 160},
+        ui::MakeLabel(panel, "NoMatch", {theme::Margin, kRowsTop + 48, kRowWidth, 160},
                       "No skin matches the search and chips.", theme::Body, theme::TextSecondary);
     noMatch->wrap = true;
     noMatch->gameObject()->SetActive(false);
     inventory.noMatch = noMatch->gameObject();
+    BuildTools(inventory, panel);  // last: the sale's card lies over the whole list
     return {viewport};
 }
 
@@ -234,7 +293,7 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
 
 }  // namespace
 
-void BuildInventoryArea(SceneContext& ctx) {
+void BuildInventoryArea(SceneContext& ctx, GameManager& gameManager) {
     auto* window = ctx.MakeAreaWindow<InventoryWindow>("InventoryWindow", "Inventory", theme::Screen);
     GameObject* root = window->gameObject();
     // Below the top bar, so that its back button stays reachable.
@@ -243,6 +302,7 @@ void BuildInventoryArea(SceneContext& ctx) {
     window->Subwindows = {main};
 
     auto* inventory = root->AddComponent<Inventory>();
+    inventory->OnBulkSold = [&gameManager] { gameManager.Save(); };
     const ListParts list = BuildList(ctx, *inventory, main->gameObject());
     BuildDetails(*inventory, main->gameObject());
 

@@ -10,7 +10,6 @@
 #include "engine/Animator.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
-#include "engine/TextMarkup.h"
 #include "scene/StatisticsLayout.h"
 #include "scene/UiKit.h"
 #include "stats/StatisticsView.h"
@@ -72,7 +71,7 @@ struct BestDropLook {
         name->gameObject()->SetActive(any);
         if (!any) return;
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, best->Weapon->Rarity);
-        name->SetText(engine::TextMarkup::Literal(best->Weapon->WeaponName + " | " + best->Weapon->SkinName));
+        name->SetText(best->Weapon->WeaponName + " | " + best->Weapon->SkinName);
     }
 };
 

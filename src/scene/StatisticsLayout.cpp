@@ -4,6 +4,7 @@
 #include "engine/ScrollView.h"
 #include "scene/ChartKit.h"
 #include "stats/StatisticsView.h"
+#include "stats/StatsRecord.h"
 #include "ui/ConfirmPanel.h"
 #include "ui/UIManager.h"
 #include "ui/WindowBase.h"
@@ -113,5 +114,30 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
             ui::MakeLabel(dearest, "Drop" + std::to_string(i),
                           {kCardPad, kCardPad + i * kDropRow, kWidth - 2 * kCardPad, kDropRow}, "",
                           theme::Small, theme::Text, false, engine::HAlign::Left));
+    y += 10 * kDropRow + 2 * kCardPad + theme::GroupGap;
+
+    y = Heading(content, y, "LAST BATTLES");
+    // Three lines a battle: the result and money, the cases, every player's total.
+    constexpr float kBattleRow = 168, kLine = 52;
+    constexpr auto kBattles = static_cast<int>(StatsRecord::BATTLE_COUNT);
+    GameObject* battles = Card(content, "BattlesCard", y, kBattles * kBattleRow + 2 * kCardPad);
+    view->_noBattles = ui::MakeLabel(battles, "NoBattles", {kCardPad, kCardPad, kWidth - 2 * kCardPad, kLine},
+                                     "No battle yet", 36, theme::TextSecondary, false, engine::HAlign::Left);
+    for (int i = 0; i < kBattles; ++i) {
+        GameObject* row =
+            ui::MakeObject(battles, "Battle" + std::to_string(i),
+                           {kCardPad, kCardPad + i * kBattleRow, kWidth - 2 * kCardPad, kBattleRow});
+        const auto line = [row](const std::string& name, int index, bool bold, engine::Color color) {
+            return ui::ShrinkToFit(ui::MakeLabel(row, name, {0, index * kLine, kWidth - 2 * kCardPad, kLine},
+                                                 "", 36, color, bold, engine::HAlign::Left),
+                                   1.0f);
+        };
+        StatisticsView::BattleLine battle;
+        battle.root = row;
+        battle.result = line("Result", 0, true, theme::Text);
+        battle.cases = line("Cases", 1, false, theme::TextSecondary);
+        battle.totals = line("Totals", 2, false, theme::TextSecondary);
+        view->_battles.push_back(battle);
+    }
     return view;
 }

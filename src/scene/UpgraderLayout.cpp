@@ -8,8 +8,9 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
+#include "scene/ListRows.h"
+#include "scene/SkinFilterBar.h"
 #include "scene/UiKit.h"
-#include "scene/ViewportFill.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/Upgrader.h"
@@ -41,7 +42,11 @@ constexpr float kCell = 84, kCellGap = 12;
 
 // The picker: a card of rows over the upgrader.
 constexpr float kPickerTop = kTop, kPickerHeight = 1920 - kTop - theme::Margin;
-constexpr float kListTop = 184, kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
+// Title, then the search and chips with the price tab beside the chips' rows, then the rows.
+constexpr float kFilterTop = 160;
+constexpr float kPriceTabTop = kFilterTop + ui::kSkinSearchHeight + 2 * ui::kSkinChipHeight + 3 * theme::Gap;
+constexpr float kListTop = kPriceTabTop + theme::TouchMin + theme::Gap;
+constexpr float kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
 
 const engine::Sprite& Ring() {
     static const engine::Sprite ring = engine::Sprite::FromPath("sprites/ui/upgrader_ring.svg");
@@ -53,8 +58,8 @@ struct PickerState {
     bool targets = false;
 };
 
-// One row of the picker: an inventory row with the price, and the chance for a target. The widgets inside
-// come when the row first nears the viewport (MakePickerRowWidgets): a player may own thousands of bases.
+// One row of the picker: an inventory row with the price, and the chance for a target. The list keeps only
+// the rows in view (ListRows), and a row gets its widgets when first bound (MakePickerRowWidgets).
 GameObject* MakePickerRow(GameObject* parent) {
     engine::Button* button =
         ui::MakeListRow(parent, kWidth - 48, kRowHeight, kRowPitch, theme::SurfaceRaised);
@@ -252,9 +257,45 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
                  ->AddComponent<engine::ScrollView>();
     upgrader._parent = scroll->content();
     Upgrader* owner = &upgrader;
+    // Nearly the card's width: four chips a row must hold "Exceedingly Rare" at the reading size.
+    ui::BuildSkinFilterBar(
+        card, 12, kFilterTop, kWidth - 24,
+        {.onQuery =
+             [owner, scroll](const std::string& text) {
+                 owner->PickerSearch(text);
+                 scroll->ScrollToStart();
+             },
+         .onChip =
+             [owner, scroll](WeaponRarity rarity) {
+                 owner->PickerToggleRarity(rarity);
+                 scroll->ScrollToStart();
+             },
+         .isChosen = [owner](WeaponRarity rarity) { return owner->PickerFilter().IsChosen(rarity); },
+         .face = theme::SurfaceRaised});
+    const float tabTop = kPriceTabTop;
+    engine::Button* byPrice = ui::MakeButton(card, "SortByPrice", {24, tabTop, 420, theme::TouchMin}, "Price",
+                                             ui::ButtonStyle::Secondary);
+    engine::Label* order =
+        ui::MakeLabel(card, "PriceOrder", {468, tabTop, kWidth - 48 - 468, theme::TouchMin}, "", theme::Body,
+                      theme::TextSecondary, false, engine::HAlign::Left);
+    byPrice->onClick.AddListener([owner, scroll, order] {
+        owner->PickerSortByPrice();
+        order->SetText(owner->PickerPriceOrder() > 0 ? "Cheapest first" : "Dearest first");
+        scroll->ScrollToStart();
+    });
+    owner->OnPickerFilled = [order] { order->SetText(""); };
     upgrader.pickerRowTemplate = MakePickerRow;
-    scroll->gameObject()->AddComponent<ViewportFill>(
-        scroll, [owner, state](GameObject* row) { MakePickerRowWidgets(row, owner, state); });
+    auto* rows = scroll->gameObject()->AddComponent<ListRows>(
+        scroll, kRowHeight, kRowPitch, MakePickerRow, [owner, state](GameObject* row, std::size_t index) {
+            auto* viewer = row->GetComponent<InventoryViewer>();
+            const auto& skins = owner->PickerShown();
+            if (!viewer || index >= skins.size()) return;
+            MakePickerRowWidgets(row, owner, state);
+            viewer->button->onClick.RemoveAllListeners();
+            const WeaponSavePtr skin = skins[index];
+            viewer->InitializeWeapon(skin, [owner, skin] { owner->ChoosePicked(skin); });
+        });
+    owner->ShowRows = [rows](std::size_t count) { rows->Show(count); };
     upgrader._emptyWarning =
         ui::MakeLabel(card, "EmptyWarning", {64, kListTop + 80, kWidth - 128, 240},
                       "No skin can be upgraded yet: a base is priced above 0.5 $ and below 300 $.",

@@ -3,7 +3,6 @@
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
-#include "engine/TextMarkup.h"
 #include "shop/MarketManager.h"
 #include "shop/TimeManager.h"
 #include "ui/Alert.h"
@@ -58,9 +57,7 @@ void HotOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopB
     // The question names the skin and what it costs, to the cent it is charged.
     std::string question = "Are you sure you want to purchase the item?";
     if (offer->Weapon && offer->Weapon->Weapon)
-        question = "Buy " +
-                   engine::TextMarkup::Literal(offer->Weapon->Weapon->WeaponName + " | " +
-                                               offer->Weapon->Weapon->SkinName) +
+        question = "Buy " + offer->Weapon->Weapon->WeaponName + " | " + offer->Weapon->Weapon->SkinName +
                    " for " + NumberText::Money(price - saleAmount) + "?";
     WireButton([offer, block, id, saleAmount, question] {
         if (!MarketManager::Instance) return;

@@ -20,13 +20,13 @@ void TimeManager::SetCurrentDate() {
     if (_device) _currentDate = std::chrono::floor<std::chrono::seconds>(_device->Now());
 }
 
-bool TimeManager::IsOtherDay(DateText::LocalSeconds now, const std::string& lastOffersDay) {
+bool TimeManager::IsLaterDay(DateText::LocalSeconds now, const std::string& lastOffersDay) {
     if (lastOffersDay == DateText::NeverText()) return false;
     // A text this game did not write (an edited save) stands for no known day: the offers renew.
     const auto last = DateText::Parse(lastOffersDay);
     if (!last) return true;
-    // The whole calendar date: the same day number a month later is another day.
-    return std::chrono::floor<std::chrono::days>(now) != std::chrono::floor<std::chrono::days>(*last);
+    // The whole calendar date: the same day number a month later is a later day.
+    return std::chrono::floor<std::chrono::days>(now) > std::chrono::floor<std::chrono::days>(*last);
 }
 
 engine::Routine TimeManager::Timer() {
@@ -35,7 +35,7 @@ engine::Routine TimeManager::Timer() {
         SetCurrentDate();
         if (!first) {
             OnTimeChanged.Invoke();
-            if (HasDate() && IsOtherDay(_currentDate, PlayerData::Save.LastOffersDay)) OnDayChanged.Invoke();
+            if (HasDate() && IsLaterDay(_currentDate, PlayerData::Save.LastOffersDay)) OnDayChanged.Invoke();
         }
         first = false;
         DispatchClaimedOffers();

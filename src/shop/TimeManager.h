@@ -28,9 +28,10 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Whether the recorded day of the last offers (its date text) is another calendar day than `now`.
-    // The never-date text is no day yet; a text that does not read as a date counts as another day.
-    static bool IsOtherDay(DateText::LocalSeconds now, const std::string& lastOffersDay);
+    // Whether `now` falls on a later calendar day than the recorded day of the last offers (its date
+    // text): a clock set back keeps today's offers and claims. The never-date text is no day yet; a text
+    // that does not read as a date counts as an earlier day.
+    static bool IsLaterDay(DateText::LocalSeconds now, const std::string& lastOffersDay);
 
 private:
     engine::Routine Timer();

@@ -32,6 +32,11 @@ void Statistics::Dropped(const WeaponSave& drop) {
     OnChanged.Invoke();
 }
 
+void Statistics::Battle(StatsRecord::Battle battle) {
+    _record.AddBattle(std::move(battle));
+    OnChanged.Invoke();
+}
+
 void Statistics::Reset() {
     _record = StatsRecord{};
     Write();

@@ -20,6 +20,8 @@ public:
     void Opened(const Case& opened);
     // A skin dropped from a case.
     void Dropped(const WeaponSave& drop);
+    // A case battle was fought (its cost and worth are booked as money).
+    void Battle(StatsRecord::Battle battle);
     // Forgets the whole history and writes the empty file.
     void Reset();
     bool Write();

@@ -22,6 +22,13 @@ public:
         engine::Label* value = nullptr;
     };
 
+    struct BattleLine {
+        engine::GameObject* root = nullptr;
+        engine::Label* result = nullptr;  // "Won 12.50 $ for 4.00 $" or "Lost for 4.00 $"
+        engine::Label* cases = nullptr;   // the cases in round order
+        engine::Label* totals = nullptr;  // every player's total, the player's first
+    };
+
     // Set by the scene.
     engine::LineChart* _balanceLine = nullptr;
     engine::Label* _balanceHigh = nullptr;   // the axis' top value
@@ -32,6 +39,8 @@ public:
     std::vector<FlowBar> _flowBars;          // one per source
     std::vector<engine::Label*> _dearest;    // the ten dearest drops, dearest first
     engine::GameObject* _empty = nullptr;    // shown while nothing is recorded
+    std::vector<BattleLine> _battles;        // the last battles, newest first
+    engine::Label* _noBattles = nullptr;
 
     void Refresh();
     // Asks the recorder to forget the history, then shows the empty tab.

@@ -32,3 +32,8 @@ void StatsRecord::AddDrop(const Drop& drop) {
     dearest.insert(at, drop);
     if (dearest.size() > DEAREST_COUNT) dearest.pop_back();
 }
+
+void StatsRecord::AddBattle(Battle battle) {
+    battles.insert(battles.begin(), std::move(battle));
+    if (battles.size() > BATTLE_COUNT) battles.resize(BATTLE_COUNT);
+}

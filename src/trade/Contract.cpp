@@ -206,7 +206,7 @@ void Contract::ConfirmContract() {
 
 void Contract::ShowResult(const WeaponSavePtr& received, int resultRarity) {
     const Weapon& record = *received->Weapon;
-    if (title) title->SetText(SkinTitle(record, received->CollectionName));
+    if (title) title->SetMarkup(SkinTitle(record, received->CollectionName));
     if (weapon) weapon->sprite = record.SkinSprite;
     const engine::Sprite* icon = ItemAt(Data::Config.RarityIcons, resultRarity);
     if (rarity) rarity->sprite = icon ? *icon : engine::Sprite{};

@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "engine/GameObject.h"
+#include "engine/TextMarkup.h"
 #include "ui/AudioManager.h"
 
 void ContractViewers::InitializeWeapon(WeaponSavePtr weaponSave, std::function<void()> action) {
@@ -19,8 +20,12 @@ void ContractViewers::InitializeWeapon(WeaponSavePtr weaponSave, std::function<v
 void ContractViewers::ShowSkin() {
     if (!ws) return;
     const Weapon& record = *ws->Weapon;
-    if (weaponName)
-        weaponName->SetText(ws->IsStatTrack ? STAT_TRAK_PREFIX + record.WeaponName : record.WeaponName);
+    if (weaponName) {
+        if (ws->IsStatTrack)
+            weaponName->SetMarkup(STAT_TRAK_PREFIX + engine::TextMarkup::Literal(record.WeaponName));
+        else
+            weaponName->SetText(record.WeaponName);
+    }
     if (skinName) skinName->SetText(record.SkinName);
     if (rarityIcon) {
         const auto& icons = Data::Config.RarityIcons;

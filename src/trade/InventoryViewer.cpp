@@ -26,11 +26,13 @@ void InventoryViewer::ShowSkin() {
         skin->sprite = picture != Data::WeaponsSprites.end() ? picture->second : engine::Sprite();
     }
     if (rarity) rarity->sprite = RarityLook::PictureOf(Data::Config.RarityIcons, ws->Weapon->Rarity);
-    if (weaponName)
-        weaponName->SetText(ws->IsStatTrack
-                                ? STAT_TRAK_PREFIX + engine::TextMarkup::Literal(ws->Weapon->WeaponName)
-                                : engine::TextMarkup::Literal(ws->Weapon->WeaponName));
-    if (skinName) skinName->SetText(engine::TextMarkup::Literal(ws->Weapon->SkinName));
+    if (weaponName) {
+        if (ws->IsStatTrack)
+            weaponName->SetMarkup(STAT_TRAK_PREFIX + engine::TextMarkup::Literal(ws->Weapon->WeaponName));
+        else
+            weaponName->SetText(ws->Weapon->WeaponName);
+    }
+    if (skinName) skinName->SetText(ws->Weapon->SkinName);
     if (price) price->SetText(NumberText::Money(ws->Price));
     if (OnSkinShown) OnSkinShown(*this);
 }

@@ -30,5 +30,5 @@ bool SkinFilter::Matches(const WeaponSave& skin) const {
     if (_chosen != 0 && !IsChosen(skin.Weapon->Rarity)) return false;
     if (_query.empty()) return true;
     // Both names in one text, so "nova reed" finds "Nova | Reed Bed" as well as either name alone.
-    return TextFold::Contains(skin.Weapon->WeaponName + " " + skin.Weapon->SkinName, _query);
+    return skin.Weapon->FoldedNames().find(_query) != std::string::npos;
 }

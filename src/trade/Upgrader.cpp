@@ -1,6 +1,8 @@
 #include "trade/Upgrader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
@@ -35,9 +37,13 @@ void SetClickable(engine::Button* button, bool clickable) {
 
 void Upgrader::Awake() {
     _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
-void Upgrader::OnDestroy() { _settle.Drop(); }
+void Upgrader::OnDestroy() {
+    _settle.Drop();
+    _copy.Drop();
+}
 
 // A scene torn down whole frees its objects without OnDestroy.
 Upgrader::~Upgrader() { OnDestroy(); }
@@ -103,17 +109,64 @@ engine::GameObject* Upgrader::MakeSlot(engine::GameObject* parent, const WeaponS
 }
 
 void Upgrader::ShowPicker(const std::vector<WeaponSavePtr>& skins, void (Upgrader::*choose)(WeaponSavePtr)) {
-    if (!_parent || !pickerRowTemplate) return;
-    for (const auto& skin : skins) {
+    _pickerSkins = skins;
+    _pickerChoose = choose;
+    _pickerPriceOrder = 0;
+    if (OnPickerFilled) OnPickerFilled();
+    ShowPickerRows();
+}
+
+void Upgrader::ShowPickerRows() {
+    _pickerShown.clear();
+    const bool filtering = _pickerFilter.IsActive();
+    for (const auto& skin : _pickerSkins)
+        if (!filtering || _pickerFilter.Matches(*skin)) _pickerShown.push_back(skin);
+    if (_pickerPriceOrder != 0) {
+        // A price that is not a number sinks to the end either way.
+        const auto key = [](const WeaponSavePtr& skin) {
+            return std::isnan(skin->Price) ? std::numeric_limits<float>::infinity() : skin->Price;
+        };
+        if (_pickerPriceOrder > 0)
+            std::stable_sort(_pickerShown.begin(), _pickerShown.end(),
+                             [&](const auto& a, const auto& b) { return key(a) < key(b); });
+        else
+            std::stable_sort(_pickerShown.begin(), _pickerShown.end(), [&](const auto& a, const auto& b) {
+                return !std::isnan(a->Price) && (std::isnan(b->Price) || a->Price > b->Price);
+            });
+    }
+    if (ShowRows) return ShowRows(_pickerShown.size());
+    if (!_parent || !pickerRowTemplate || !_pickerChoose) return;
+    _parent->DestroyChildren();
+    const auto choose = _pickerChoose;
+    for (const auto& skin : _pickerShown) {
         engine::GameObject* row = pickerRowTemplate(_parent);
         if (auto* viewer = row ? row->GetComponent<InventoryViewer>() : nullptr)
             viewer->InitializeWeapon(skin, [this, choose, skin] { (this->*choose)(skin); });
     }
 }
 
+void Upgrader::ChoosePicked(WeaponSavePtr skin) {
+    if (_pickerChoose && skin) (this->*_pickerChoose)(std::move(skin));
+}
+
+void Upgrader::PickerSearch(const std::string& typed) {
+    _pickerFilter.SetQuery(typed);
+    ShowPickerRows();
+}
+
+void Upgrader::PickerToggleRarity(WeaponRarity rarity) {
+    _pickerFilter.ToggleRarity(rarity);
+    ShowPickerRows();
+}
+
+void Upgrader::PickerSortByPrice() {
+    _pickerPriceOrder = _pickerPriceOrder > 0 ? -1 : 1;
+    ShowPickerRows();
+}
+
 void Upgrader::ShowAvailableForUpgrade() {
     SetAnyButtons(false);
-    if (_parent) _parent->DestroyChildren();
+    if (_parent && !ShowRows) _parent->DestroyChildren();
     const std::vector<WeaponSavePtr> bases = Bases();
     SetShown(_emptyWarning, bases.empty());
     ShowPicker(bases, &Upgrader::OnBaseSelected);
@@ -158,7 +211,7 @@ void Upgrader::ShowAvailableTarget() {
     SetAnyButtons(false);
     _maxTargetPrice = UpgraderOdds::MaxTargetPrice(_baseWeapon->Price);
     _minTargetPrice = UpgraderOdds::MinTargetPrice(_baseWeapon->Price);
-    if (_parent) _parent->DestroyChildren();
+    if (_parent && !ShowRows) _parent->DestroyChildren();
     SetShown(_emptyWarning, false);
     ShowPicker(DrawTargets(_baseWeapon->Price, _lowChanceTargetCount, _mediumChanceTargetCount,
                            _highChanceTargetCount),
@@ -272,13 +325,32 @@ void Upgrader::UpdateUpgraderHistory(GameStatus gameStatus) {
         PlayerData::BookValue(StatSource::Upgrader, gameStatus == GameStatus::Win
                                                         ? _targetWeapon->Price - _baseWeapon->Price
                                                         : -_baseWeapon->Price);
-    auto& history = PlayerData::UpgraderGamesHistory;
-    const std::size_t limit = _historyLength > 0 ? static_cast<std::size_t>(_historyLength) : 0;
-    history.push_back(gameStatus);
-    // A longer list (from an older save) is brought down to the limit, oldest first.
-    if (history.size() > limit)
-        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(limit));
+    BookHistory(PlayerData::UpgraderGamesHistory, gameStatus, _historyLength);
     InitHistory();
+}
+
+void Upgrader::BookHistory(std::vector<GameStatus>& history, GameStatus status, int limit) {
+    const std::size_t kept = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+    history.push_back(status);
+    // A longer list (from an older save) is brought down to the limit, oldest first.
+    if (history.size() > kept)
+        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(kept));
+}
+
+bool Upgrader::PendingWin() const {
+    return _phase == Phase::Spinning ? UpgraderOdds::IsWin(UpgraderOdds::LandingPoint(_spin), _gameChance)
+                                     : _isWin;
+}
+
+void Upgrader::SettleInto(Save& record) const {
+    if (!IsPlaying()) return;
+    const bool win = PendingWin();
+    auto& skins = record.Weapons;
+    if (win && !_targetOffered && _targetWeapon &&
+        std::find(skins.begin(), skins.end(), _targetWeapon) == skins.end())
+        skins.push_back(_targetWeapon);
+    if (!_historyBooked)
+        BookHistory(record.UpgraderHistory, win ? GameStatus::Win : GameStatus::Lose, _historyLength);
 }
 
 void Upgrader::InitHistory() {
@@ -297,8 +369,8 @@ void Upgrader::Settle() {
     if (IsPlaying()) {
         // The stop was drawn when the spin began, so the result is known however far the arrow has come.
         if (_phase == Phase::Spinning) {
+            _isWin = PendingWin();
             _spinTween.Kill();
-            _isWin = UpgraderOdds::IsWin(UpgraderOdds::LandingPoint(_spin), _gameChance);
         }
         StopRoutine(_ending);
         _ending = {};

@@ -1,10 +1,13 @@
 #pragma once
 // Upgrader: risks one owned skin, the base, for a dearer target at a chance set by their prices: the two
 // pickers, the chance circle, the arrow's spin, the result through the drop view and the short history.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "casino/Casino.h"
 #include "data/GameStatus.h"
+#include "data/Save.h"
 #include "data/WeaponSave.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
@@ -13,6 +16,7 @@
 #include "engine/Label.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
+#include "trade/SkinFilter.h"
 #include "trade/UpgraderOdds.h"
 
 class WindowBase;
@@ -72,6 +76,23 @@ public:
     void StartGame();
     // The picker closed without a choice: the controls the picker locked come back.
     void ClosePicker();
+    // The picker's search and rarity chips, as the inventory's, over the skins it was filled with.
+    void PickerSearch(const std::string& typed);
+    void PickerToggleRarity(WeaponRarity rarity);
+    const SkinFilter& PickerFilter() const { return _pickerFilter; }
+    // The price tab: cheapest first, a second tap dearest first; a new picker list starts in its own order.
+    void PickerSortByPrice();
+    // 0: the list's own order, 1: cheapest first, -1: dearest first.
+    int PickerPriceOrder() const { return _pickerPriceOrder; }
+    // Optional: a list that makes only the rows in view, told how many skins PickerShown() holds; without
+    // it every skin gets a row from pickerRowTemplate under _parent.
+    std::function<void(std::size_t count)> ShowRows;
+    // A picker row's choice: the base or the target, as the picker was opened for.
+    void ChoosePicked(WeaponSavePtr skin);
+    // Optional: run when the picker is filled afresh (its price order starts over).
+    std::function<void()> OnPickerFilled;
+    // The skins the picker shows now, top to bottom.
+    const std::vector<WeaponSavePtr>& PickerShown() const { return _pickerShown; }
 
     // A game runs from the spin's start to the end of its ending.
     bool IsPlaying() const { return _phase != Phase::Idle; }
@@ -102,8 +123,16 @@ private:
     // Before the save at quit: a game in flight is booked as it would have ended (its stop is drawn), and
     // a won skin still in the drop view is kept.
     void Settle();
+    // The same for a pause's copy of the save record: the won target (unless the drop view holds it)
+    // and the game's history entry; the live game goes on.
+    void SettleInto(Save& record) const;
+    // Whether the game under way ends in a win: its stop was drawn when the spin began.
+    bool PendingWin() const;
+    // Appends a result, keeping at most `limit` entries (the oldest go first).
+    static void BookHistory(std::vector<GameStatus>& history, GameStatus status, int limit);
     void OfferTarget();
     void ShowPicker(const std::vector<WeaponSavePtr>& skins, void (Upgrader::*choose)(WeaponSavePtr));
+    void ShowPickerRows();
     engine::GameObject* MakeSlot(engine::GameObject* parent, const WeaponSavePtr& skin);
 
     Phase _phase = Phase::Idle;
@@ -115,4 +144,10 @@ private:
     engine::RoutineHandle _fill;
     engine::RoutineHandle _ending;
     engine::Subscription _settle;
+    engine::Subscription _copy;
+    std::vector<WeaponSavePtr> _pickerSkins;  // what the picker was filled with, in its own order
+    std::vector<WeaponSavePtr> _pickerShown;
+    void (Upgrader::*_pickerChoose)(WeaponSavePtr) = nullptr;
+    SkinFilter _pickerFilter;
+    int _pickerPriceOrder = 0;
 };

@@ -20,6 +20,7 @@ public:
     engine::Image* _notificationIcon = nullptr;
 
     // Through Instance; the panels hide themselves a short time later (their animation).
+    // The text as it is.
     static void Show(const std::string& text);
     // A message too long for the alert's strip (a save set aside, a write that failed), in a larger card.
     static void ShowMessage(const std::string& text);

@@ -29,7 +29,7 @@ void BackupList::AskRestore(const SaveBackups::Backup& backup) {
 
 void BackupList::Restore(const SaveBackups::Backup& backup) {
     // The current game reaches the file first, so the backup kept of it is up to date.
-    _gameManager->Save();
+    _gameManager->SaveNow();
     std::string error;
     if (!_gameManager->Backups().Install(backup.path, _now ? _now() : backup.made, error)) {
         Alert::ShowMessage("Nothing was restored: " + error);

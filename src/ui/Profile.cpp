@@ -6,7 +6,6 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Button.h"
-#include "engine/TextMarkup.h"
 #include "engine/Utf8.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
@@ -88,7 +87,7 @@ void Profile::ProfileInit() {
     for (const WeaponSavePtr& skin : PlayerData::WeaponsList) value += skin->Price;
     const ::Save& save = PlayerData::Save;
     // Kept as stored, even a name from an old or edited save that the editor would refuse; shown literally.
-    if (_nickname) _nickname->SetText(engine::TextMarkup::Literal(save.Nickname));
+    if (_nickname) _nickname->SetText(save.Nickname);
     if (_totalOpened) _totalOpened->SetText("TOTAL OPENED: " + std::to_string(save.TotalOpened));
     if (_inventoryPrice) _inventoryPrice->SetText("INVENTORY VALUE: " + NumberText::Money(value));
 

@@ -41,6 +41,16 @@ protected:
     bool Logged(const std::ostringstream& log, const std::string& line) const {
         return log.str().find(line + "\n") != std::string::npos;
     }
+    // Shows the cheapest paid case's view with money for ten openings.
+    bool ShowCheapestPaidCase() {
+        Case* paid = nullptr;
+        for (Case* listed : CasesPanel::ListedCases())
+            if (listed->CasePrice > 0 && (!paid || listed->CasePrice < paid->CasePrice)) paid = listed;
+        if (!paid) return false;
+        PlayerData::SetMoney(paid->CasePrice * 10);
+        casekit::ShowCase(game, paid->CaseName);
+        return true;
+    }
     void Due() {
         for (int i = 0; i < 3; ++i) Ads().CheckForInterstitial(1);
     }
@@ -148,6 +158,35 @@ TEST_F(AdFixture, MoneyRewardPaysOnceWhenWatchedToTheEnd) {
     EXPECT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
 }
 
+// A reward already earned by an advert still on screen when the game closes is paid in the save the quit
+// writes; one not yet earned is not.
+TEST_F(AdFixture, AnEarnedRewardStillShowingAtQuitIsPaid) {
+    const struct {
+        const char* name;
+        AdReward reward;
+        double watched;
+        float money;
+        std::size_t skins;
+    } cases[] = {{"money earned", AdReward::MarketMoney, 5.2, 250, 0},
+                 {"money not yet earned", AdReward::MarketMoney, 2, 100, 0},
+                 {"a case earned", AdReward::Case, 5.2, 100, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData::SetMoney(100);
+        PlayerData::WeaponsList.clear();
+        const std::string payload =
+            c.reward == AdReward::Case ? casekit::FindCase("Chroma")->CollectionName : "150";
+        ASSERT_TRUE(Ads().LoadAndShowRewarded(payload, c.reward));
+        Settle(c.watched);
+        ASSERT_TRUE(game.Ads().IsShowing());
+        game.Restart();
+        EXPECT_FLOAT_EQ(PlayerData::Money(), c.money);
+        EXPECT_EQ(PlayerData::WeaponsList.size(), c.skins);
+        AttachAdPanel(game.Engine(), game.Ads());
+        Settle(1);
+    }
+}
+
 TEST_F(AdFixture, RewardedAdvertClosedEarlyPaysNothing) {
     ASSERT_TRUE(Ads().LoadAndShowRewarded(std::string("150"), AdReward::MarketMoney));
     Settle(2);
@@ -217,12 +256,7 @@ TEST_F(AdFixture, EveryCompletedOpeningCountsOne) {
 // The third paid opening shows its drop first: the break waits until the drop is kept or sold, then
 // comes over the case view.
 TEST_F(AdFixture, ADueBreakWaitsUntilTheDropViewIsClosed) {
-    Case* paid = nullptr;
-    for (Case* listed : CasesPanel::ListedCases())
-        if (listed->CasePrice > 0 && (!paid || listed->CasePrice < paid->CasePrice)) paid = listed;
-    ASSERT_NE(paid, nullptr);
-    PlayerData::SetMoney(paid->CasePrice * 10);
-    casekit::ShowCase(game, paid->CaseName);
+    ASSERT_TRUE(ShowCheapestPaidCase());
     for (const char* close : {"KeepButton", "SellButton", "KeepButton"}) {
         SCOPED_TRACE(close);
         ASSERT_TRUE(game.Tap(casekit::kInfo + "/OpenButton"));
@@ -236,6 +270,25 @@ TEST_F(AdFixture, ADueBreakWaitsUntilTheDropViewIsClosed) {
     EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 3);  // counted when the strip stopped, as before
     EXPECT_TRUE(game.Shown(kBreak));
     EXPECT_FALSE(game.Shown(casekit::kDrop));
+    EXPECT_TRUE(game.Shown(casekit::kCaseView));
+}
+
+// Three cases opened at once make a break due as three single openings do; it waits until the drop
+// list is closed.
+TEST_F(AdFixture, ADueBreakWaitsUntilTheDropListOfSeveralCasesIsClosed) {
+    ASSERT_TRUE(ShowCheapestPaidCase());
+    ASSERT_TRUE(game.Tap(casekit::kInfo + "/Count3"));
+    ASSERT_TRUE(game.Tap(casekit::kInfo + "/OpenButton"));
+    const std::string dropList = "Game/Overlay/DropListWindow";
+    for (int i = 0; i < 12 * 60 && !game.Shown(dropList); ++i) Settle(0);
+    ASSERT_TRUE(game.Shown(dropList));
+    Settle(4);
+    EXPECT_FLOAT_EQ(Ads().TotalActionsValue(), 3);
+    EXPECT_FALSE(game.Shown(kBreak));
+    ASSERT_TRUE(game.Tap(dropList + "/KeepAllButton"));
+    Settle(0.5);
+    EXPECT_TRUE(game.Shown(kBreak));
+    EXPECT_FALSE(game.Shown(dropList));
     EXPECT_TRUE(game.Shown(casekit::kCaseView));
 }
 

@@ -48,6 +48,9 @@ TEST_F(AssetFolderTree, PrefersTheNamedFolderThenTheInstalledCopyThenTheSourceTr
         {"", "build/release/lootline", "gone", nullptr},
         // A named folder is never passed over.
         {"empty", "prefix/bin/lootline", "src/assets", nullptr},
+        // A packaged build knows no source tree.
+        {"", "prefix/bin/lootline", "", "prefix/share/lootline"},
+        {"", "build/release/lootline", "", nullptr},
     };
     for (const auto& c : cases) {
         const auto in = [&](const char* path) { return *path ? _root / path : fs::path(); };
@@ -71,6 +74,11 @@ TEST_F(AssetFolderTree, NamesEveryFolderTriedWhenNoneHoldsTheAssets) {
     EXPECT_NE(error.find((_root / "share/lootline").string()), std::string::npos) << error;
     EXPECT_NE(error.find((_root / "gone").string()), std::string::npos) << error;
     EXPECT_NE(error.find("--assets DIR"), std::string::npos) << error;
+
+    // A packaged build names only the place beside the program.
+    EXPECT_FALSE(AssetFolder::Find({}, _root / "build/lootline", "../share/lootline", {}, error));
+    EXPECT_EQ(error, "cannot find the game's assets (tried " + (_root / "share/lootline").string() +
+                         "); name their folder with --assets DIR");
 
     EXPECT_FALSE(AssetFolder::Find(_root / "empty", {}, "../share/lootline", _root / "src/assets", error));
     EXPECT_NE(error.find((_root / "empty").string()), std::string::npos) << error;

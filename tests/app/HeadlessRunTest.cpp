@@ -217,8 +217,8 @@ TEST_F(SaveTransferRun, ExportThenImportCarriesTheSaveAndKeepsTheReplacedOne) {
     std::ofstream(save) << R"({"Money":1})";
     ASSERT_EQ(Run({"--import-save", (_dir / "carried.json").string()}), 0) << _err;
     EXPECT_EQ(ReadAll(save), ReadAll(_dir / "carried.json"));
-    ASSERT_TRUE(fs::exists(_dir / "data" / "backups" / "save-20261223-120000.json"));
-    EXPECT_EQ(ReadAll(_dir / "data" / "backups" / "save-20261223-120000.json"), R"({"Money":1})");
+    ASSERT_TRUE(fs::exists(_dir / "data" / "backups" / "save-20261223-120000-n1.json"));
+    EXPECT_EQ(ReadAll(_dir / "data" / "backups" / "save-20261223-120000-n1.json"), R"({"Money":1})");
 }
 
 TEST_F(SaveTransferRun, ABrokenImportIsRefusedWithAClearMessageAndNothingChanges) {

@@ -1,7 +1,7 @@
-// A random player: taps, scrolls and types only what a player could reach on the screen, pauses and quits
-// at any moment, and checks after every step that the balance stays sound and no skin is owned twice,
-// and across every quit that nothing owned or paid is lost. A short run is
-// part of every test run; `./dev soak N` runs N actions (LOOTLINE_SOAK_ACTIONS, LOOTLINE_SOAK_SEED).
+// A random player: taps, scrolls and types only what a player could reach on the screen, pauses, quits
+// and is killed after a pause at any moment, and checks after every step that the balance stays sound and
+// no skin is owned twice, and across every quit and every kill that nothing owned or paid is lost. A short
+// run is part of every test run; `./dev soak N` runs N actions (LOOTLINE_SOAK_ACTIONS, LOOTLINE_SOAK_SEED).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,12 +72,13 @@ public:
             Check(done);
             if (done % 97 == 96) CheckSaveRoundTrip();
             if (done % 211 == 210) QuitAndComeBack();
+            if (done % 307 == 306) QuitAndComeBack(true);
         }
         // What the run reached, for whoever reads the log of a long one.
         std::cout << "random player: " << done << " actions, " << PlayerData::Save.TotalOpened
                   << " cases opened, " << _keeps << " keeps, " << _sales << " sales, " << _restarts
-                  << " restarts, " << PlayerData::WeaponsList.size() << " skins owned, balance "
-                  << PlayerData::Money() << std::endl;
+                  << " restarts, " << _kills << " kills after a pause, " << PlayerData::WeaponsList.size()
+                  << " skins owned, balance " << PlayerData::Money() << std::endl;
     }
 
 private:
@@ -196,15 +197,22 @@ private:
         ASSERT_EQ(SaveCodec::ToText(read), text);
     }
 
-    // Closing the game at this moment: everything owned stays owned, and an action in flight (a strip, a
-    // drop waiting, a spin, a climb, an upgrade) is settled, so it may add a skin or money, never take one.
-    void QuitAndComeBack() {
+    // Closing the game at this moment (or pausing it, then the system's kill): everything owned stays
+    // owned, and an action in flight (a strip, a drop waiting, a spin, a climb, an upgrade) is settled, so
+    // it may add a skin or money, never take one.
+    void QuitAndComeBack(bool killedAfterPause = false) {
         const auto before = Owned();
         const float money = PlayerData::Money();
         // A restored backup is the game the player chose to go back to: the next start plays it.
         const bool restored = _game.Shown("Game/Messages/RestoredPanel");
-        ++_restarts;
-        _game.Restart();
+        if (killedAfterPause) {
+            ++_kills;
+            _game.Pause();
+            _game.Kill();
+        } else {
+            ++_restarts;
+            _game.Restart();
+        }
         if (restored) return;
         const auto after = Owned();
         ASSERT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()))
@@ -219,7 +227,7 @@ private:
     std::mt19937_64 _random;
     TestGame _game;
     int _idle = 0;
-    long _keeps = 0, _sales = 0, _restarts = 0;
+    long _keeps = 0, _sales = 0, _restarts = 0, _kills = 0;
 };
 
 TEST(RandomPlayerTest, APlayerTappingAnythingLosesNothingAndGainsNothingFromNowhere) {

@@ -15,6 +15,7 @@
 #include "data/Data.h"
 #include "data/PlayerData.h"
 #include "engine/services/RecordingAudio.h"
+#include "scene/GameScene.h"
 #include "support/TestGame.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
@@ -124,6 +125,17 @@ inline std::unique_ptr<Case> MakeCase(const std::string& name, float price, std:
     made->CasePrice = price;
     made->Weapons = std::move(skins);
     return made;
+}
+
+// Loads the interstitial advert, its network delivering after every frame, so that play actions count
+// towards it.
+inline void LoadInterstitial(TestGame& game) {
+    AttachAdPanel(game.Engine(), game.Ads());
+    for (int i = 0; i < 61; ++i) {
+        game.Frames(1);
+        game.Ads().Flush();
+    }
+    game.Frames(1);
 }
 
 }  // namespace casekit

@@ -164,19 +164,54 @@ TEST_F(GameManagerTest, AFreedStartUpObjectLeavesNoHandlersBehind) {
 }
 
 TEST_F(GameManagerTest, PauseResumeAndQuitWriteTheSave) {
-    Boot();
+    GameManager* manager = Boot();
+    // The quit waits for its write: the file is whole when the frame returns.
     engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Quit)});
     ASSERT_TRUE(fs::exists(SavePath()));
     EXPECT_EQ(ReadSave(), SaveCodec::ToText(Save()));  // the new player's record
+    EXPECT_EQ(manager->Writer().Written(), 1);
 
     PlayerData::SetMoney(55.5f);
     PlayerData::WeaponsList.push_back(std::make_shared<WeaponSave>(Data::AllWeapons[0]));
     engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Pause)});
+    // What changes after the pause's snapshot is not in its write.
+    PlayerData::SetMoney(77);
+    manager->WaitForWrites();
     const std::string paused = ReadSave();
     EXPECT_NE(paused.find("\"Money\":55.5"), std::string::npos);
+    EXPECT_EQ(manager->Writer().Written(), 2);
+    PlayerData::SetMoney(55.5f);
+    // Nothing changed since: the resume leaves the file alone.
     engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Resume)});
+    manager->WaitForWrites();
     EXPECT_EQ(ReadSave(), paused);
+    EXPECT_EQ(manager->Writer().Written(), 2);
+    EXPECT_EQ(manager->Writer().Unchanged(), 1);
     EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(GameManagerTest, AWriteThatFailsOnTheWritersThreadIsToldOnTheNextFrame) {
+    GameManager* manager = Boot();
+    engine.RunFrames(1);
+    alerts.clear();
+    // A folder where the save should be: the rename over it fails.
+    fs::remove(SavePath());
+    fs::create_directory(SavePath());
+    fs::create_directory(SavePath() / "inside");
+    PlayerData::SetMoney(12);
+    engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Pause)});
+    manager->WaitForWrites();
+    EXPECT_TRUE(alerts.empty()) << "the message waits for the main thread";
+    engine.RunFrames(1);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("Your progress could not be saved"), std::string::npos) << alerts[0];
+    EXPECT_EQ(manager->Writer().Written(), 0);
+    // Once the way is clear again the same state is written: a failed write is not taken as done.
+    fs::remove_all(SavePath());
+    engine.Frame(1.0 / 60, {Notice(engine::InputEvent::Type::Resume)});
+    manager->WaitForWrites();
+    EXPECT_TRUE(fs::is_regular_file(SavePath()));
+    EXPECT_EQ(manager->Writer().Written(), 1);
 }
 
 TEST_F(GameManagerTest, ASavedGameIsRestored) {

@@ -62,8 +62,8 @@ TEST_F(SaveBackupsTest, TheFirstSaveOfADayKeepsThePreviousFileAndLaterOnesThatDa
     ASSERT_TRUE(backups.KeepDaily(At("2026-12-24 00:00:01"), error)) << error;
     const auto list = backups.List();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].made, At("2026-12-24 00:00:01"));  // newest first
-    EXPECT_EQ(list[0].path.filename(), "save-20261224-000001.json");
+    EXPECT_EQ(list[0].made, At("2026-12-24 00:00:01"));                  // newest first
+    EXPECT_EQ(list[0].path.filename(), "save-20261224-000001-n2.json");  // the second copy written
     EXPECT_EQ(SaveCodec::FromText(ReadAll(list[0].path), "backup").Money, 400);
 }
 
@@ -79,6 +79,70 @@ TEST_F(SaveBackupsTest, OnlyTheNewestSevenStayAndOtherFilesAreLeftAlone) {
     EXPECT_EQ(list.front().made, At("2026-12-19 08:00:00"));
     EXPECT_EQ(list.back().made, At("2026-12-13 08:00:00"));
     EXPECT_TRUE(fs::exists(dir / "backups" / "notes.txt"));
+}
+
+// Seven starts with the clock a few years ahead once made every later day's real copy look oldest, so
+// it was deleted as soon as it was made: the copies are kept by the order they were written.
+TEST_F(SaveBackupsTest, AClockAheadOrBehindNeverDeletesTodaysCopy) {
+    SaveBackups backups(savePath);
+    for (int day = 10; day < 17; ++day) {
+        WriteSave(static_cast<float>(day));
+        ASSERT_TRUE(backups.KeepDaily(At("2031-03-" + std::to_string(day) + " 08:00:00"), error)) << error;
+    }
+    WriteSave(1);
+    ASSERT_TRUE(backups.KeepDaily(At("2026-12-23 09:00:00"), error)) << error;
+    auto list = backups.List();
+    ASSERT_EQ(list.size(), SaveBackups::kKept);
+    EXPECT_EQ(list.front().made, At("2026-12-23 09:00:00"));
+    EXPECT_EQ(SaveCodec::FromText(ReadAll(list.front().path), "backup").Money, 1);
+    // And a clock far behind: year 1 is still the newest copy once written.
+    WriteSave(2);
+    ASSERT_TRUE(backups.KeepDaily(At("0001-01-01 00:00:00"), error)) << error;
+    list = backups.List();
+    EXPECT_EQ(list.front().made, At("0001-01-01 00:00:00"));
+    EXPECT_EQ(list.size(), SaveBackups::kKept);
+}
+
+TEST_F(SaveBackupsTest, NamesReadBackForEveryDateTheDeviceCanGive) {
+    SaveBackups backups(savePath);
+    const std::string dates[] = {"0001-01-01 00:00:00", "9999-12-31 23:59:59", "10000-01-01 00:00:00",
+                                 "32767-12-31 23:59:59"};
+    float money = 0;
+    for (const auto& date : dates) {
+        WriteSave(++money);  // each copy differs from the one before
+        ASSERT_TRUE(backups.KeepNow(At(date), error)) << error;
+        EXPECT_EQ(backups.List().front().made, At(date)) << backups.List().front().path;
+    }
+    EXPECT_EQ(backups.List().size(), 4u);
+    // Older names, without the serial, still read: after every copy with one.
+    std::ofstream(dir / "backups" / "save-20201212-101010-2.json") << "{}";
+    const auto list = backups.List();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list.back().made, At("2020-12-12 10:10:10"));
+    for (const char* name : {"save-2020121-101010.json", "save-20201212-1010.json",
+                             "save-20201212-101010-x.json", "save-020201212-101010.json"})
+        EXPECT_FALSE(SaveBackups::NameOf(name).has_value()) << name;
+}
+
+TEST_F(SaveBackupsTest, AnUnchangedSaveIsKeptOnceAndPruningAtStartMendsAKilledCopy) {
+    SaveBackups backups(savePath);
+    WriteSave(5);
+    ASSERT_TRUE(backups.KeepNow(At("2026-12-23 09:00:00"), error)) << error;
+    ASSERT_TRUE(backups.KeepNow(At("2026-12-23 09:00:01"), error)) << error;  // a restore right after
+    EXPECT_EQ(backups.List().size(), 1u);
+    // Nine copies, as a kill between a copy and its pruning can leave them.
+    for (int n = 2; n <= 9; ++n) {
+        WriteSave(static_cast<float>(n));
+        std::ofstream(dir / "backups" /
+                      ("save-20261223-10000" + std::to_string(n) + "-n" + std::to_string(n) + ".json"))
+            << SaveCodec::ToText(Save());
+    }
+    ASSERT_EQ(backups.List().size(), 9u);
+    backups.Prune();
+    const auto list = backups.List();
+    ASSERT_EQ(list.size(), SaveBackups::kKept);
+    EXPECT_EQ(list.front().serial, 9);
+    EXPECT_EQ(list.back().serial, 3);
 }
 
 struct BrokenImport {

@@ -279,6 +279,20 @@ TEST_F(SaveFileTest, EveryWriteHasATemporaryFileOfItsOwnAndStaleOnesAreCleared) 
     EXPECT_NE(ReadFile(SavePath()).find("\"Money\""), std::string::npos);
 }
 
+// Only the save's leftovers were once removed: those of the statistics, the preferences and the backup
+// copies piled up.
+TEST_F(SaveFileTest, LeftoversOfEverySafelyWrittenFileAreRemovedAtStart) {
+    const fs::path folder = SavePath().parent_path();
+    fs::create_directories(folder / "backups");
+    const fs::path leftovers[] = {folder / "stats.json.tmp-4242-1", folder / "preferences.json.tmp-17-3",
+                                  folder / "backups" / "save-20261223-100000-n4.json.tmp-99-12"};
+    for (const auto& leftover : leftovers) WriteFile(leftover, "{");
+    WriteFile(folder / "backups" / "notes.tmp-1", "mine");
+    SaveFile(SavePath()).RemoveStaleTemporaries();
+    for (const auto& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    EXPECT_TRUE(fs::exists(folder / "backups" / "notes.tmp-1"));
+}
+
 TEST_F(SaveFileTest, AHostileValueCostsOnlyItselfAndThePlayerIsToldOnce) {
     const std::string good = SaveCodec::ToText([] {
         Save save;
@@ -344,9 +358,15 @@ TEST_F(SaveFileTest, AHostileValueCostsOnlyItselfAndThePlayerIsToldOnce) {
          }},
         {"money beyond the float range", R"("Money":1e39,"Exp":-1e40)", "Money",
          [](const Save& s) {
-             EXPECT_EQ(s.Money, std::numeric_limits<float>::max());
-             EXPECT_EQ(s.Exp, std::numeric_limits<float>::lowest());
+             EXPECT_EQ(s.Money, kMaxMoney);
+             EXPECT_EQ(s.Exp, 0);
          }},
+        {"money at the float limit", R"("Money":3.4e38,"CasinoProfit":-3.4e38)", "Money",
+         [](const Save& s) {
+             EXPECT_EQ(s.Money, kMaxMoney);
+             EXPECT_EQ(s.CasinoProfit, -kMaxMoney);
+         }},
+        {"negative money", R"("Money":-250)", "Money", [](const Save& s) { EXPECT_EQ(s.Money, 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,6 +391,34 @@ TEST_F(SaveFileTest, AHostileValueCostsOnlyItselfAndThePlayerIsToldOnce) {
         SaveFile(SavePath()).Load(alert, Noon());
         EXPECT_TRUE(alert.empty()) << alert;
     }
+}
+
+// Two sales of skins priced at the float limit once made the balance endless, written as null and read
+// back as a new player's 100: prices load held to their range, and no sum leaves the money's range.
+TEST_F(SaveFileTest, SkinPricesAtTheFloatLimitLoadHeldAndTheirSalesKeepMoneyFinite) {
+    Save save;
+    save.Money = 5;
+    for (int i = 0; i < 2; ++i) {
+        auto skin = std::make_shared<WeaponSave>(Data::AllWeapons.at(0));
+        skin->Price = std::numeric_limits<float>::max();
+        save.Weapons.push_back(skin);
+    }
+    save.BestDrop = save.Weapons[0];
+    WriteFile(SavePath(), SaveCodec::ToText(save));
+    std::string alert;
+    const Save loaded = SaveFile(SavePath()).Load(alert, Noon());
+    EXPECT_NE(alert.find("Price"), std::string::npos) << alert;
+    ASSERT_EQ(loaded.Weapons.size(), 2u);
+    for (const auto& skin : loaded.Weapons) EXPECT_EQ(skin->Price, kMaxPrice);
+    EXPECT_LE(loaded.BestDrop->Price, kMaxPrice);
+
+    PlayerData::Save = loaded;
+    for (int i = 0; i < 3; ++i) PlayerData::SetMoney(PlayerData::Money() + std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerData::Money(), kMaxMoney);
+    PlayerData::SetMoney(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(PlayerData::Money(), kMaxMoney);
+    PlayerData::SetMoney(-std::numeric_limits<float>::infinity());
+    EXPECT_EQ(PlayerData::Money(), 0);
 }
 
 TEST_F(SaveFileTest, AByteOrderMarkIsAcceptedAndNotWrittenBack) {

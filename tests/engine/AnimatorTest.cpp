@@ -140,3 +140,44 @@ TEST_F(AnimatorTest, AColourSetByCodeSurvivesShowingAgainWhenNoClipTintedIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object with a fading entry clip, shown now.
+Animator* FadingIn(Engine& engine, const std::string& name, bool hideAtEnd = false) {
+    GameObject* obj = GameObject::Create(name, engine.Root());
+    obj->AddComponent<Image>(Color{10, 20, 30, 255});
+    obj->SetActive(false);
+    auto* animator = obj->AddComponent<Animator>();
+    AnimationClip open{"Open", 0.25f, {}, {}, hideAtEnd};
+    open.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.25f));
+    animator->AddClip(open);
+    animator->entryClip = "Open";
+    obj->SetActive(true);
+    return animator;
+}
+
+// The scene's first frame shows its windows at rest: no translucent start of a fade that ends 0.25 s later.
+// A window shown afterwards fades in, and a clip that hides its object at the end (a notice) plays.
+TEST(AnimatorAtStart, WhatTheSceneShowsBeforeItsFirstFrameStartsAtRest) {
+    Engine engine;
+    int opened = 0;
+    Animator* home = FadingIn(engine, "Home");
+    AnimationClip open = *home->FindClip("Open");
+    open.events.push_back({0, [&opened] { ++opened; }});
+    home->AddClip(open);  // replaces the clip under way, as the scene's open hooks do
+    Animator* notice = FadingIn(engine, "Notice", true);
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(home->gameObject()->Alpha(), 1.0f);
+    EXPECT_EQ(opened, 1) << "the clip's events still run";
+    EXPECT_LT(notice->gameObject()->Alpha(), 0.5f);
+    EXPECT_TRUE(notice->gameObject()->activeSelf());
+
+    Animator* later = FadingIn(engine, "Later");
+    engine.RunFrames(2);
+    EXPECT_LT(later->gameObject()->Alpha(), 1.0f);
+    engine.RunFrames(20);
+    EXPECT_FLOAT_EQ(later->gameObject()->Alpha(), 1.0f);
+}
+
+}  // namespace

@@ -54,7 +54,8 @@ TEST(DrawList, GroupAlphaMultipliesDownTheTreeAndScaleCarriesChildren) {
     child->SetSize(100, 100);
     child->SetLocalPosition(100, 0);
     child->AddComponent<Image>(Color{255, 255, 255, 200});
-    auto* label = child->AddComponent<Label>("AK<size=30> Skin</size>");
+    auto* label = child->AddComponent<Label>();
+    label->SetMarkup("AK<size=30> Skin</size>");
     label->fontSize = 40;
     GameObject::Create("Gone", panel)->AddComponent<Image>()->gameObject()->SetAlpha(0);
 

@@ -65,7 +65,8 @@ protected:
         obj->SetSize(300, 120);
         obj->SetWorldPosition({x, y});
         auto* button = obj->AddComponent<Button>();
-        GameObject::Create("Label", obj)->AddComponent<Label>(text);
+        // An authored label: markup when it has any.
+        GameObject::Create("Label", obj)->AddComponent<Label>()->SetMarkup(text);
         button->onClick.AddListener([this, name] { log.push_back("click " + name); });
         return button;
     }

@@ -70,13 +70,13 @@ TEST(TextMarkup, ALiteralTextShowsExactlyAsItIsInsideAnyMarkup) {
 }
 
 TEST(TextMarkup, ALabelReparsesOnlyWhenItsTextOrSizeChanges) {
-    Label label("AK<size=30> Skin</size>");
+    Label label;
+    label.SetMarkup("AK<size=30> Skin</size>");
     EXPECT_EQ(Show(label.Lines()), "AK@40| Skin@30");
     const auto* first = &label.Lines();
     label.fontSize = 50;
     EXPECT_EQ(Show(label.Lines()), "AK@50| Skin@30");
-    label.SetText("<size=20>typed</size>");
-    label.richText = false;  // typed text shows as typed
+    label.SetText("<size=20>typed</size>");  // typed text shows as typed
     EXPECT_EQ(Show(label.Lines()), "<size=20>typed</size>@50");
     EXPECT_EQ(&label.Lines(), first);
 }

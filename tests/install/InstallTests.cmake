@@ -21,7 +21,11 @@ add_test(NAME Install.MetainfoIsValid
 add_test(NAME Install.MetainfoNamesThisRelease
          COMMAND grep -q "<release version=\"${PROJECT_VERSION}\""
                  ${LOOTLINE_INSTALLED_SHARE}/metainfo/${LOOTLINE_APP_ID}.metainfo.xml)
+# The manual page, compressed, opens as section 6 and names this version.
+add_test(NAME Install.ManualPageIsThere
+         COMMAND bash -c "gzip -dc \"$1\" | grep -q \"^\\.TH LOOTLINE 6 .*Lootline $2\"" manual
+                 ${LOOTLINE_INSTALLED_SHARE}/man/man6/lootline.6.gz ${PROJECT_VERSION})
 set_tests_properties(Install.PlaysFromThePrefix Install.DesktopEntryIsValid Install.MetainfoIsValid
-                     Install.MetainfoNamesThisRelease
+                     Install.MetainfoNamesThisRelease Install.ManualPageIsThere
                      PROPERTIES FIXTURES_REQUIRED Installed
                                 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

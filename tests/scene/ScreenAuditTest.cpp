@@ -143,6 +143,8 @@ std::vector<Screen> Screens() {
     for (Player player : {Player::New, Player::Collector, Player::Rich, Player::Poor, Player::Hoarder}) {
         screens.push_back({"home", player, "wait 0.5\n"});
         screens.push_back({"paid cases", player, "tap " + kHome + "Content/CaseTabs/PaidTab\nwait 0.5\n"});
+        screens.push_back(
+            {"battle builder", player, "tap " + kHome + "Content/CaseTabs/BattlesTab\nwait 0.5\n"});
         screens.push_back({"case view", player, kOpenFirstCase});
         screens.push_back({"special case", player, "tap " + kNav + "SpecialCaseNav\nwait 0.6\n"});
         screens.push_back({"inventory", player, kToInventory});
@@ -220,6 +222,18 @@ std::vector<Screen> Screens() {
              kToSettings + "tap " + kSettings + "PlayCard/SaleRow/SaleCheckButton\nwait 0.6\n"});
     }
     screens.push_back({"drop view of a paid case", Player::Rich, kOpenPaidCase + kDropShown, kDrop});
+    const std::string many = "tap " + kCaseView + "Info/Count2\ntap " + kCaseView + "Info/OpenButton\n";
+    screens.push_back(
+        {"several strips", Player::Rich, kOpenPaidCase + many + "wait 1.5\n", "Game/Overlay/MultiOpenPanel"});
+    screens.push_back({"drop list of several drops", Player::Rich, kOpenPaidCase + many + "wait 7\n",
+                       "Game/Overlay/DropListWindow"});
+    const std::string battle = "tap " + kHome + "Content/CaseTabs/BattlesTab\nwait 0.5\ntap " + kHome +
+                               "Content/BattleBuilder/Picker/Content/Pick0\ntap " + kHome +
+                               "Content/BattleBuilder/Picker/Content/Pick1\ntap " + kHome +
+                               "Content/BattleBuilder/Opponents3\ntap " + kHome +
+                               "Content/BattleBuilder/StartButton\n";
+    screens.push_back({"battle", Player::Rich, battle + "wait 1.5\n", "Game/Overlay/BattlePanel"});
+    screens.push_back({"battle result", Player::Rich, battle + "wait 10\n", "Game/Overlay/BattlePanel"});
     const std::string keep = "tap " + kDrop + "KeepButton\nwait 0.5\n";
     screens.push_back({"advert break after the third paid opening", Player::Rich,
                        kOpenPaidCase + kDropShown + keep + kDropShown + keep + kDropShown + keep,

@@ -168,6 +168,42 @@ TEST(MarketTest, DayChangeRedrawsTheOpenMarket) {
     EXPECT_TRUE(MarketIsCurrent());
 }
 
+// Alternating two dates once renewed the offers at every change, so a free offer could be claimed again
+// and again: only a later day renews, and a clock set back keeps today's claims.
+TEST(MarketTest, AClockSetBackKeepsTodaysOffersAndClaims) {
+    TestGame game(At("2026-12-24 10:00:00"));
+    OpenMarket(game);
+    game.Tap(OfferPath(kDailyBlock, kFreeMoney) + "/ClaimButton");
+    const float money = PlayerData::Money();
+    const auto before = Values();
+    for (const char* now : {"2026-12-23 10:00:00", "2026-12-24 10:00:05", "2025-01-01 00:00:00"}) {
+        SCOPED_TRACE(now);
+        game.Device().SetNow(*DateText::Parse(now));
+        game.Advance(1.1);
+        EXPECT_EQ(Values(), before);
+        EXPECT_TRUE(Record(kDailyBlock, kFreeMoney)->IsClaimed);
+        EXPECT_FALSE(game.Shown(OfferPath(kDailyBlock, kFreeMoney) + "/ClaimButton"));
+    }
+    EXPECT_EQ(PlayerData::Money(), money);
+    game.Device().SetNow(*DateText::Parse("2026-12-25 00:00:01"));
+    game.Advance(1.1);
+    EXPECT_FALSE(Record(kDailyBlock, kFreeMoney)->IsClaimed);
+}
+
+// Past year 9999 the saved date once did not read back, so the offers renewed every second.
+TEST(MarketTest, PastYear9999TheOffersRenewOnceADay) {
+    TestGame game(At("9999-12-31 23:59:58"));
+    game.Device().SetNow(*DateText::Parse("10000-01-01 00:00:01"));
+    game.Advance(1.1);
+    EXPECT_EQ(PlayerData::Save.LastOffersDay, "10000-01-01 00:00:01");
+    OpenMarket(game);
+    game.Tap(OfferPath(kDailyBlock, kFreeMoney) + "/ClaimButton");
+    const auto renewed = Values();
+    game.Advance(3.1);
+    EXPECT_EQ(Values(), renewed);
+    EXPECT_TRUE(Record(kDailyBlock, kFreeMoney)->IsClaimed);
+}
+
 TEST(MarketTest, DayChangeElsewhereOnlyRenewsTheOffers) {
     TestGame game(At("2026-12-23 23:59:58"));
     const auto before = Values();

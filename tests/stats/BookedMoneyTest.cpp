@@ -6,7 +6,10 @@
 #include <cmath>
 #include <functional>
 
+#include "cases/CaseBattle.h"
 #include "cases/CaseTestKit.h"
+#include "cases/DropList.h"
+#include "cases/MultiOpen.h"
 #include "cases/WeaponManager.h"
 #include "casino/CasinoTestKit.h"
 #include "casino/Crash.h"
@@ -101,6 +104,35 @@ const Step kSteps[] = {
                  return;
              }
          FAIL() << "no gambler achievement in the catalogue";
+     }},
+    {"a bulk sale", StatSource::CaseSales,
+     [](TestGame&) {
+         std::vector<WeaponSavePtr> sold;
+         for (int i = 0; i < 2; ++i) {
+             sold.push_back(WeaponManager::Instance->InitWeaponSave(casekit::SkinOfRarity(WeaponRarity::Rare),
+                                                                    false, true));
+             PlayerData::WeaponsList.push_back(sold.back());
+         }
+         double paid = 0;
+         EXPECT_EQ(Inventory::Instance->SellAll(sold, paid), 2);
+     }},
+    {"several cases at once", StatSource::CaseOpenings,
+     [](TestGame& game) {
+         GoHome(game);
+         ASSERT_TRUE(MultiOpen::Instance->Open(casekit::FindCase("Chroma"), 3));
+         MultiOpen::Instance->Hurry();
+         game.Advance(1);
+         ASSERT_NE(DropList::Instance, nullptr);
+         DropList::Instance->KeepAll();
+         game.Advance(0.5);
+     }},
+    {"a case battle", StatSource::Battles,
+     [](TestGame&) {
+         CaseBattle& battle = *CaseBattle::Instance;
+         while (!battle.Rounds().empty()) battle.RemoveRound(0);
+         battle.AddRound(casekit::FindCase("Chroma"));
+         battle.SetOpponents(1);
+         ASSERT_TRUE(battle.Begin());
      }},
 };
 

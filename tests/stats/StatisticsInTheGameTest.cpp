@@ -7,6 +7,8 @@
 
 #include "cases/CaseTestKit.h"
 #include "data/CatalogueFixture.h"
+#include "engine/Engine.h"
+#include "engine/FiniteDraw.h"
 #include "stats/Statistics.h"
 #include "stats/StatsFile.h"
 
@@ -90,6 +92,37 @@ TEST(StatisticsInTheGame, ASponsorVisitIsBookedAsSponsorMoneyAndMovesTheBalanceL
     const StatsRecord& record = Statistics::Instance->Record();
     EXPECT_EQ(record.flows[static_cast<int>(StatSource::Sponsor)].won, 200);
     EXPECT_EQ(record.balance.back().balance, before + 200);
+}
+
+// Balance points at the float limits once made the chart's span endless and the renderer crash: the
+// page draws only finite commands, whatever the file holds.
+TEST(StatisticsInTheGame, BalancePointsAtTheFloatLimitsDrawAFiniteChart) {
+    TempFolder folder;
+    {
+        TestGame first({.dataDir = folder.Path()});
+        first.Quit();
+    }
+    StatsRecord record;
+    record.balanceSteps = 3;
+    record.balance = {{0, 3.4e38f}, {1, -3.4e38f}, {2, 7.25f}};
+    std::string error;
+    ASSERT_TRUE(StatsFile::Write(folder.Path() / "stats.json", record, error)) << error;
+    std::string text = ReadText(folder.Path() / "stats.json");
+    // A hand-edited point beyond any float.
+    const auto at = text.find("7.25");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 4, "1e300");
+    std::ofstream(folder.Path() / "stats.json", std::ios::binary | std::ios::trunc) << text;
+
+    TestGame game({.dataDir = folder.Path()});
+    game.Tap("Game/Windows/HomeWindow/Navigation/ProfileNav");
+    game.Advance(0.5);
+    game.Tap("Game/Windows/ProfileWindow/ProfileMainWindow/StatisticsButton");
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Shown(kStats + "/Charts"));
+    engine::DrawList list;
+    game.Engine().BuildDrawList(list);
+    EXPECT_TRUE(engine::AllFinite(list));
 }
 
 TEST(StatisticsInTheGame, ADamagedStatisticsFileCostsOnlyTheStatistics) {

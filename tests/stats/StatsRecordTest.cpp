@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "data/CatalogueFixture.h"
 #include "stats/StatsFile.h"
@@ -60,6 +61,50 @@ TEST(StatsFile, RoundTripsAWholeRecord) {
     EXPECT_EQ(read.openingsByCase.at("Chroma"), 4);
     ASSERT_EQ(read.dearest.size(), 1u);
     EXPECT_EQ(read.dearest[0].rarity, WeaponRarity::Legendary);
+}
+
+StatsRecord::Battle MakeBattle(int index) {
+    return {{"Chroma", "Prisma"}, {"Marlow"}, {static_cast<double>(index), 2.5}, index % 2 == 0, 8.48, 3};
+}
+
+TEST(StatsRecord, KeepsTheLastTwentyBattlesNewestFirst) {
+    StatsRecord record;
+    for (int i = 0; i < 25; ++i) record.AddBattle(MakeBattle(i));
+    ASSERT_EQ(record.battles.size(), StatsRecord::BATTLE_COUNT);
+    EXPECT_EQ(record.battles.front().totals[0], 24);
+    EXPECT_EQ(record.battles.back().totals[0], 5);
+}
+
+TEST(StatsFile, RoundTripsTheBattlesAndRefusesMoreThanItKeeps) {
+    StatsRecord record;
+    for (int i = 0; i < 3; ++i) record.AddBattle(MakeBattle(i));
+    StatsRecord read;
+    ASSERT_TRUE(StatsFile::FromText(StatsFile::ToText(record), read));
+    ASSERT_EQ(read.battles.size(), 3u);
+    EXPECT_EQ(read.battles[1].cases, (std::vector<std::string>{"Chroma", "Prisma"}));
+    EXPECT_EQ(read.battles[1].opponents, (std::vector<std::string>{"Marlow"}));
+    EXPECT_EQ(read.battles[1].totals, (std::vector<double>{1, 2.5}));
+    EXPECT_FALSE(read.battles[1].won);
+    EXPECT_EQ(StatsFile::ToText(read), StatsFile::ToText(record));
+
+    // Written by hand: longer than the game keeps, or totals that do not match the players.
+    nlohmann::json text = nlohmann::json::parse(StatsFile::ToText(record));
+    nlohmann::json tooMany = text;
+    for (int i = 0; i < 21; ++i) tooMany["Battles"].push_back(text["Battles"][0]);
+    nlohmann::json mismatched = text;
+    mismatched["Battles"][0]["Totals"] = {1.0};
+    for (const auto& damaged : {tooMany, mismatched}) {
+        StatsRecord kept;
+        kept.AddBattle(MakeBattle(7));
+        EXPECT_FALSE(StatsFile::FromText(damaged.dump(), kept));
+        EXPECT_EQ(kept.battles.size(), 1u);
+    }
+    // A file from before the battles reads as none.
+    nlohmann::json older = text;
+    older.erase("Battles");
+    StatsRecord fromOlder;
+    ASSERT_TRUE(StatsFile::FromText(older.dump(), fromOlder));
+    EXPECT_TRUE(fromOlder.battles.empty());
 }
 
 TEST(StatsFile, MissingOrUnreadableFilesGiveEmptyStatistics) {

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "data/DateText.h"
+#include "data/GameManager.h"
 #include "data/Preferences.h"
 #include "engine/Label.h"
 #include "engine/ScriptDriver.h"
@@ -88,6 +89,9 @@ void TestGame::Pause() {
     pause.type = engine::InputEvent::Type::Pause;
     _boot->Engine().QueueInput(pause);
     Frames(1);
+    // The pause writes on the writer's thread; a test reads the file right after.
+    if (engine::GameObject* managers = Find("Game/Managers"))
+        if (auto* manager = managers->GetComponent<GameManager>()) manager->WaitForWrites();
 }
 
 void TestGame::Quit() {
@@ -99,6 +103,11 @@ void TestGame::Quit() {
 
 void TestGame::Restart() {
     Quit();
+    _boot.reset();
+    Boot();
+}
+
+void TestGame::Kill() {
     _boot.reset();
     Boot();
 }

@@ -55,6 +55,9 @@ public:
     void Quit();
     // Quits this game (writing the save) and boots a new one on the same data folder and options.
     void Restart();
+    // Ends this game as the system's kill would, with no notice and no write, and boots a new one on
+    // the same data folder.
+    void Kill();
 
 private:
     void Boot();

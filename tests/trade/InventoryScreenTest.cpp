@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/Data.h"
+#include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
 #include "engine/Button.h"
 #include "engine/ScrollView.h"
 #include "support/TestGame.h"
+#include "trade/Inventory.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ void OpenInventory(TestGame& game) {
     game.Advance(0.5);
 }
 
-int RowCount(TestGame& game) { return game.Find(kList + "Rows/Content")->ChildCount(); }
+// The skins the list shows (its rows are made only as they come into view).
+int RowCount(TestGame&) { return static_cast<int>(Inventory::Instance->ShownSkins().size()); }
 
 TEST(InventoryInTheGame, ANewPlayerSeesTheEmptyWarning) {
     TestGame game;
@@ -87,7 +90,7 @@ TEST(InventoryInTheGame, SortInspectSellAndGoBackAsAPlayerWould) {
 }
 
 // Rows get their widgets when they come near the viewport; a far scroll must never show an empty row.
-TEST(InventoryInTheGame, ALongListFillsTheRowsThatComeIntoView) {
+TEST(InventoryInTheGame, ALongListHoldsOnlyTheRowsInViewEachShowingItsOwnSkin) {
     TestGame game;
     for (int i = 0; i < 3000; ++i)
         PlayerData::WeaponsList.push_back(SkinInstances::InitWeaponSave(
@@ -95,24 +98,27 @@ TEST(InventoryInTheGame, ALongListFillsTheRowsThatComeIntoView) {
     OpenInventory(game);
     ASSERT_TRUE(game.Tap(kList + "SortByPrice"));
     engine::GameObject* content = game.Find(kList + "Rows/Content");
-    ASSERT_EQ(content->ChildCount(), 3000);
-    auto filled = [&] {
-        int n = 0;
-        for (int i = 0; i < content->ChildCount(); ++i) n += content->GetChild(i)->ChildCount() > 0;
-        return n;
-    };
-    EXPECT_LT(filled(), 20);
-    EXPECT_EQ(game.Text(kList + "Rows/Content/Row0/WeaponName").empty(), false);
+    const auto& shown = Inventory::Instance->ShownSkins();
+    ASSERT_EQ(shown.size(), 3000u);
+    EXPECT_LT(content->ChildCount(), 30);
+    const auto price = [&](std::size_t index) { return NumberText::Format(shown[index]->Price) + " $"; };
+    EXPECT_EQ(game.Text(kList + "Rows/Content/Row0/Price"), price(0));
 
     auto* scroll = game.Find(kList + "Rows")->GetComponent<engine::ScrollView>();
+    // The whole list scrolls, to its very end.
+    EXPECT_GE(scroll->MaxScrollOffset().y, 2999 * 200 - 2000);
     scroll->SetScrollOffset({0, 2000 * 200});
     game.Frames(1);
-    for (int i : {1999, 2000, 2005}) {
-        engine::GameObject* row = content->GetChild(i);
-        ASSERT_GT(row->ChildCount(), 0) << "row " << i;
-        EXPECT_FALSE(game.Text(row->Path() + "/Price").empty());
+    for (std::size_t i : {1999u, 2000u, 2005u}) {
+        const std::string row = kList + "Rows/Content/Row" + std::to_string(i);
+        ASSERT_TRUE(game.Shown(row)) << row;
+        EXPECT_EQ(game.Text(row + "/Price"), price(i)) << row;
     }
-    EXPECT_LT(filled(), 40);
+    EXPECT_FALSE(game.Shown(kList + "Rows/Content/Row0"));
+    EXPECT_LT(content->ChildCount(), 30);
+    // A row tapped far down the list opens its own skin.
+    ASSERT_TRUE(game.Tap(kList + "Rows/Content/Row2000"));
+    EXPECT_EQ(Inventory::Instance->ShownSkin(), shown[2000]);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "data/SkinInstances.h"
 #include "engine/InputField.h"
 #include "support/TestGame.h"
+#include "trade/Inventory.h"
 
 namespace {
 
 const std::string kList = "Game/Windows/InventoryWindow/InventoryMainWindow/List/";
 
-int RowCount(TestGame& game) { return game.Find(kList + "Rows/Content")->ChildCount(); }
+// The skins the list shows (its rows are made only as they come into view).
+int RowCount(TestGame&) { return static_cast<int>(Inventory::Instance->ShownSkins().size()); }
 
 void Search(TestGame& game, const std::string& text) {
     auto* field = game.Find(kList + "SearchBox/Search")->GetComponent<engine::InputField>();

@@ -10,6 +10,7 @@
 #include "data/SkinInstances.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/Random.h"
 #include "stats/Statistics.h"
 #include "support/TestGame.h"
@@ -40,12 +41,14 @@ protected:
         upgrader = game.Find("Game/UpgraderController")->GetComponent<Upgrader>();
         ASSERT_NE(upgrader, nullptr);
     }
+    // The skins of the picker's rows, top to bottom (every one in view: the lists here are short).
     std::vector<WeaponSavePtr> PickerSkins() {
         std::vector<WeaponSavePtr> skins;
-        engine::GameObject* rows = game.Find(kRows);
-        for (int i = 0; i < rows->ChildCount(); ++i)
-            skins.push_back(rows->GetChild(i)->GetComponent<InventoryViewer>()->ws);
-        return skins;
+        for (int i = 0;; ++i) {
+            engine::GameObject* row = game.Find(kRows + "Row" + std::to_string(i));
+            if (!row || !row->ActiveInHierarchy()) return skins;
+            skins.push_back(row->GetComponent<InventoryViewer>()->ws);
+        }
     }
     // Picks the owned skin as the base and the first listed target, and lets the circle fill.
     void Choose(const WeaponSavePtr& base) {
@@ -99,6 +102,39 @@ TEST_F(UpgraderInTheGame, TheBasePickerOffersPricesStrictlyBetweenTheLimitsCheap
     EXPECT_TRUE(game.Shown("Game/Windows/WeaponSelectionWindow"));
     EXPECT_FALSE(game.Shown(kPicker + "EmptyWarning"));
     EXPECT_EQ(PickerSkins(), (std::vector<WeaponSavePtr>{cheap, dear}));
+}
+
+// The picker narrows by a typed name and by rarity chips as the inventory does, and the price tab
+// orders what is left cheapest first, then dearest first; a choice from a narrowed list is that skin.
+TEST_F(UpgraderInTheGame, ThePickerSearchesFiltersByRarityAndSortsByPrice) {
+    const auto& all = Data::AllWeapons;
+    std::size_t other = 1;
+    while (other < all.size() && (all[other]->Rarity == all[0]->Rarity ||
+                                  all[0]->SkinName.find(all[other]->SkinName) != std::string::npos ||
+                                  all[other]->SkinName.find(all[0]->SkinName) != std::string::npos))
+        ++other;
+    ASSERT_LT(other, all.size());
+    const auto a1 = Own(5, 0), b1 = Own(2, other), a2 = Own(1, 0), b2 = Own(9, other);
+    Open();
+    ASSERT_TRUE(game.Tap(kWindow + "BaseSlot"));
+    ASSERT_EQ(PickerSkins().size(), 4u);
+    ASSERT_TRUE(game.Tap(kPicker + "SortByPrice"));
+    EXPECT_EQ(PickerSkins(), (std::vector<WeaponSavePtr>{a2, b1, a1, b2}));
+    ASSERT_TRUE(game.Tap(kPicker + "SortByPrice"));
+    EXPECT_EQ(PickerSkins(), (std::vector<WeaponSavePtr>{b2, a1, b1, a2}));
+
+    ASSERT_TRUE(game.Type(kPicker + "SearchBox/Search", all[other]->SkinName));
+    EXPECT_EQ(PickerSkins(), (std::vector<WeaponSavePtr>{b2, b1})) << "the search keeps the price order";
+    auto* field = game.Find(kPicker + "SearchBox/Search")->GetComponent<engine::InputField>();
+    field->Focus();
+    field->SetText("x");
+    field->Backspace();  // the field empty again widens the list
+    field->EndEdit();
+    EXPECT_EQ(PickerSkins().size(), 4u);
+    ASSERT_TRUE(game.Tap(kPicker + "Chips/Chip" + std::to_string(static_cast<int>(all[0]->Rarity))));
+    EXPECT_EQ(PickerSkins(), (std::vector<WeaponSavePtr>{a1, a2}));
+    Pick(1);
+    EXPECT_EQ(upgrader->_baseWeapon, a2);
 }
 
 TEST_F(UpgraderInTheGame, WithoutABaseThePickerWarnsAndTheTargetListRefuses) {

@@ -2,40 +2,49 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "engine/Assets.h"
+#include "engine/platform/PathText.h"
 
 namespace engine::sdl {
 
 MixerAudio::MixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("lootline: no audio device (%s); playing silently", Mix_GetError());
+    std::string error;
+    _mix = MixerLibrary::Get(error);
+    if (!_mix) {
+        SDL_Log("lootline: no audio library (%s); playing silently", error.c_str());
         return;
     }
-    Mix_AllocateChannels(16);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || _mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("lootline: no audio device (%s); playing silently", SDL_GetError());
+        return;
+    }
+    _mix->AllocateChannels(16);
     _open = true;
 }
 
 MixerAudio::~MixerAudio() {
     if (!_open) return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    _mix->HaltMusic();
+    _mix->HaltChannel(-1);
     for (auto& [clip, music] : _music)
-        if (music) Mix_FreeMusic(music);
+        if (music) _mix->FreeMusic(music);
     for (auto& [clip, chunk] : _chunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) _mix->FreeChunk(chunk);
+    _mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::LogOnce(const SoundClip& clip) {
     if (_logged.insert(clip).second)
-        SDL_Log("lootline: cannot load sound %s: %s", clip.Path().c_str(), Mix_GetError());
+        SDL_Log("lootline: cannot load sound %s: %s", clip.Path().c_str(), SDL_GetError());
 }
 
 Mix_Music* MixerAudio::MusicOf(const SoundClip& clip) {
     auto [it, added] = _music.try_emplace(clip, nullptr);
     if (added) {
-        it->second = Mix_LoadMUS(Assets::Resolve(clip.Path()).c_str());
+        it->second = _mix->LoadMUS(platform::Utf8Of(Assets::Resolve(clip.Path())).c_str());
         if (!it->second) LogOnce(clip);
     }
     return it->second;
@@ -44,7 +53,8 @@ Mix_Music* MixerAudio::MusicOf(const SoundClip& clip) {
 Mix_Chunk* MixerAudio::ChunkOf(const SoundClip& clip) {
     auto [it, added] = _chunks.try_emplace(clip, nullptr);
     if (added) {
-        it->second = Mix_LoadWAV(Assets::Resolve(clip.Path()).c_str());
+        it->second =
+            _mix->LoadWAV_RW(SDL_RWFromFile(platform::Utf8Of(Assets::Resolve(clip.Path())).c_str(), "rb"), 1);
         if (!it->second) LogOnce(clip);
     }
     return it->second;
@@ -55,39 +65,39 @@ void MixerAudio::PlayMusic(const SoundClip& clip, bool loop) {
     _paused = false;
     _looping = loop;
     if (!_open) return;
-    Mix_HaltMusic();
+    _mix->HaltMusic();
     if (clip.IsEmpty()) return;
-    if (Mix_Music* music = MusicOf(clip)) Mix_PlayMusic(music, loop ? -1 : 1);
+    if (Mix_Music* music = MusicOf(clip)) _mix->PlayMusic(music, loop ? -1 : 1);
 }
 
 void MixerAudio::StopMusic() {
     _playing = false;
     _paused = false;
-    if (_open) Mix_HaltMusic();
+    if (_open) _mix->HaltMusic();
 }
 
 void MixerAudio::PauseMusic() {
     if (!_playing) return;
     _paused = true;
-    if (_open) Mix_PauseMusic();
+    if (_open) _mix->PauseMusic();
 }
 
 void MixerAudio::ResumeMusic() {
     if (!_playing) return;
     _paused = false;
-    if (_open) Mix_ResumeMusic();
+    if (_open) _mix->ResumeMusic();
 }
 
 bool MixerAudio::IsMusicPlaying() const {
     if (!_playing || _paused) return false;
     // A track played once ends by itself.
-    if (_open && !_looping) return Mix_PlayingMusic() != 0;
+    if (_open && !_looping) return _mix->PlayingMusic() != 0;
     return true;
 }
 
 void MixerAudio::PlaySound(const SoundClip& clip) {
     if (!_open || clip.IsEmpty()) return;
-    if (Mix_Chunk* chunk = ChunkOf(clip)) Mix_PlayChannel(-1, chunk, 0);
+    if (Mix_Chunk* chunk = ChunkOf(clip)) _mix->PlayChannelTimed(-1, chunk, 0, -1);
 }
 
 }  // namespace engine::sdl

@@ -1,10 +1,12 @@
 #pragma once
-// MixerAudio: the AudioOutput of play through SDL_mixer; without an audio device it stays silent.
+// MixerAudio: the AudioOutput of play through SDL_mixer, loaded when this is made (MixerLibrary); without
+// the library or an audio device it stays silent.
 #include <SDL2/SDL_mixer.h>
 
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/sdl/MixerLibrary.h"
 #include "engine/services/AudioOutput.h"
 
 namespace engine::sdl {
@@ -31,6 +33,7 @@ private:
     Mix_Chunk* ChunkOf(const SoundClip& clip);
     void LogOnce(const SoundClip& clip);
 
+    const MixerLibrary* _mix = nullptr;
     bool _open = false;
     std::unordered_map<SoundClip, Mix_Music*> _music;
     std::unordered_map<SoundClip, Mix_Chunk*> _chunks;

@@ -1,13 +1,15 @@
 #include "engine/sdl/RasterCache.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Process.h"
 
 namespace engine::sdl {
 
@@ -49,12 +51,9 @@ bool IsKeptFormat(std::uint32_t format) {
 }  // namespace
 
 std::optional<std::filesystem::path> RasterCache::DefaultFolder() {
-    // The XDG rules say a relative value is to be ignored.
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "lootline" / "rasters";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::filesystem::path(home) / ".cache" / "lootline" / "rasters";
-    return std::nullopt;
+    const std::filesystem::path folder = platform::DefaultCacheFolder();
+    if (folder.empty()) return std::nullopt;
+    return folder / "rasters";
 }
 
 std::filesystem::path RasterCache::FileOf(std::string_view source, int width) const {
@@ -65,7 +64,7 @@ std::filesystem::path RasterCache::FileOf(std::string_view source, int width) co
 }
 
 SDL_Surface* RasterCache::Load(std::string_view source, int width) const {
-    std::FILE* file = std::fopen(FileOf(source, width).c_str(), "rb");
+    std::FILE* file = platform::OpenFile(FileOf(source, width), "rb");
     if (!file) return nullptr;
     Header header{};
     SDL_Surface* surface = nullptr;
@@ -118,9 +117,10 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
     // Written beside (a name of this thread's own) and renamed into place, so a reader never sees half
     // a file.
     const auto target = FileOf(source, width);
-    const auto partial = target.string() + "." + std::to_string(::getpid()) + "." +
-                         std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + ".part";
-    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    auto partial = target;
+    partial += "." + std::to_string(platform::ProcessId()) + "." +
+               std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + ".part";
+    std::FILE* file = platform::OpenFile(partial, "wb");
     bool written = file && std::fwrite(&header, sizeof header, 1, file) == 1 &&
                    std::fwrite(surface->pixels, 1, row * static_cast<std::size_t>(surface->h), file) ==
                        row * static_cast<std::size_t>(surface->h);

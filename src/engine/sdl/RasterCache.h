@@ -15,7 +15,7 @@ public:
     // `folder` is made when first written to.
     explicit RasterCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
-    // $XDG_CACHE_HOME/lootline/rasters (or ~/.cache/...); nothing when no home folder is known.
+    // rasters/ in the system's cache folder (platform/Folders); nothing when the system names none.
     static std::optional<std::filesystem::path> DefaultFolder();
 
     // The stored raster of `source` at `width` (caller frees), or null when it is missing,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Folders.h"
 #include "engine/sdl/SdlSignals.h"
 
 namespace engine::sdl {
@@ -82,15 +83,19 @@ SDL_Rect SdlDisplay::StartWindow(const SDL_Rect& usable) {
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string& error) {
     std::unique_ptr<SdlDisplay> display(new SdlDisplay());
-    // Our own handlers turn SIGINT and SIGTERM into the quit notice in both modes.
+    // Our own handlers turn the system's quit signals into the quit notice in both modes.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (options.headless) SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
     display->_sdl = true;
+    // Controllers are a player's: a headless run hears none. Plugged in later, they still arrive (as
+    // SDL_CONTROLLERDEVICEADDED); without the subsystem the game plays on with mouse and keys.
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        SDL_Log("no game controllers: %s", SDL_GetError());
     if (TTF_Init() != 0) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return nullptr;
@@ -132,7 +137,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
         return nullptr;
     }
     display->_drawer = std::make_unique<SdlRenderer>(display->_renderer, display->_surface,
-                                                     TextCache::kDefaultFontFolder, options.rasterCache);
+                                                     platform::FontFolder(), options.rasterCache);
     display->_input = std::make_unique<SdlInput>(display->_window, display->_renderer);
     return display;
 }

@@ -59,6 +59,7 @@ void SdlInput::Resume(std::vector<InputEvent>& out) {
 
 void SdlInput::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     using T = InputEvent::Type;
+    if (_controllers.Translate(event, out)) return;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

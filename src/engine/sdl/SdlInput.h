@@ -1,11 +1,13 @@
 #pragma once
-// SdlInput: turns SDL events into the engine's input events in logical canvas units.
+// SdlInput: turns SDL events (mouse, touch, keys, game controllers) into the engine's input events in
+// logical canvas units.
 #include <SDL2/SDL.h>
 
 #include <utility>
 #include <vector>
 
 #include "engine/InputEvent.h"
+#include "engine/sdl/SdlController.h"
 
 namespace engine::sdl {
 
@@ -29,6 +31,7 @@ private:
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
+    SdlController _controllers;
     bool _paused = false;
     bool _quitSent = false;
     bool _redrawNeeded = false;

@@ -1,11 +1,13 @@
 #include "engine/sdl/SdlRenderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 
+#include "engine/FiniteDraw.h"
+#include "engine/Occlusion.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/TextFitter.h"
 
 namespace engine::sdl {
@@ -96,6 +98,16 @@ float SdlRenderer::PixelScale() const {
 }
 
 void SdlRenderer::Render(const DrawList& list) {
+    // A coordinate that is not finite would reach SDL's integer arithmetic: such commands are dropped.
+    if (!AllFinite(list)) {
+        DrawList finite = list;
+        const std::size_t dropped = DropNonFinite(finite);
+        if (!_toldNonFinite)
+            std::cerr << "lootline: dropped " << dropped
+                      << " draw command(s) with a coordinate that is not a finite number" << std::endl;
+        _toldNonFinite = true;
+        return Render(finite);
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _drew = _redraw.NeedsDraw(list, width, height);
@@ -114,8 +126,12 @@ void SdlRenderer::DrawFrame(const DrawList& list) {
     // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill.
     SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
     SDL_RenderClear(_renderer);
-    const std::size_t composed =
-        _backdrop ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); }) : 0;
+    // What an opaque full-screen fill covers is never drawn; from that fill on, the layers are plain.
+    const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
+    const std::size_t composed = hidden > 0 ? hidden
+                                 : _backdrop
+                                     ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); })
+                                     : 0;
     for (std::size_t i = composed; i < list.commands.size(); ++i) {
         const DrawCommand& command = list.commands[i];
         if (const auto* image = std::get_if<DrawImage>(&command)) {
@@ -195,8 +211,9 @@ RectF SdlRenderer::PictureRect(const DrawImage& image) {
 void SdlRenderer::Prepare(const DrawList& list) {
     std::vector<std::pair<Sprite, float>> pictures;
     const float scale = PixelScale();
-    for (const auto& command : list.commands)
-        if (const auto* image = std::get_if<DrawImage>(&command))
+    const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
+    for (std::size_t i = hidden; i < list.commands.size(); ++i)
+        if (const auto* image = std::get_if<DrawImage>(&list.commands[i]))
             if (!image->sprite.IsEmpty() && image->rect.w > 0 && image->rect.h > 0 && image->tint.a > 0)
                 pictures.emplace_back(image->sprite, PictureRect(*image).w * scale);
     _textures.Prepare(pictures);
@@ -576,10 +593,12 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const int rc = IMG_SavePNG(canvas, path.c_str());
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::Get(missing);
+    const int rc = image ? image->SavePNG(canvas, path.c_str()) : -1;
     SDL_FreeSurface(canvas);
     if (rc != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+        error = "cannot write " + path + ": " + (image ? std::string(SDL_GetError()) : missing);
         return false;
     }
     return true;

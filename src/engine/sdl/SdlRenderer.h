@@ -10,6 +10,7 @@
 
 #include "engine/RedrawCheck.h"
 #include "engine/Renderer.h"
+#include "engine/platform/Folders.h"
 #include "engine/sdl/Backdrop.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
@@ -25,7 +26,7 @@ public:
     // software renderer on `target`, a canvas-sized surface (headless). Neither is owned.
     // SVG rasters are kept in `rasterFolder` across runs when it is given.
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target,
-                std::filesystem::path fontFolder = TextCache::kDefaultFontFolder,
+                std::filesystem::path fontFolder = platform::FontFolder(),
                 std::optional<std::filesystem::path> rasterFolder = std::nullopt);
 
     ~SdlRenderer() override;
@@ -38,6 +39,8 @@ public:
     bool DrewLastFrame() const { return _drew; }
     // The shown picture was lost or changed by the window system: the next frame is drawn.
     void Invalidate() { _redraw.Invalidate(); }
+    // Off: every command is drawn, also those a later opaque full-screen fill covers (tests compare).
+    void SetSkipCovered(bool skip) { _skipCovered = skip; }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
     // A text as this renderer lays it out in its box: after shrinking or cutting to fit, the widest
@@ -93,6 +96,8 @@ private:
     RedrawCheck
         _redraw;  // also keeps a window's shown frame, redrawn for a screenshot (its back buffer is gone)
     bool _drew = false;
+    bool _toldNonFinite = false;  // a command that is not finite was dropped and said so on stderr
+    bool _skipCovered = true;
     bool _software = false;  // SDL's own software renderer: every scaled copy costs a pass of its own
     std::unique_ptr<Backdrop> _backdrop;  // software only: whole-screen blends are its dearest work
     std::map<int, SDL_Texture*> _discs;   // by radius in output pixels

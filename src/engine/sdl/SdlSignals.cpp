@@ -1,7 +1,8 @@
 #include "engine/sdl/SdlSignals.h"
 
 #include <atomic>
-#include <csignal>
+
+#include "engine/platform/QuitSignals.h"
 
 namespace engine::sdl {
 
@@ -9,17 +10,10 @@ namespace {
 std::atomic<bool> quitFlag{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
 
-extern "C" void OnQuitSignal(int) { quitFlag.store(true, std::memory_order_relaxed); }
+void OnQuitSignal() { quitFlag.store(true, std::memory_order_relaxed); }
 }  // namespace
 
-void SdlSignals::Install() {
-    struct sigaction action {};
-    action.sa_handler = OnQuitSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
+void SdlSignals::Install() { platform::InstallQuitSignals(OnQuitSignal); }
 
 bool SdlSignals::QuitRequested() { return quitFlag.load(std::memory_order_relaxed); }
 void SdlSignals::SetQuitRequested(bool requested) { quitFlag.store(requested, std::memory_order_relaxed); }

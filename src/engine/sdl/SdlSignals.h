@@ -1,5 +1,6 @@
 #pragma once
-// SdlSignals: SIGINT and SIGTERM become the quit notice; the handler only sets an atomic flag.
+// SdlSignals: the system's quit signals (platform/QuitSignals) become the quit notice; the handler only sets
+// an atomic flag.
 namespace engine::sdl {
 
 class SdlSignals {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/PathText.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -29,15 +31,23 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         std::vector<char>& bytes = _fontFiles[bold ? 1 : 0];
         if (bytes.empty()) {
             // FreeType reads a font in small pieces; from a file that is thousands of system calls.
-            std::ifstream in(file, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            // One read of the whole file: a character iterator costs ten times as long.
+            std::ifstream in(file, std::ios::binary | std::ios::ate);
+            const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+            bytes.clear();
+            if (size > 0) {
+                bytes.resize(static_cast<std::size_t>(size));
+                in.seekg(0);
+                if (!in.read(bytes.data(), size)) bytes.clear();
+            }
         }
         SDL_RWops* rw =
             bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         it->second = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
         if (!it->second && !_fontMissingLogged) {
             _fontMissingLogged = true;
-            SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", file.c_str(), TTF_GetError());
+            SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", platform::Utf8Of(file).c_str(),
+                    TTF_GetError());
         }
     }
     return it->second;

@@ -32,8 +32,6 @@ public:
     // Frees texts unused for a while; call once a frame.
     void EndFrame();
 
-    static constexpr const char* kDefaultFontFolder = "/usr/share/fonts/truetype/dejavu";
-
 private:
     TTF_Font* Font(int pixelSize, bool bold);
     struct Entry {

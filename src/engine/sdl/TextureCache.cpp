@@ -1,7 +1,5 @@
 #include "engine/sdl/TextureCache.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -11,6 +9,8 @@
 #include <thread>
 
 #include "engine/Assets.h"
+#include "engine/platform/PathText.h"
+#include "engine/sdl/ImageLibrary.h"
 
 namespace engine::sdl {
 
@@ -30,9 +30,25 @@ bool AllOpaque(SDL_Surface* surface) {
     return true;
 }
 
+// The decoders, loaded on the first picture that needs one; without them a picture draws as nothing.
+const ImageLibrary* Decoders() {
+    static std::atomic<bool> logged{false};  // pictures are decoded on worker threads too
+    std::string error;
+    const ImageLibrary* image = ImageLibrary::Get(error);
+    if (!image && !logged.exchange(true)) {
+        SDL_Log("lootline: cannot decode pictures: %s", error.c_str());
+    }
+    return image;
+}
+
 SDL_Surface* RasteriseSvg(const std::vector<char>& bytes, int width) {
+    const ImageLibrary* image = Decoders();
+    if (!image) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;  // height 0 keeps the aspect
+    // The sized loader leaves its source open.
+    SDL_Surface* surface = rw ? image->LoadSizedSVG_RW(rw, width, 0) : nullptr;  // height 0 keeps the aspect
+    if (rw) SDL_RWclose(rw);
+    return surface;
 }
 }  // namespace
 
@@ -78,8 +94,15 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
     std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
     source.svg = extension == ".svg";
     if (source.svg) {
-        std::ifstream in(path, std::ios::binary);
-        source.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // One read of the whole file: a character iterator costs ten times as long.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        source.bytes.clear();
+        if (size > 0) {
+            source.bytes.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            if (!in.read(source.bytes.data(), size)) source.bytes.clear();
+        }
         // The viewBox tells the shape without rasterising; a small raster tells it otherwise.
         if (const float aspect = ViewBoxAspect(source.bytes); aspect > 0) {
             source.aspect = aspect;
@@ -93,7 +116,8 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         }
         if (probe) SDL_FreeSurface(probe);
     } else {
-        SDL_Surface* surface = IMG_Load(path.c_str());
+        const ImageLibrary* image = Decoders();
+        SDL_Surface* surface = image ? image->Load(platform::Utf8Of(path).c_str()) : nullptr;
         if (surface) {
             source.aspect =
                 surface->h > 0 ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1;
@@ -102,7 +126,8 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         }
         source.failed = source.png == nullptr;
     }
-    if (source.failed) SDL_Log("lootline: cannot load picture %s: %s", path.c_str(), SDL_GetError());
+    if (source.failed)
+        SDL_Log("lootline: cannot load picture %s: %s", platform::Utf8Of(path).c_str(), SDL_GetError());
     return source;
 }
 

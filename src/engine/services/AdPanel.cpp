@@ -82,7 +82,7 @@ void AdPanel::Open(AdKind kind, int secondsLeft, std::function<void()> onClose) 
     _kind = kind;
     _onClose = std::move(onClose);
     // Our own adverts, and they say so: no sponsor stands behind them.
-    _title->SetText(
+    _title->SetMarkup(
         kind == AdKind::Rewarded
             ? "Lootline's own demo advert\n<size=40>Not a real sponsor. Watch to the end for your "
               "reward</size>"

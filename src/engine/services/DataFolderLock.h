@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/FileLock.h"
+
 namespace engine {
 
 class DataFolderLock {
@@ -20,8 +22,8 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    explicit DataFolderLock(int fd) : _fd(fd) {}
-    int _fd;
+    explicit DataFolderLock(std::unique_ptr<platform::FileLock> lock) : _lock(std::move(lock)) {}
+    std::unique_ptr<platform::FileLock> _lock;
 };
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/services/DeploymentSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Assets.h"
+#include "engine/FileRead.h"
 #include "engine/services/Device.h"
 
 namespace engine {
@@ -14,13 +13,12 @@ DeploymentSettings DeploymentSettings::Load() {
 }
 
 DeploymentSettings DeploymentSettings::LoadFrom(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError("cannot read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text, reason;
+    if (ReadFile(file, FileLimit::kSmall, text, reason) != FileReadStatus::Read)
+        throw AssetError("cannot read " + file.string() + ": " + reason);
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text.str());
+        json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         throw AssetError("malformed " + file.string() + ": " + e.what());
     }

@@ -1,7 +1,5 @@
 #pragma once
-// RealDevice: the Device of this machine (XDG data folder, routing table, xdg-open, the local clock).
-#include <sys/types.h>
-
+// RealDevice: the Device of this machine (its data folder, routing table, browser opener, local clock).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -24,7 +22,7 @@ public:
     struct Options {
         std::optional<std::filesystem::path> dataDir;  // --data-dir; else XDG data home
         bool offline = false;                          // --offline
-        std::string opener = "xdg-open";               // looked up on PATH
+        std::string opener = "xdg-open";               // Linux: looked up on PATH
         // An opener still running after this long runs the browser itself (it started): it is heard as
         // started then, and reaped whenever it ends.
         std::chrono::milliseconds startedAfter{5000};
@@ -38,8 +36,9 @@ public:
     const std::filesystem::path& DataFolder() const override { return _dataFolder; }
     // Online when the machine has a default route; no packet is sent.
     bool IsInternetReachable() const override;
-    // The opener runs apart; a worker thread waits for it and hears the result: started when it ends
-    // with status 0 (or is still running after startedAfter), not started otherwise.
+    // Through platform/UrlLauncher. On Linux the opener runs apart; a worker thread waits for it and
+    // hears the result: started when it ends with status 0 (or is still running after startedAfter),
+    // not started otherwise. On Windows the shell's answer says it at once.
     bool OpenUrl(const std::string& url, OpenResult onResult = {}) override;
     LocalTime Now() const override;
 
@@ -49,7 +48,7 @@ public:
     // game never needs to.
     void WaitForOpeners();
 
-    // The folder the data lives in without --data-dir: $XDG_DATA_HOME/lootline or ~/.local/share/lootline.
+    // The folder the data lives in without --data-dir (platform/Folders); throws DeviceError when unknown.
     static std::filesystem::path DefaultDataFolder();
 
 private:

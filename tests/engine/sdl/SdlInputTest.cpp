@@ -112,3 +112,84 @@ TEST(SdlInput, KeysTextAndWheelMapToTheirEvents) {
     EXPECT_FLOAT_EQ(out[7].x, 100) << "the wheel turns where the pointer was";
     EXPECT_FLOAT_EQ(out[7].y, 200);
 }
+
+namespace {
+SDL_Event Pad(Uint8 button, Uint32 type = SDL_CONTROLLERBUTTONDOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+SDL_Event Axis(Uint8 axis, Sint16 value, SDL_JoystickID which = 0) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = which;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+}  // namespace
+
+TEST(SdlInput, ControllerButtonsMapOnPressOnly) {
+    const auto out =
+        Translate({Pad(SDL_CONTROLLER_BUTTON_DPAD_UP), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+                   Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+                   Pad(SDL_CONTROLLER_BUTTON_A), Pad(SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLERBUTTONUP),
+                   Pad(SDL_CONTROLLER_BUTTON_B), Pad(SDL_CONTROLLER_BUTTON_BACK),
+                   Pad(SDL_CONTROLLER_BUTTON_X), Pad(SDL_CONTROLLER_BUTTON_Y)});
+    EXPECT_EQ(Types(out),
+              (std::vector<T>{T::Up, T::Down, T::Left, T::Right, T::Press, T::Escape, T::Escape, T::Hurry}));
+}
+
+// A stick or trigger counts when pushed past the line and again only after it came back to rest, so
+// a stick held or wobbling near the line moves the ring once.
+TEST(SdlInput, SticksAndTriggersCountOncePerPush) {
+    using engine::sdl::SdlController;
+    const Sint16 push = SdlController::kPush, between = (SdlController::kPush + SdlController::kRelease) / 2;
+    struct Row {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::vector<T> expected;
+    };
+    const Row rows[] = {
+        {"held right",
+         {Axis(SDL_CONTROLLER_AXIS_LEFTX, push), Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767)},
+         {T::Right}},
+        {"wobbling near the line",
+         {Axis(SDL_CONTROLLER_AXIS_LEFTX, push), Axis(SDL_CONTROLLER_AXIS_LEFTX, between),
+          Axis(SDL_CONTROLLER_AXIS_LEFTX, push)},
+         {T::Right}},
+        {"back to rest and again",
+         {Axis(SDL_CONTROLLER_AXIS_LEFTY, -push), Axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
+          Axis(SDL_CONTROLLER_AXIS_LEFTY, -push)},
+         {T::Up, T::Up}},
+        {"straight across",
+         {Axis(SDL_CONTROLLER_AXIS_LEFTY, push), Axis(SDL_CONTROLLER_AXIS_LEFTY, -push)},
+         {T::Down, T::Up}},
+        {"a light touch", {Axis(SDL_CONTROLLER_AXIS_LEFTX, between)}, {}},
+        {"the right stick is not the ring's", {Axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767)}, {}},
+        {"trigger pulled and held",
+         {Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, push), Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767),
+          Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, between)},
+         {T::Hurry}},
+        {"trigger let go and pulled again",
+         {Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, push), Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0),
+          Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, push)},
+         {T::Hurry, T::Hurry}},
+        {"two controllers each count",
+         {Axis(SDL_CONTROLLER_AXIS_LEFTX, push, 0), Axis(SDL_CONTROLLER_AXIS_LEFTX, push, 1)},
+         {T::Right, T::Right}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(Types(Translate(row.events)), row.expected) << row.what;
+}
+
+// Plugged in and out: a device that cannot be opened (none here) is no fault, and its leaving forgets
+// the stick it held, so the next one starts at rest.
+TEST(SdlInput, ControllersComeAndGo) {
+    SDL_Event added{}, removed{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    const auto out = Translate(
+        {added, Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000), removed, Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000)});
+    EXPECT_EQ(Types(out), (std::vector<T>{T::Right, T::Right}));
+}

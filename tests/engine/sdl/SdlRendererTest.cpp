@@ -1,6 +1,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/sdl/SdlRenderer.h"
 
 using namespace engine;
@@ -251,6 +253,31 @@ TEST_F(SdlRendererTest, TextThatMustFitStaysInsideItsBoxInEveryFitMode) {
     }
 }
 
+// A coordinate that is not a finite number never reaches SDL: the command is dropped, the rest drawn,
+// and the drop is told once on stderr however many frames carry one.
+TEST_F(SdlRendererTest, CommandsThatAreNotFiniteAreDroppedAndToldOnce) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    DrawImage endless = Solid({0, 0, inf, 100});
+    DrawImage lost = Solid({nan, 0, 100, 100});
+    DrawImage turned = Solid({0, 200, 100, 100});
+    turned.rotationDegrees = nan;
+    engine::PushClip clip{{0, 0, nan, 10}};
+    _list.commands = {
+        endless, lost, turned, Solid({300, 0, 100, 100}), clip, Solid({600, 0, 100, 100}), engine::PopClip{}};
+    ::testing::internal::CaptureStderr();
+    Render();
+    _list.commands.push_back(Solid({800, 0, 10, 10}));
+    Render();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Painted(350, 50));
+    EXPECT_FALSE(Painted(50, 50));
+    EXPECT_FALSE(Painted(650, 50)) << "inside a clip that is not finite nothing is drawn";
+    EXPECT_TRUE(Painted(805, 5));
+    EXPECT_NE(told.find("not a finite number"), std::string::npos) << told;
+    EXPECT_EQ(told.find("not a finite number"), told.rfind("not a finite number")) << told;
+}
+
 TEST_F(SdlRendererTest, ScreenshotsAreCanvasSizedPngs) {
     _list.commands = {Solid({0, 0, 10, 10})};
     Render();
@@ -375,5 +402,53 @@ TEST(SdlRendererScaled, ATranslucentRoundedPanelBlendsOnceWithoutSeamsAtAnOddSca
             }
         EXPECT_EQ(wrong, 0) << "shift " << shift << ": no seam left unpainted and no line blended twice";
         EXPECT_EQ(at(x0 + 1, y0 + 1), at(2, 2)) << "shift " << shift << ": the corner stays round";
+    }
+}
+
+// A screen under a full-screen veil (the drop view over a case): leaving out what the veil covers gives
+// the very same pixels, at the canvas size and scaled into a window.
+TEST(SdlRendererScaled, LeavingOutWhatAnOpaqueVeilCoversChangesNoPixel) {
+    DrawList list;
+    DrawImage backdrop;
+    backdrop.sprite = Sprite::FromPath("sprites/backgrounds/background_02.svg");
+    backdrop.rect = {0, 0, 1080, 1920};
+    list.commands.push_back(backdrop);
+    for (int i = 0; i < 20; ++i) {
+        DrawImage panel;
+        panel.rect = {40.5f * i, 60.0f * i, 300, 200};
+        panel.tint = {static_cast<Uint8>(10 * i), 80, 200, 180};
+        panel.cornerRadius = 24;
+        list.commands.push_back(panel);
+    }
+    DrawImage veil;
+    veil.rect = {0, 0, 1080, 1920};
+    veil.tint = {14, 19, 32, 255};
+    list.commands.push_back(veil);
+    list.commands.push_back(PushClip{{100, 100, 800, 900}});
+    DrawImage picture;
+    picture.sprite = Sprite::FromPath("sprites/rarity/rare.svg");
+    picture.rect = {101.3f, 203.7f, 333.3f, 250.1f};
+    list.commands.push_back(picture);
+    DrawText text;
+    text.lines = {TextLine{{TextRun{"Keep or sell", 48}}}};
+    text.rect = {120, 600, 700, 80};
+    list.commands.push_back(text);
+    list.commands.push_back(PopClip{});
+    DrawImage glow;
+    glow.rect = {200, 1200, 600, 300};
+    glow.tint = {245, 184, 46, 120};
+    glow.cornerRadius = 40;
+    list.commands.push_back(glow);
+
+    for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+        ScaledCanvas skipping(size.first, size.second), drawing(size.first, size.second);
+        drawing.renderer->SetSkipCovered(false);
+        skipping.renderer->Render(list);
+        drawing.renderer->Render(list);
+        const auto a = skipping.Pixels(), b = drawing.Pixels();
+        int painted = 0;
+        for (const auto pixel : a) painted += pixel != a[0];
+        EXPECT_GT(painted, 1000) << size.first << ": what lies over the veil was drawn";
+        EXPECT_TRUE(a == b) << size.first << ": the pixels differ";
     }
 }

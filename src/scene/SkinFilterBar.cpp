@@ -1,0 +1,65 @@
+#include "scene/SkinFilterBar.h"
+
+#include <memory>
+
+#include "scene/UiKit.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kChipColumns = 4;
+
+// A chip's look follows its state: filled in the rarity's colour while chosen.
+void ShowChip(engine::Image* face, engine::Label* caption, WeaponRarity rarity, bool chosen,
+              engine::Color idle) {
+    face->color = chosen ? theme::RarityColor(rarity) : idle;
+    caption->color = chosen ? theme::Background : theme::RarityColor(rarity);
+}
+
+}  // namespace
+
+float SkinFilterBarHeight() { return kSkinSearchHeight + theme::Gap + 2 * kSkinChipHeight + theme::Gap; }
+
+engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, float top, float width,
+                                       SkinFilterBarHooks hooks) {
+    auto shared = std::make_shared<SkinFilterBarHooks>(std::move(hooks));
+    engine::GameObject* box =
+        MakePanel(parent, "SearchBox", {x, top, width, kSkinSearchHeight}, shared->face, 28)->gameObject();
+    MakePanel(box, "Underline", {28, kSkinSearchHeight - 20, width - 56, 4}, theme::Accent, 2);
+    auto* field =
+        MakeObject(box, "Search", {28, 0, width - 56, kSkinSearchHeight})->AddComponent<engine::InputField>();
+    field->characterLimit = 40;
+    field->textLabel()->fontSize = theme::Body;
+    field->textLabel()->hAlign = engine::HAlign::Left;
+    field->placeholder()->SetText("Search weapon or skin");
+    field->placeholder()->fontSize = theme::Body;
+    field->placeholder()->color = theme::TextDisabled;
+    field->placeholder()->hAlign = engine::HAlign::Left;
+    field->onValueChanged.AddListener([shared](const std::string& text) {
+        if (shared->onQuery) shared->onQuery(text);
+    });
+
+    const float chipTop = top + kSkinSearchHeight + theme::Gap;
+    engine::GameObject* chips =
+        MakeObject(parent, "Chips", {x, chipTop, width, 2 * kSkinChipHeight + theme::Gap});
+    const float chipWidth = (width - (kChipColumns - 1) * theme::Gap) / kChipColumns;
+    for (int i = 0; i < kRarityCount; ++i) {
+        const auto rarity = static_cast<WeaponRarity>(i);
+        engine::Button* chip = MakeButton(chips, "Chip" + std::to_string(i),
+                                          GridCell(i, kChipColumns, chipWidth, kSkinChipHeight, theme::Gap),
+                                          theme::RarityName(rarity), ButtonStyle::Secondary, theme::Small);
+        auto* face = chip->gameObject()->GetComponent<engine::Image>();
+        engine::Label* caption = CaptionOf(chip);
+        caption->wrap = true;  // "Exceedingly Rare" takes two lines at the reading size
+        caption->bold = false;
+        ShowChip(face, caption, rarity, false, shared->face);
+        chip->onClick.AddListener([shared, face, caption, rarity] {
+            if (shared->onChip) shared->onChip(rarity);
+            ShowChip(face, caption, rarity, shared->isChosen && shared->isChosen(rarity), shared->face);
+        });
+    }
+    return field;
+}
+
+}  // namespace ui
