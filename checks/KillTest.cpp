@@ -25,11 +25,11 @@
 #include <vector>
 
 #include "data/Data.h"
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFile.h"
 #include "data/SkinInstances.h"
+#include "engine/JsonReader.h"
 #include "engine/Random.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +111,7 @@ Holdings HoldingsOf(const fs::path& path) {
         std::sort(held.skins.begin(), held.skins.end());
         held.history = save.UpgraderHistory;
         held.read = true;
-    } catch (const DataError&) {
+    } catch (const engine::DataError&) {
     }
     return held;
 }
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
             const Save save = SaveCodec::FromText(text, "save.json", &mends);
             whole = mends.empty() && save.Weapons.size() == static_cast<std::size_t>(skins) &&
                     save.Money == 4321.25f && save.Nickname == "Survivor";
-        } catch (const DataError& e) {
+        } catch (const engine::DataError& e) {
             std::cerr << "killtest: run " << run << ": " << e.what() << "\n";
         }
         if (!whole) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/Data.h"
-#include "data/JsonReader.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFile.h"
+#include "engine/JsonReader.h"
 
 namespace {
 [[noreturn]] void Broken(const char* what) {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<JsonCursor::Mend> mends;
     try {
         save = SaveCodec::FromText(text, "save.json", &mends);
-    } catch (const DataError&) {
+    } catch (const engine::DataError&) {
         return 0;  // not a save: set aside by the game
     }
     SaveFile::Mend(save, &mends);
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<JsonCursor::Mend> second;
     try {
         again = SaveCodec::FromText(written, "save.json", &second);
-    } catch (const DataError&) {
+    } catch (const engine::DataError&) {
         Broken("the game's own text does not read");
     }
     SaveFile::Mend(again, &second);

@@ -1,33 +1,15 @@
 #include "ads/AdManager.h"
 
 #include <iostream>
-#include <mutex>
 
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
-#include "engine/MainThreadQueue.h"
 #include "engine/services/AdsSdk.h"
 #include "engine/services/Device.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
-
-// Carries the SDK's callbacks from its own thread to the main thread; outlives the controller so
-// that a late callback finds nobody instead of a freed object.
-struct AdManager::Bridge {
-    std::mutex mutex;
-    engine::MainThreadQueue* queue = nullptr;  // guarded by mutex
-    AdManager* owner = nullptr;                // main thread only
-
-    static void Post(const std::shared_ptr<Bridge>& bridge, std::function<void(AdManager&)> work) {
-        std::lock_guard lock(bridge->mutex);
-        if (!bridge->queue) return;
-        bridge->queue->Post([bridge, work = std::move(work)] {
-            if (bridge->owner) work(*bridge->owner);
-        });
-    }
-};
 
 void AdManager::Awake() {
     RegisterInstance(this);
@@ -45,80 +27,66 @@ void AdManager::SettleEarnedReward() {
     if (opensCase && _finishRewardCase) _finishRewardCase();
 }
 
-AdManager::~AdManager() {
-    if (!_bridge) return;
-    std::lock_guard lock(_bridge->mutex);
-    _bridge->queue = nullptr;
-    _bridge->owner = nullptr;
-}
+AdManager::~AdManager() = default;
 
 void AdManager::Start() {
     if (!_sdk) return;
-    _bridge = std::make_shared<Bridge>();
-    _bridge->queue = &GetEngine().MainThread();
-    _bridge->owner = this;
-    ListenToSdk();
-    _sdk->Initialize([bridge = _bridge] {
-        Bridge::Post(bridge, [](AdManager& self) {
-            self.LoadInterstitial();
-            self.LoadRewarded();
+    _mailbox = std::make_unique<engine::MainThreadMailbox>(GetEngine().MainThread());
+    const auto post = _mailbox->MakePoster();
+    ListenToSdk(post);
+    _sdk->Initialize([this, post] {
+        post([this] {
+            LoadInterstitial();
+            LoadRewarded();
         });
     });
 }
 
-void AdManager::ListenToSdk() {
-    const std::shared_ptr<Bridge> bridge = _bridge;
+void AdManager::ListenToSdk(const engine::MainThreadMailbox::Poster& post) {
     engine::AdListener rewarded;
-    rewarded.onLoaded = [bridge](const std::string& info) {
-        Bridge::Post(bridge, [info](AdManager& self) { self.OnRewardedLoaded(info); });
+    rewarded.onLoaded = [this, post](const std::string& info) {
+        post([this, info] { OnRewardedLoaded(info); });
     };
-    rewarded.onFailedToLoad = [bridge](const std::string& error) {
-        Bridge::Post(bridge, [error](AdManager& self) {
-            self.LogError("Rewarded ad failed to load an ad with error : " + error);
-        });
+    rewarded.onFailedToLoad = [this, post](const std::string& error) {
+        post([this, error] { LogError("Rewarded ad failed to load an ad with error : " + error); });
     };
-    rewarded.onOpened = [bridge] {
-        Bridge::Post(bridge, [](AdManager& self) { RunHandlers(self._shownRewarded, &LoadedAd::opened); });
-    };
-    rewarded.onClosed = [bridge] {
-        Bridge::Post(bridge, [](AdManager& self) {
-            const AdHandle shown = std::exchange(self._shownRewarded, nullptr);
+    rewarded.onOpened = [this, post] { post([this] { RunHandlers(_shownRewarded, &LoadedAd::opened); }); };
+    rewarded.onClosed = [this, post] {
+        post([this] {
+            const AdHandle shown = std::exchange(_shownRewarded, nullptr);
             RunHandlers(shown, &LoadedAd::closed);
         });
     };
-    rewarded.onFailedToShow = [bridge](const std::string& error) {
-        Bridge::Post(bridge, [error](AdManager& self) {
-            const AdHandle shown = std::exchange(self._shownRewarded, nullptr);
+    rewarded.onFailedToShow = [this, post](const std::string& error) {
+        post([this, error] {
+            const AdHandle shown = std::exchange(_shownRewarded, nullptr);
             RunHandlers(shown, error);
         });
     };
-    rewarded.onRewardEarned = [bridge](const engine::AdRewardInfo&) {
-        Bridge::Post(bridge, [](AdManager& self) { self.HandleUserEarnedReward(); });
+    rewarded.onRewardEarned = [this, post](const engine::AdRewardInfo&) {
+        post([this] { HandleUserEarnedReward(); });
     };
     _sdk->SetListener(engine::AdKind::Rewarded, std::move(rewarded));
 
     engine::AdListener interstitial;
-    interstitial.onLoaded = [bridge](const std::string& info) {
-        Bridge::Post(bridge, [info](AdManager& self) { self.OnInterstitialLoaded(info); });
+    interstitial.onLoaded = [this, post](const std::string& info) {
+        post([this, info] { OnInterstitialLoaded(info); });
     };
-    interstitial.onFailedToLoad = [bridge](const std::string& error) {
-        Bridge::Post(bridge, [error](AdManager& self) {
-            self.LogError("interstitial ad failed to load an ad with error : " + error);
-        });
+    interstitial.onFailedToLoad = [this, post](const std::string& error) {
+        post([this, error] { LogError("interstitial ad failed to load an ad with error : " + error); });
     };
-    interstitial.onOpened = [bridge] {
-        Bridge::Post(bridge,
-                     [](AdManager& self) { RunHandlers(self._shownInterstitial, &LoadedAd::opened); });
+    interstitial.onOpened = [this, post] {
+        post([this] { RunHandlers(_shownInterstitial, &LoadedAd::opened); });
     };
-    interstitial.onClosed = [bridge] {
-        Bridge::Post(bridge, [](AdManager& self) {
-            const AdHandle shown = std::exchange(self._shownInterstitial, nullptr);
+    interstitial.onClosed = [this, post] {
+        post([this] {
+            const AdHandle shown = std::exchange(_shownInterstitial, nullptr);
             RunHandlers(shown, &LoadedAd::closed);
         });
     };
-    interstitial.onFailedToShow = [bridge](const std::string& error) {
-        Bridge::Post(bridge, [error](AdManager& self) {
-            const AdHandle shown = std::exchange(self._shownInterstitial, nullptr);
+    interstitial.onFailedToShow = [this, post](const std::string& error) {
+        post([this, error] {
+            const AdHandle shown = std::exchange(_shownInterstitial, nullptr);
             RunHandlers(shown, error);
         });
     };

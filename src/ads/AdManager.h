@@ -15,6 +15,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
+#include "engine/MainThreadMailbox.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 
@@ -75,7 +76,6 @@ private:
         std::vector<std::function<void(const std::string&)>> failedToOpen;
     };
     using AdHandle = std::shared_ptr<LoadedAd>;
-    struct Bridge;
 
     void LoadRewarded();
     void RegisterEventHandlers(const AdHandle& ad);
@@ -94,8 +94,9 @@ private:
     void HandleOnAdOpened();
     void HandleOnAdClosed();
 
-    // The SDK's callbacks, each handed to the main thread.
-    void ListenToSdk();
+    // The SDK's callbacks, each handed to the main thread through the mailbox, which drops those that
+    // would run after this controller is gone.
+    void ListenToSdk(const engine::MainThreadMailbox::Poster& post);
     void OnRewardedLoaded(const std::string& responseInfo);
     void OnInterstitialLoaded(const std::string& responseInfo);
     static void RunHandlers(const AdHandle& ad, std::vector<std::function<void()>> LoadedAd::*event);
@@ -116,6 +117,6 @@ private:
     bool _rewardEarned = false;  // the advert on screen has earned its reward
     bool _isNowShowing = false;
     float _totalActionsValue = 0;
-    std::shared_ptr<Bridge> _bridge;
+    std::unique_ptr<engine::MainThreadMailbox> _mailbox;
     engine::Subscription _settle;
 };

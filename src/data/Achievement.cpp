@@ -1,10 +1,10 @@
 #include "data/Achievement.h"
 
 #include "data/ItemAt.h"
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 
-void Achievement::ReadCommon(const JsonReader& json) {
+void Achievement::ReadCommon(const engine::JsonReader& json) {
     Id = json.Int("Id");
     LevelsCount = json.Int("LevelsCount", 1, 1000);
     Title = json.Text("Title");
@@ -36,7 +36,7 @@ void Achievement::LevelStep() {
     }
 }
 
-void Achievement::RequireLevels(const JsonReader& json, const char* member, std::size_t count) const {
+void Achievement::RequireLevels(const engine::JsonReader& json, const char* member, std::size_t count) const {
     if (count < static_cast<std::size_t>(LevelsCount))
         json.Any(member).Fail("needs " + std::to_string(LevelsCount) + " elements, one per level");
 }

@@ -14,7 +14,9 @@
 // The reward of an achievement's current level: an amount as text, or the picture of a skin.
 using AchievementReward = std::variant<std::string, engine::Sprite>;
 
-class JsonReader;  // data/JsonReader.h: kept out of this widely included header
+namespace engine {
+class JsonReader;  // engine/JsonReader.h: kept out of this widely included header
+}  // namespace engine
 
 class Achievement {
 public:
@@ -48,7 +50,7 @@ protected:
         const int last = static_cast<int>(perLevel.size()) - 1;
         return perLevel[static_cast<std::size_t>(level - 1 < 0 ? 0 : (level - 1 > last ? last : level - 1))];
     }
-    void ReadCommon(const JsonReader& json);
+    void ReadCommon(const engine::JsonReader& json);
     // Fails unless a per-level array holds an element for every level.
-    void RequireLevels(const JsonReader& json, const char* member, std::size_t count) const;
+    void RequireLevels(const engine::JsonReader& json, const char* member, std::size_t count) const;
 };

@@ -1,10 +1,10 @@
 #include "data/BattlepassLevel.h"
 
 #include "data/ItemAt.h"
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 
-void BattlepassLevel::Read(const JsonReader& json) {
+void BattlepassLevel::Read(const engine::JsonReader& json) {
     Id = json.Int("Id");
     FirstTitle = json.Text("FirstTitle");
     FirstDescription = json.Text("FirstDescription");

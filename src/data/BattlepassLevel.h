@@ -11,7 +11,9 @@
 #include "data/WeaponRarity.h"
 #include "engine/AssetRef.h"
 
-class JsonReader;  // data/JsonReader.h: kept out of this widely included header
+namespace engine {
+class JsonReader;  // engine/JsonReader.h: kept out of this widely included header
+}  // namespace engine
 
 class BattlepassLevel {
 public:
@@ -48,7 +50,7 @@ public:
     BattlepassSave* Progress() const;
 
     // The authored fields every level has.
-    void Read(const JsonReader& json);
+    void Read(const engine::JsonReader& json);
 
 protected:
     // The hook pattern every level follows: nothing once the quest is done, else count what counts.

@@ -1,8 +1,9 @@
 #include "data/CatalogueReader.h"
 
 #include "engine/Assets.h"
+#include "engine/JsonReader.h"
 
-Weapon CatalogueReader::ReadWeapon(const JsonReader& json) {
+Weapon CatalogueReader::ReadWeapon(const engine::JsonReader& json) {
     Weapon weapon;
     weapon.WeaponName = json.Text("WeaponName");
     weapon.SkinName = json.Text("SkinName");
@@ -16,7 +17,7 @@ Weapon CatalogueReader::ReadWeapon(const JsonReader& json) {
     return weapon;
 }
 
-Case CatalogueReader::ReadCase(const JsonReader& json) {
+Case CatalogueReader::ReadCase(const engine::JsonReader& json) {
     Case result;
     result.CollectionName = json.Text("CollectionName");
     result.CollectionIcon = json.Sprite("CollectionIcon");
@@ -29,7 +30,7 @@ Case CatalogueReader::ReadCase(const JsonReader& json) {
     return result;
 }
 
-::Config CatalogueReader::ReadConfig(const JsonReader& json) {
+::Config CatalogueReader::ReadConfig(const engine::JsonReader& json) {
     ::Config config;
     config.Howl = std::make_shared<Weapon>(ReadWeapon(json.Member("Howl")));
     config.RarityIcons = json.Sprites("RarityIcons");
@@ -61,7 +62,7 @@ Case CatalogueReader::ReadCase(const JsonReader& json) {
     return config;
 }
 
-LinksConfig CatalogueReader::ReadLinksConfig(const JsonReader& json) {
+LinksConfig CatalogueReader::ReadLinksConfig(const engine::JsonReader& json) {
     LinksConfig config;
     for (const auto& element : json.Elements("Links")) {
         Link link;
@@ -78,5 +79,5 @@ LinksConfig CatalogueReader::ReadLinksConfig(const JsonReader& json) {
 LinksConfig CatalogueReader::LoadLinks() {
     const auto files = engine::Assets::LoadAll("Links");
     if (files.empty()) return {};
-    return ReadLinksConfig(JsonReader(files.front().json, files.front().path.string()));
+    return ReadLinksConfig(files.front().json.Root());
 }

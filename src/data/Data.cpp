@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "data/CatalogueReader.h"
-#include "data/JsonReader.h"
 #include "engine/Assets.h"
+#include "engine/JsonReader.h"
 
 namespace {
 constexpr const char* kCaseFolders[] = {"Cases", "NewCases", "SpecialCases"};
@@ -33,12 +33,12 @@ void Data::Initialize(const Kinds& kinds) {
     Achievements.clear();
     if (kinds.achievement)
         for (const auto& file : engine::Assets::LoadAll("Achievements"))
-            Achievements.push_back(kinds.achievement(JsonReader(file.json, file.path.string())));
+            Achievements.push_back(kinds.achievement(file.json.Root()));
     BattlepassLevels.clear();
     BPCurrentLevel = nullptr;  // it pointed into the list just replaced; start-up selects it again
     if (kinds.level)
         for (const auto& file : engine::Assets::LoadAll("Battlepass"))
-            BattlepassLevels.push_back(kinds.level(JsonReader(file.json, file.path.string())));
+            BattlepassLevels.push_back(kinds.level(file.json.Root()));
 
     ClearSkinTables();
 
@@ -53,7 +53,7 @@ void Data::Initialize(const Kinds& kinds) {
     if (root.empty())
         throw engine::AssetError("no configuration asset in " + (engine::Assets::Root() / "data").string());
     const std::string configFile = root.front().path.string();
-    Config = CatalogueReader::ReadConfig(JsonReader(root.front().json, configFile));
+    Config = CatalogueReader::ReadConfig(root.front().json.Root());
     AddHowl(configFile);
 }
 
@@ -62,8 +62,7 @@ void Data::LoadCaseFolders() {
     for (const char* folder : kCaseFolders) {
         int position = 0;
         for (const auto& file : engine::Assets::LoadAll(folder)) {
-            auto loaded =
-                std::make_shared<Case>(CatalogueReader::ReadCase(JsonReader(file.json, file.path.string())));
+            auto loaded = std::make_shared<Case>(CatalogueReader::ReadCase(file.json.Root()));
             AddCase(folder, position++, std::move(loaded), file.path.string(), listed);
         }
     }
@@ -86,7 +85,8 @@ void Data::AddCase(const std::string& folder, int position, std::shared_ptr<Case
         WeaponsSprites[skin->Id] = skin->SkinSprite;
         // The picture table takes no empty key.
         if (skin->SkinSprite.IsEmpty())
-            throw DataError(file + ": Weapons[" + std::to_string(i) + "].SkinSprite: a skin needs a picture");
+            throw engine::DataError(file + ": Weapons[" + std::to_string(i) +
+                                    "].SkinSprite: a skin needs a picture");
         WeaponsBySprites[skin->SkinSprite] = skin;
     }
 }
@@ -95,11 +95,11 @@ void Data::AddHowl(const std::string& file) {
     Weapon& howl = *Config.Howl;
     howl.Id = ComputeSha256Hash(howl.WeaponName + howl.SkinName);
     if (!WeaponsById.emplace(howl.Id, Config.Howl).second)
-        throw DataError(file + ": Howl: its Id " + howl.Id + " is already a catalogue skin's");
-    if (howl.SkinSprite.IsEmpty()) throw DataError(file + ": Howl.SkinSprite: Howl needs a picture");
+        throw engine::DataError(file + ": Howl: its Id " + howl.Id + " is already a catalogue skin's");
+    if (howl.SkinSprite.IsEmpty()) throw engine::DataError(file + ": Howl.SkinSprite: Howl needs a picture");
     if (!WeaponsBySprites.emplace(howl.SkinSprite, Config.Howl).second)
-        throw DataError(file + ": Howl.SkinSprite: " + howl.SkinSprite.Path() +
-                        " is already a catalogue skin's");
+        throw engine::DataError(file + ": Howl.SkinSprite: " + howl.SkinSprite.Path() +
+                                " is already a catalogue skin's");
     WeaponsSprites[howl.Id] = howl.SkinSprite;
 }
 

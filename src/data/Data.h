@@ -32,8 +32,8 @@ public:
     // How the kinds of achievements and battlepass levels are read; they are built by the progression,
     // which the catalogue sits below. A reader left empty leaves its list empty.
     struct Kinds {
-        std::unique_ptr<Achievement> (*achievement)(const JsonReader&) = nullptr;
-        std::unique_ptr<BattlepassLevel> (*level)(const JsonReader&) = nullptr;
+        std::unique_ptr<Achievement> (*achievement)(const engine::JsonReader&) = nullptr;
+        std::unique_ptr<BattlepassLevel> (*level)(const engine::JsonReader&) = nullptr;
     };
     // Builds everything above but the last three, from the asset store. Throws when the configuration or
     // Howl cannot be set up; an error among the case folders only stops the walk there.

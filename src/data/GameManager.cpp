@@ -103,12 +103,9 @@ void GameManager::Write(bool settledCopy) {
     if (settledCopy) PlayerData::OnSettleCopy.Invoke(record);
     auto snapshot = std::make_shared<const ::Save>(std::move(record));
     engine::MainThreadMailbox::Poster post = _mailbox ? _mailbox->MakePoster() : nullptr;
-    // A message may reach the frame after this manager is gone: it holds the manager only weakly.
-    const auto tell = [self = std::weak_ptr<GameManager*>(_self), post](const std::string& message) {
-        if (!post) return;
-        post([self, message] {
-            if (const auto manager = self.lock()) (*manager)->ShowAlert(message);
-        });
+    // The mailbox drops a message that would reach the frame after this manager is gone.
+    const auto tell = [this, post](const std::string& message) {
+        if (post) post([this, message] { ShowAlert(message); });
     };
     // On the writer's thread, just before the write: the day's first write keeps the file it replaces (a
     // copy of a big save is no work for a frame); a failed copy must not stop the save itself.

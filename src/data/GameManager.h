@@ -105,6 +105,5 @@ private:
     std::string _pendingAlert;  // shown on the first frame, once the message panels exist
     std::vector<engine::Subscription> _subscriptions;
     std::unique_ptr<engine::MainThreadMailbox> _mailbox;  // a failed write's message back to the frame
-    std::shared_ptr<GameManager*> _self = std::make_shared<GameManager*>(this);  // gone with the manager
     SaveWriter _writer;  // last: its worker is joined first when the manager goes
 };

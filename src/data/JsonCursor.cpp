@@ -38,7 +38,9 @@ void JsonCursor::Mended(const std::string& from, const std::string& to) {
     _mends.push_back({Path(), Member(), from, to});
 }
 
-void JsonCursor::Fail(const std::string& what) const { throw DataError(_file + ": " + Path() + ": " + what); }
+void JsonCursor::Fail(const std::string& what) const {
+    throw engine::DataError(_file + ": " + Path() + ": " + what);
+}
 
 void JsonCursor::Syntax(const std::string& what) const {
     std::size_t line = 1, column = 1;
@@ -50,8 +52,8 @@ void JsonCursor::Syntax(const std::string& what) const {
             ++column;
         }
     }
-    throw DataError(_file + ": not valid JSON (line " + std::to_string(line) + ", column " +
-                    std::to_string(column) + ": " + what + ")");
+    throw engine::DataError(_file + ": not valid JSON (line " + std::to_string(line) + ", column " +
+                            std::to_string(column) + ": " + what + ")");
 }
 
 void JsonCursor::SkipBlanks() {

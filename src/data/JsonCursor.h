@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/JsonReader.h"
+#include "engine/DataError.h"
 
 class JsonCursor {
 public:

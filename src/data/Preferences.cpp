@@ -1,27 +1,16 @@
 #include "data/Preferences.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "data/JsonWriter.h"
 #include "data/SafeText.h"
 #include "data/SaveFile.h"
 #include "engine/FileRead.h"
-
-namespace {
-
-void ReadBool(const nlohmann::json& json, const char* name, bool& value) {
-    const auto it = json.find(name);
-    if (it != json.end() && it->is_boolean()) value = it->get<bool>();
-}
-
-}  // namespace
+#include "engine/JsonReader.h"
+#include "engine/JsonWriter.h"
 
 std::string Preferences::ToText() const {
-    JsonWriter writer;
+    engine::JsonWriter writer;
     writer.BeginObject();
     writer.Key("SaleCheck");
     writer.Bool(SaleCheck);
@@ -37,17 +26,21 @@ std::string Preferences::ToText() const {
 
 Preferences Preferences::FromText(const std::string& text) {
     Preferences preferences;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return preferences;
-    ReadBool(json, "SaleCheck", preferences.SaleCheck);
-    ReadBool(json, "ReducedMotion", preferences.ReducedMotion);
-    ReadBool(json, "HighContrast", preferences.HighContrast);
-    if (const auto it = json.find("SaleThreshold"); it != json.end() && it->is_number()) {
-        const double threshold = it->get<double>();
-        // A negative or endless threshold would ask about every sale or none without saying so.
-        if (std::isfinite(threshold) && threshold >= 0 && threshold <= 1e9)
-            preferences.SaleThreshold = static_cast<float>(threshold);
+    engine::JsonDocument document;
+    try {
+        document = engine::JsonDocument::Parse(text, kFileName);
+    } catch (const engine::DataError&) {
+        return preferences;
     }
+    const engine::JsonReader json = document.Root();
+    if (!json.IsObject()) return preferences;
+    preferences.SaleCheck = json.BoolIfAny("SaleCheck").value_or(preferences.SaleCheck);
+    preferences.ReducedMotion = json.BoolIfAny("ReducedMotion").value_or(preferences.ReducedMotion);
+    preferences.HighContrast = json.BoolIfAny("HighContrast").value_or(preferences.HighContrast);
+    // A negative or endless threshold would ask about every sale or none without saying so.
+    if (const auto threshold = json.NumberIfAny("SaleThreshold");
+        threshold && std::isfinite(*threshold) && *threshold >= 0 && *threshold <= 1e9)
+        preferences.SaleThreshold = static_cast<float>(*threshold);
     return preferences;
 }
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/JsonReader.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFile.h"
 #include "engine/FileRead.h"
+#include "engine/JsonReader.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +29,7 @@ bool Loads(const std::string& text, const fs::path& path, std::string& error) {
     try {
         (void)SaveCodec::FromText(text, path.filename().string());
         return true;
-    } catch (const DataError& fault) {
+    } catch (const engine::DataError& fault) {
         error = path.string() + " is not a save this game can load (" + fault.what() + ")";
         return false;
     }

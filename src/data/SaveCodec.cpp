@@ -1,13 +1,13 @@
 #include "data/SaveCodec.h"
 
 #include "data/JsonCursor.h"
-#include "data/JsonWriter.h"
+#include "engine/JsonWriter.h"
 
 namespace {
 
 // ---- writing ----
 
-void WriteWeapon(JsonWriter& out, const Weapon& weapon) {
+void WriteWeapon(engine::JsonWriter& out, const Weapon& weapon) {
     out.BeginObject();
     out.Key("WeaponName");
     out.String(weapon.WeaponName);
@@ -33,7 +33,7 @@ void WriteWeapon(JsonWriter& out, const Weapon& weapon) {
     out.EndObject();
 }
 
-void WriteWeaponSave(JsonWriter& out, const WeaponSave& skin) {
+void WriteWeaponSave(engine::JsonWriter& out, const WeaponSave& skin) {
     out.BeginObject();
     out.Key("Weapon");
     WriteWeapon(out, skin.Weapon ? *skin.Weapon : Weapon{});
@@ -52,7 +52,7 @@ void WriteWeaponSave(JsonWriter& out, const WeaponSave& skin) {
     out.EndObject();
 }
 
-void WriteOffer(JsonWriter& out, const OfferSave& offer) {
+void WriteOffer(engine::JsonWriter& out, const OfferSave& offer) {
     out.BeginObject();
     out.Key("Id");
     out.Int(offer.Id);
@@ -72,7 +72,7 @@ void WriteOffer(JsonWriter& out, const OfferSave& offer) {
     out.EndObject();
 }
 
-void WriteBlock(JsonWriter& out, const ShopBlockSave& block) {
+void WriteBlock(engine::JsonWriter& out, const ShopBlockSave& block) {
     out.BeginObject();
     out.Key("ShopBlockId");
     out.Int(block.ShopBlockId);
@@ -84,7 +84,7 @@ void WriteBlock(JsonWriter& out, const ShopBlockSave& block) {
 }
 
 template <class List, class Write>
-void WriteList(JsonWriter& out, const char* name, const List& values, Write write) {
+void WriteList(engine::JsonWriter& out, const char* name, const List& values, Write write) {
     out.Key(name);
     out.BeginArray();
     for (const auto& value : values) write(value);
@@ -245,7 +245,7 @@ BattlepassSave ReadProgress(JsonCursor& in) {
 }  // namespace
 
 std::string SaveCodec::ToText(const Save& save) {
-    JsonWriter out(4096 + save.Weapons.size() * 640);
+    engine::JsonWriter out(4096 + save.Weapons.size() * 640);
     out.BeginObject();
     out.Key("IsOperationUnlocked");
     out.Bool(save.IsOperationUnlocked);

@@ -11,12 +11,12 @@
 #include <unordered_map>
 
 #include "data/Data.h"
-#include "data/JsonReader.h"
 #include "data/OfferSave.h"
 #include "data/PlayerData.h"
 #include "data/SafeText.h"
 #include "data/SaveCodec.h"
 #include "engine/FileRead.h"
+#include "engine/JsonReader.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PathText.h"
 #include "engine/platform/SafeWrite.h"
@@ -79,7 +79,7 @@ Save SaveFile::Load(std::string& alert, DateText::LocalSeconds now) {
             PlayerData::UpgraderGamesHistory = save.UpgraderHistory;
             if (!mends.empty()) alert = MendedAlert(mends);
             return save;
-        } catch (const DataError& error) {
+        } catch (const engine::DataError& error) {
             reason = error.what();
         }
     }

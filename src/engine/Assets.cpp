@@ -1,10 +1,8 @@
 #include "engine/Assets.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/AssetRef.h"
@@ -49,9 +47,9 @@ std::vector<AssetFile> Assets::LoadAll(const std::string& folder) {
         if (ReadFile(file.path, FileLimit::kCatalogue, text, reason) != FileReadStatus::Read)
             throw AssetError("cannot read asset " + file.path.string() + ": " + reason);
         try {
-            file.json = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& e) {
-            throw AssetError("malformed asset " + file.path.string() + ": " + e.what());
+            file.json = JsonDocument::Parse(text, file.path.string());
+        } catch (const DataError& e) {
+            throw AssetError(std::string("malformed asset ") + e.what());
         }
     }
     return files;

@@ -1,17 +1,18 @@
 #pragma once
 // The asset store: catalogue assets as JSON files under <assets>/data, pictures and sounds beside them.
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/JsonReader.h"
 
 namespace engine {
 
 struct AssetFile {
     std::string name;  // file name without ".json"
     std::filesystem::path path;
-    nlohmann::json json;
+    JsonDocument json;  // its root reader names the file by its path
 };
 
 // Thrown for an unreadable or malformed asset; the message names the file.

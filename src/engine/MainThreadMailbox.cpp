@@ -7,6 +7,11 @@ namespace engine {
 struct MainThreadMailbox::Slot {
     std::mutex mutex;
     MainThreadQueue* queue = nullptr;
+
+    bool Open() {
+        std::lock_guard lock(mutex);
+        return queue != nullptr;
+    }
 };
 
 MainThreadMailbox::MainThreadMailbox(MainThreadQueue& queue) : _slot(std::make_shared<Slot>()) {
@@ -21,7 +26,11 @@ MainThreadMailbox::~MainThreadMailbox() {
 MainThreadMailbox::Poster MainThreadMailbox::MakePoster() const {
     return [slot = _slot](std::function<void()> work) {
         std::lock_guard lock(slot->mutex);
-        if (slot->queue) slot->queue->Post(std::move(work));
+        if (!slot->queue) return;
+        // Checked again when it runs: the box may have closed while the work waited for the frame.
+        slot->queue->Post([slot, work = std::move(work)] {
+            if (slot->Open()) work();
+        });
     };
 }
 

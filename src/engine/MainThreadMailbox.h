@@ -1,5 +1,6 @@
 #pragma once
-// MainThreadMailbox: hands work from any thread to a main-thread queue for as long as its owner lives.
+// MainThreadMailbox: hands work from any thread to a main-thread queue for as long as its owner lives;
+// work its owner would not live to see never runs.
 #include <functional>
 #include <memory>
 
@@ -12,7 +13,8 @@ public:
     using Poster = std::function<void(std::function<void()>)>;
 
     explicit MainThreadMailbox(MainThreadQueue& queue);
-    // Closes the box: work posted from now on is dropped, and no post is under way once this returns.
+    // Closes the box: work posted from now on is dropped, so is work still waiting in the queue, and no
+    // post is under way once this returns. Main thread only.
     ~MainThreadMailbox();
     MainThreadMailbox(const MainThreadMailbox&) = delete;
     MainThreadMailbox& operator=(const MainThreadMailbox&) = delete;

@@ -4,8 +4,8 @@
 
 #include "data/Data.h"
 #include "data/ItemAt.h"
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 #include "progression/Achievements.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
@@ -49,14 +49,14 @@ void ClaimableAchievement::Refresh() {
 
 namespace {
 template <class Kind>
-std::unique_ptr<Achievement> Make(const JsonReader& json) {
+std::unique_ptr<Achievement> Make(const engine::JsonReader& json) {
     auto achievement = std::make_unique<Kind>();
     achievement->Read(json);
     return achievement;
 }
 }  // namespace
 
-std::unique_ptr<Achievement> ClaimableAchievement::FromJson(const JsonReader& json) {
+std::unique_ptr<Achievement> ClaimableAchievement::FromJson(const engine::JsonReader& json) {
     const auto kind = json.Text("Kind");
     if (kind == "CollectorAchievement") return Make<CollectorAchievement>(json);
     if (kind == "GamblerAchievement") return Make<GamblerAchievement>(json);

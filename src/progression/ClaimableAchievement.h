@@ -12,7 +12,7 @@ public:
     void ClaimReward() override;
 
     // Reads one asset of the "Achievements" folder; its "Kind" member picks the kind.
-    static std::unique_ptr<Achievement> FromJson(const JsonReader& json);
+    static std::unique_ptr<Achievement> FromJson(const engine::JsonReader& json);
 
 protected:
     // A new skin instance of the reward shown in the drop view, which returns to the achievements window.

@@ -5,8 +5,8 @@
 
 #include "data/Data.h"
 #include "data/ItemAt.h"
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
 #include "progression/BattlepassManager.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr std::size_t kTopRaritySound = 5;
 }  // namespace
 
-std::unique_ptr<BattlepassLevel> ClaimableLevel::FromJson(const JsonReader& json) {
+std::unique_ptr<BattlepassLevel> ClaimableLevel::FromJson(const engine::JsonReader& json) {
     using Factory = std::unique_ptr<BattlepassLevel> (*)();
     static const std::pair<const char*, Factory> kKinds[] = {
         {"FirstLevel", [] { return std::unique_ptr<BattlepassLevel>(new FirstLevel); }},

@@ -11,5 +11,5 @@ public:
 
     // Reads one asset of the "Battlepass" folder; its "Kind" member ("FirstLevel" .. "LastLevel") picks
     // the class.
-    static std::unique_ptr<BattlepassLevel> FromJson(const JsonReader& json);
+    static std::unique_ptr<BattlepassLevel> FromJson(const engine::JsonReader& json);
 };

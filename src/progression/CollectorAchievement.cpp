@@ -4,8 +4,8 @@
 
 #include "data/Collected.h"
 #include "data/Data.h"
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 
 // A received Id the catalogue no longer has (an older save) or one listed twice must not stand in for a
 // skin still missing, so only catalogue skins are counted.
@@ -25,7 +25,7 @@ void CollectorAchievement::ClaimReward() {
     Refresh();
 }
 
-void CollectorAchievement::Read(const JsonReader& json) {
+void CollectorAchievement::Read(const engine::JsonReader& json) {
     ReadCommon(json);
     Reward = json.Sprite("Reward");
 }

@@ -12,5 +12,5 @@ public:
     AchievementReward GetReward() const override { return Reward; }
     void ClaimReward() override;
 
-    void Read(const JsonReader& json);
+    void Read(const engine::JsonReader& json);
 };

@@ -1,8 +1,8 @@
 #include "progression/GamblerAchievement.h"
 
-#include "data/JsonReader.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 
 bool GamblerAchievement::CheckForCurrentLevel() const {
     return PlayerData::Save.CasinoProfit >= static_cast<float>(OfLevel(LevelsTargets));
@@ -17,7 +17,7 @@ AchievementReward GamblerAchievement::GetReward() const { return std::to_string(
 
 void GamblerAchievement::ClaimReward() { ClaimMoney(RewardsAmounts); }
 
-void GamblerAchievement::Read(const JsonReader& json) {
+void GamblerAchievement::Read(const engine::JsonReader& json) {
     ReadCommon(json);
     LevelsTargets = json.Ints("LevelsTargets");
     RewardsAmounts = json.Ints("RewardsAmounts");

@@ -15,5 +15,5 @@ public:
     AchievementReward GetReward() const override;
     void ClaimReward() override;
 
-    void Read(const JsonReader& json);
+    void Read(const engine::JsonReader& json);
 };

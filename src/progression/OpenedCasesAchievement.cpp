@@ -1,7 +1,7 @@
 #include "progression/OpenedCasesAchievement.h"
 
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 
 bool OpenedCasesAchievement::CheckForCurrentLevel() const {
     return PlayerData::Save.TotalOpened >= OfLevel(LevelsTargets);
@@ -17,7 +17,7 @@ AchievementReward OpenedCasesAchievement::GetReward() const {
 
 void OpenedCasesAchievement::ClaimReward() { ClaimMoney(RewardsAmounts); }
 
-void OpenedCasesAchievement::Read(const JsonReader& json) {
+void OpenedCasesAchievement::Read(const engine::JsonReader& json) {
     ReadCommon(json);
     LevelsTargets = json.Ints("LevelsTargets");
     RewardsAmounts = json.Ints("RewardsAmounts");

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/Data.h"
-#include "data/JsonReader.h"
 #include "data/PlayerData.h"
+#include "engine/JsonReader.h"
 #include "progression/RankTable.h"
 
 bool ToGlobalAchievement::CheckForCurrentLevel() const {
@@ -30,7 +30,7 @@ void ToGlobalAchievement::ClaimReward() {
     Refresh();
 }
 
-void ToGlobalAchievement::Read(const JsonReader& json) {
+void ToGlobalAchievement::Read(const engine::JsonReader& json) {
     ReadCommon(json);
     LevelsTargets = json.Ints("LevelsTargets");
     RewardsSkins = json.Sprites("RewardsSkins");

@@ -16,5 +16,5 @@ public:
     AchievementReward GetReward() const override { return OfLevel(RewardsSkins); }
     void ClaimReward() override;
 
-    void Read(const JsonReader& json);
+    void Read(const engine::JsonReader& json);
 };

@@ -1,8 +1,9 @@
 #include "shop/ShopBlock.h"
 
 #include "engine/Assets.h"
+#include "engine/JsonReader.h"
 
-ShopBlock ShopBlock::FromJson(const JsonReader& json) {
+ShopBlock ShopBlock::FromJson(const engine::JsonReader& json) {
     ShopBlock block;
     block.Id = json.Int("Id");
     block.Title = json.Text("Title");
@@ -22,7 +23,6 @@ ShopBlock ShopBlock::FromJson(const JsonReader& json) {
 
 std::vector<ShopBlock> ShopBlock::LoadAll(const std::string& folder) {
     std::vector<ShopBlock> blocks;
-    for (const auto& file : engine::Assets::LoadAll(folder))
-        blocks.push_back(FromJson(JsonReader(file.json, file.path.string())));
+    for (const auto& file : engine::Assets::LoadAll(folder)) blocks.push_back(FromJson(file.json.Root()));
     return blocks;
 }

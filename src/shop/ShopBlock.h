@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonReader.h"
 #include "data/RewardType.h"
+
+namespace engine {
+class JsonReader;
+}  // namespace engine
 
 // How an offer slot is claimed.
 enum class ClaimType : std::int32_t { Free = 0, Money = 1, Ad = 2, Link = 3 };
@@ -24,7 +27,7 @@ public:
     std::string OfferTemplate;  // "DailyOfferView", "HotOfferView" or "EarnOfferView"
     std::vector<ShopOffer> Offers;
 
-    static ShopBlock FromJson(const JsonReader& json);
+    static ShopBlock FromJson(const engine::JsonReader& json);
     // Every block of a folder, in load order.
     static std::vector<ShopBlock> LoadAll(const std::string& folder = "Market");
 };

@@ -4,126 +4,162 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
 
 #include "data/SafeText.h"
 #include "data/Save.h"
 #include "data/SaveFile.h"
 #include "engine/FileRead.h"
-
-using nlohmann::json;
+#include "engine/JsonReader.h"
+#include "engine/JsonWriter.h"
 
 namespace {
 // More than any battle has rounds or opponents: a longer list is not one the game wrote.
 constexpr std::size_t kMaxBattleRounds = 5;
+
+void WriteTexts(engine::JsonWriter& out, const std::vector<std::string>& texts) {
+    out.BeginArray();
+    for (const auto& text : texts) out.String(text);
+    out.EndArray();
+}
 }  // namespace
 
 std::string StatsFile::ToText(const StatsRecord& record) {
-    json balance = json::array();
-    for (const auto& point : record.balance) balance.push_back({point.step, point.balance});
-    json flows = json::object();
+    engine::JsonWriter out(1024 + record.balance.size() * 24 + record.battles.size() * 160);
+    out.BeginObject();
+    out.Key("BalanceSteps");
+    out.Int(record.balanceSteps);
+    out.Key("Balance");
+    out.BeginArray();
+    for (const auto& point : record.balance) {
+        out.BeginArray();
+        out.Int(point.step);
+        out.Float(point.balance);
+        out.EndArray();
+    }
+    out.EndArray();
+    out.Key("DropsByRarity");
+    out.BeginArray();
+    for (const std::int64_t count : record.dropsByRarity) out.Int(count);
+    out.EndArray();
+    out.Key("OpeningsByCase");
+    out.BeginObject();
+    for (const auto& [name, count] : record.openingsByCase) {
+        out.Key(name);
+        out.Int(count);
+    }
+    out.EndObject();
+    out.Key("Flows");
+    out.BeginObject();
     for (int s = 0; s < kStatSourceCount; ++s) {
         const auto& flow = record.flows[static_cast<std::size_t>(s)];
-        flows[StatSourceName(static_cast<StatSource>(s))] = {{"Won", flow.won}, {"Lost", flow.lost}};
+        out.Key(StatSourceName(static_cast<StatSource>(s)));
+        out.BeginObject();
+        out.Key("Won");
+        out.Double(flow.won);
+        out.Key("Lost");
+        out.Double(flow.lost);
+        out.EndObject();
     }
-    json dearest = json::array();
-    for (const auto& drop : record.dearest)
-        dearest.push_back(
-            {{"Name", drop.name}, {"Rarity", static_cast<int>(drop.rarity)}, {"Price", drop.price}});
-    json battles = json::array();
-    for (const auto& battle : record.battles)
-        battles.push_back({{"Cases", battle.cases},
-                           {"Opponents", battle.opponents},
-                           {"Totals", battle.totals},
-                           {"Won", battle.won},
-                           {"Paid", battle.paid},
-                           {"Worth", battle.worth}});
-    const json root = {{"BalanceSteps", record.balanceSteps},
-                       {"Balance", balance},
-                       {"DropsByRarity", record.dropsByRarity},
-                       {"OpeningsByCase", record.openingsByCase},
-                       {"Flows", flows},
-                       {"Dearest", dearest},
-                       {"Battles", battles}};
-    return root.dump();
+    out.EndObject();
+    out.Key("Dearest");
+    out.BeginArray();
+    for (const auto& drop : record.dearest) {
+        out.BeginObject();
+        out.Key("Name");
+        out.String(drop.name);
+        out.Key("Rarity");
+        out.Int(static_cast<int>(drop.rarity));
+        out.Key("Price");
+        out.Float(drop.price);
+        out.EndObject();
+    }
+    out.EndArray();
+    out.Key("Battles");
+    out.BeginArray();
+    for (const auto& battle : record.battles) {
+        out.BeginObject();
+        out.Key("Cases");
+        WriteTexts(out, battle.cases);
+        out.Key("Opponents");
+        WriteTexts(out, battle.opponents);
+        out.Key("Totals");
+        out.BeginArray();
+        for (const double total : battle.totals) out.Double(total);
+        out.EndArray();
+        out.Key("Won");
+        out.Bool(battle.won);
+        out.Key("Paid");
+        out.Double(battle.paid);
+        out.Key("Worth");
+        out.Double(battle.worth);
+        out.EndObject();
+    }
+    out.EndArray();
+    out.EndObject();
+    return out.Take();
 }
 
 namespace {
 // A number of the file held to [low, high]: a hand-edited value near or past the float limits would
 // make the charts' arithmetic endless.
-double Held(const json& value, double low, double high) {
-    const double read = value.get<double>();
-    return std::isfinite(read) ? std::clamp(read, low, high) : low;
+double Held(const engine::JsonReader& value, double low, double high) {
+    return std::clamp(value.AsDouble(), low, high);
 }
 
-struct NotWhole : std::runtime_error {
-    NotWhole() : std::runtime_error("not a whole number") {}
-};
-// A count of the file: a whole number, never a fraction or one beyond 64 bits cast into one.
-std::int64_t Whole(const json& value) {
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
-        throw NotWhole();
-    if (!value.is_number_integer()) throw NotWhole();
-    return value.get<std::int64_t>();
+StatsRecord Read(const engine::JsonReader& root) {
+    StatsRecord read;
+    read.balanceSteps = root.Int64("BalanceSteps");
+    for (const auto& point : root.Elements("Balance")) {
+        const auto pair = point.Elements();
+        if (pair.size() < 2) point.Fail("expected a step and a balance");
+        read.balance.push_back({pair[0].AsInt64(), static_cast<float>(Held(pair[1], -kMaxMoney, kMaxMoney))});
+    }
+    const auto drops = root.Elements("DropsByRarity");
+    if (drops.size() != read.dropsByRarity.size()) root.Any("DropsByRarity").Fail("one count a rarity");
+    for (std::size_t i = 0; i < drops.size(); ++i) read.dropsByRarity[i] = drops[i].AsInt64();
+    for (const auto& [name, count] : root.Member("OpeningsByCase").Members())
+        read.openingsByCase[name] = count.AsInt64();
+    const auto flows = root.Member("Flows");
+    for (int s = 0; s < kStatSourceCount; ++s) {
+        const auto& name = StatSourceName(static_cast<StatSource>(s));
+        if (!flows.Has(name)) continue;  // a source the file's writer did not know yet
+        const auto flow = flows.Any(name);
+        read.flows[static_cast<std::size_t>(s)] = {Held(flow.Any("Won"), 0, 1e300),
+                                                   Held(flow.Any("Lost"), 0, 1e300)};
+    }
+    for (const auto& drop : root.Elements("Dearest"))
+        read.dearest.push_back({drop.Text("Name"), drop.EnumValue<WeaponRarity>("Rarity", kRarityCount),
+                                static_cast<float>(Held(drop.Any("Price"), 0, kMaxPrice))});
+    // A file from before the battles has none.
+    if (root.Has("Battles"))
+        for (const auto& battle : root.Elements("Battles")) {
+            if (read.battles.size() == StatsRecord::BATTLE_COUNT) battle.Fail("more battles than are kept");
+            StatsRecord::Battle made;
+            made.cases = battle.Texts("Cases");
+            made.opponents = battle.Texts("Opponents");
+            made.totals = battle.Doubles("Totals");
+            made.won = battle.Bool("Won");
+            made.paid = battle.Double("Paid");
+            made.worth = battle.Double("Worth");
+            if (made.cases.size() > kMaxBattleRounds || made.opponents.size() > kMaxBattleRounds ||
+                made.totals.size() != made.opponents.size() + 1)
+                battle.Fail("not a battle the game keeps");
+            read.battles.push_back(std::move(made));
+        }
+    // A hand-edited file is held to the same bounds the game keeps.
+    if (read.balance.size() > StatsRecord::MAX_BALANCE_POINTS ||
+        read.dearest.size() > StatsRecord::DEAREST_COUNT)
+        root.Fail("more points than are kept");
+    return read;
 }
 }  // namespace
 
 bool StatsFile::FromText(const std::string& text, StatsRecord& record) {
     try {
-        const json root = json::parse(text);
-        StatsRecord read;
-        read.balanceSteps = Whole(root.at("BalanceSteps"));
-        for (const auto& point : root.at("Balance"))
-            read.balance.push_back(
-                {Whole(point.at(0)), static_cast<float>(Held(point.at(1), -kMaxMoney, kMaxMoney))});
-        const auto drops = root.at("DropsByRarity");
-        if (drops.size() != read.dropsByRarity.size()) return false;
-        for (std::size_t i = 0; i < drops.size(); ++i) read.dropsByRarity[i] = Whole(drops[i]);
-        const json& openings = root.at("OpeningsByCase");
-        if (!openings.is_object()) return false;
-        for (const auto& [name, count] : openings.items()) read.openingsByCase[name] = Whole(count);
-        const json& flows = root.at("Flows");
-        for (int s = 0; s < kStatSourceCount; ++s) {
-            const auto name = StatSourceName(static_cast<StatSource>(s));
-            if (!flows.contains(name)) continue;  // a source the file's writer did not know yet
-            auto& flow = read.flows[static_cast<std::size_t>(s)];
-            flow.won = Held(flows[name].at("Won"), 0, 1e300);
-            flow.lost = Held(flows[name].at("Lost"), 0, 1e300);
-        }
-        for (const auto& drop : root.at("Dearest")) {
-            const std::int64_t rarity = Whole(drop.at("Rarity"));
-            if (rarity < 0 || rarity >= kRarityCount) return false;
-            read.dearest.push_back({drop.at("Name").get<std::string>(), static_cast<WeaponRarity>(rarity),
-                                    static_cast<float>(Held(drop.at("Price"), 0, kMaxPrice))});
-        }
-        // A file from before the battles has none.
-        if (root.contains("Battles"))
-            for (const auto& battle : root.at("Battles")) {
-                if (read.battles.size() == StatsRecord::BATTLE_COUNT) return false;
-                StatsRecord::Battle made;
-                made.cases = battle.at("Cases").get<std::vector<std::string>>();
-                made.opponents = battle.at("Opponents").get<std::vector<std::string>>();
-                made.totals = battle.at("Totals").get<std::vector<double>>();
-                made.won = battle.at("Won").get<bool>();
-                made.paid = battle.at("Paid").get<double>();
-                made.worth = battle.at("Worth").get<double>();
-                if (made.cases.size() > kMaxBattleRounds || made.opponents.size() > kMaxBattleRounds ||
-                    made.totals.size() != made.opponents.size() + 1)
-                    return false;
-                read.battles.push_back(std::move(made));
-            }
-        // A hand-edited file is held to the same bounds the game keeps.
-        if (read.balance.size() > StatsRecord::MAX_BALANCE_POINTS ||
-            read.dearest.size() > StatsRecord::DEAREST_COUNT ||
-            read.battles.size() > StatsRecord::BATTLE_COUNT)
-            return false;
-        record = std::move(read);
+        const auto document = engine::JsonDocument::Parse(text, "stats.json");
+        record = Read(document.Root());
         return true;
-    } catch (const json::exception&) {
-        return false;
-    } catch (const NotWhole&) {
+    } catch (const engine::DataError&) {
         return false;
     }
 }

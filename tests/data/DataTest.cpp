@@ -129,7 +129,7 @@ TEST_F(DataTest, HowlInsertsAreStrict) {
     WriteAsset("", "Config", ConfigAsset());
     WriteAsset("Cases", "a",
                CaseAsset("Alpha", 0, {Skin("Pistol", "Red", 2, 1, 2, "sprites/skins/howl.svg")}));
-    EXPECT_THROW(Data::Initialize(CatalogueKinds()), DataError);
+    EXPECT_THROW(Data::Initialize(CatalogueKinds()), engine::DataError);
 
     // Howl's Id already belongs to a case skin: "0Rifle" + "Howl" is the text of the first case's skin.
     Data::Reset();
@@ -137,7 +137,7 @@ TEST_F(DataTest, HowlInsertsAreStrict) {
     config["Howl"]["WeaponName"] = "0Rifle";
     WriteAsset("", "Config", config);
     WriteAsset("Cases", "a", CaseAsset("Alpha", 0, {Skin("Rifle", "Howl", 2, 1, 2, "sprites/x.svg")}));
-    EXPECT_THROW(Data::Initialize(CatalogueKinds()), DataError);
+    EXPECT_THROW(Data::Initialize(CatalogueKinds()), engine::DataError);
 }
 
 TEST_F(DataTest, AnErrorAmongTheCasesStopsTheWalkAndKeepsWhatWasBuilt) {
@@ -182,7 +182,7 @@ TEST_F(DataTest, AMissingConfigurationFailsInitialize) {
     try {
         Data::Initialize(CatalogueKinds());
         FAIL() << "expected an error";
-    } catch (const DataError& error) {
+    } catch (const engine::DataError& error) {
         EXPECT_NE(std::string(error.what()).find("Config.json: RanksMaxExp: missing member"),
                   std::string::npos)
             << error.what();
@@ -255,7 +255,7 @@ TEST_F(DataTest, BadAchievementAndLevelAssetsNameTheFileAndMember) {
         try {
             Data::Initialize(CatalogueKinds());
             ADD_FAILURE() << "expected an error for " << c.expected;
-        } catch (const DataError& error) {
+        } catch (const engine::DataError& error) {
             EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
         }
     }
@@ -289,7 +289,7 @@ TEST_F(DataTest, MarketBlocksAndLinksLoadAsAuthored) {
     try {
         ShopBlock::LoadAll();
         FAIL() << "expected an error";
-    } catch (const DataError& error) {
+    } catch (const engine::DataError& error) {
         EXPECT_NE(std::string(error.what()).find("1.json: OfferTemplate: unknown offer view"),
                   std::string::npos)
             << error.what();

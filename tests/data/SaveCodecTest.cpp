@@ -208,7 +208,7 @@ TEST_F(SaveCodecTest, TypedTextsSurviveTheRoundTrip) {
     // Escapes another writer may use.
     const Save escaped = SaveCodec::FromText(R"({"Nickname":"\u00e9\ud83c\udfaf\/"})", "save.json");
     EXPECT_EQ(escaped.Nickname, "é\U0001F3AF/");
-    EXPECT_THROW(SaveCodec::FromText(R"({"Nickname":"\ud83c"})", "save.json"), DataError);
+    EXPECT_THROW(SaveCodec::FromText(R"({"Nickname":"\ud83c"})", "save.json"), engine::DataError);
 }
 
 TEST_F(SaveCodecTest, AMoneyOffersWeaponReadsBackTheSameWrittenAsDefaultsOrLeftOut) {
@@ -292,7 +292,7 @@ TEST_F(SaveCodecTest, WrongTypesAndUnknownValuesNameTheMember) {
         try {
             SaveCodec::FromText(c.text, "save.json");
             ADD_FAILURE() << "accepted " << c.text.substr(0, 80);
-        } catch (const DataError& error) {
+        } catch (const engine::DataError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u)
                 << c.text.substr(0, 80) << " -> " << error.what();
         }

@@ -43,7 +43,7 @@ TEST_F(AssetsTest, LoadsEveryJsonFileOfAFolderSortedByFileName) {
     std::vector<std::string> names;
     for (const auto& f : files) names.push_back(f.name);
     EXPECT_EQ(names, (std::vector<std::string>{"10", "Zeta", "a_case", "b_case"}));
-    EXPECT_EQ(files[2].json["n"], 1);
+    EXPECT_EQ(files[2].json.Root().Int("n"), 1);
 }
 
 TEST_F(AssetsTest, AMissingFolderIsEmptyAndAMalformedFileNamesItself) {

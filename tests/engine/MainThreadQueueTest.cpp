@@ -80,21 +80,22 @@ TEST(MainThreadQueue, TheEngineDrainsItsQueueEveryFrameOrAnotherWhenGivenOne) {
     EXPECT_EQ(other, 1);
 }
 
-TEST(MainThreadMailbox, WorkPostedAfterItsOwnerWentIsDropped) {
+TEST(MainThreadMailbox, NoWorkRunsOnceItsOwnerWent) {
     auto queue = std::make_unique<MainThreadQueue>();
     int ran = 0;
     MainThreadMailbox::Poster post;
     {
         MainThreadMailbox box(*queue);
         post = box.MakePoster();
-        std::thread([&] { post([&] { ++ran; }); }).join();
+        std::thread([&] { post([&] { ++ran; }); }).join();  // still waiting when the owner goes
     }
-    std::thread([&] { post([&] { ran += 10; }); }).join();  // the owner is gone: dropped
+    std::thread([&] { post([&] { ran += 10; }); }).join();  // posted after the owner went
     EXPECT_EQ(queue->Drain(), 1);
-    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(queue->Empty());
+    EXPECT_EQ(ran, 0);
     queue.reset();  // and the queue with it: a late post touches nothing
     std::thread([&] { post([&] { ran += 100; }); }).join();
-    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST(MainThreadMailbox, WorkPostedWhileItsOwnerLivesRunsAtTheNextDrain) {

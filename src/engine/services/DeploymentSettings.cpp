@@ -1,9 +1,8 @@
 #include "engine/services/DeploymentSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Assets.h"
 #include "engine/FileRead.h"
+#include "engine/JsonReader.h"
 #include "engine/services/Device.h"
 
 namespace engine {
@@ -16,18 +15,19 @@ DeploymentSettings DeploymentSettings::LoadFrom(const std::filesystem::path& fil
     std::string text, reason;
     if (ReadFile(file, FileLimit::kSmall, text, reason) != FileReadStatus::Read)
         throw AssetError("cannot read " + file.string() + ": " + reason);
-    nlohmann::json json;
+    JsonDocument document;
     try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw AssetError("malformed " + file.string() + ": " + e.what());
+        document = JsonDocument::Parse(text, file.string());
+    } catch (const DataError& e) {
+        throw AssetError(std::string("malformed ") + e.what());
     }
-    if (!json.is_object()) throw AssetError(file.string() + ": expected an object");
+    const JsonReader json = document.Root();
+    if (!json.IsObject()) throw AssetError(file.string() + ": expected an object");
     auto text_of = [&](const char* key) {
-        auto it = json.find(key);
-        if (it == json.end() || !it->is_string() || it->get<std::string>().empty())
-            throw AssetError(file.string() + ": \"" + key + "\" must be a non-empty text");
-        return it->get<std::string>();
+        std::string value;
+        if (json.Has(key) && json.Any(key).IsText()) value = json.Text(key);
+        if (value.empty()) throw AssetError(file.string() + ": \"" + key + "\" must be a non-empty text");
+        return value;
     };
     DeploymentSettings settings{text_of("RewardedId"), text_of("InterstitialId"), text_of("SponsorUrl")};
     if (!Device::IsWebAddress(settings.SponsorUrl))

@@ -1,19 +1,19 @@
 #pragma once
-// JsonReader: typed access to one value of a catalogue asset, with errors naming file and member path.
+// JsonReader: typed access to one value of a small JSON file (catalogue, preferences, statistics,
+// settings), with errors naming the file and the member path; JsonDocument holds the parsed text.
 #include <cstdint>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/AssetRef.h"
+#include "engine/DataError.h"
 
-// A missing or wrongly typed member; the message names the file and the member path.
-class DataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace engine {
 
 class JsonReader {
 public:
@@ -21,7 +21,6 @@ public:
 
     JsonReader(const Json& value, std::string file, std::string path = {});
 
-    const Json& Value() const { return *_value; }
     const std::string& File() const { return _file; }
     const std::string& Path() const { return _path; }
 
@@ -35,12 +34,21 @@ public:
     std::vector<JsonReader> Elements() const;
     // The elements of a required array member.
     std::vector<JsonReader> Elements(std::string_view name) const;
+    // The members of this value, which must be an object, in the order of their names.
+    std::vector<std::pair<std::string, JsonReader>> Members() const;
+
+    bool IsObject() const;
+    bool IsText() const;
 
     // This value as a given type.
     std::string AsText() const;
     float AsFloat() const;
+    // Any number (always finite: the parser refuses one beyond the double range).
+    double AsDouble() const;
     std::int32_t AsInt() const;
     std::int32_t AsInt(std::int32_t min, std::int32_t max) const;
+    // A whole number of 64 bits (never a fraction, nor a number beyond 64 bits cast into one).
+    std::int64_t AsInt64() const;
     bool AsBool() const;
     engine::Sprite AsSprite() const { return engine::Sprite::FromPath(AsText()); }
     engine::SoundClip AsSound() const { return engine::SoundClip::FromPath(AsText()); }
@@ -48,10 +56,12 @@ public:
     // Required members.
     std::string Text(std::string_view name) const { return Any(name).AsText(); }
     float Float(std::string_view name) const { return Any(name).AsFloat(); }
+    double Double(std::string_view name) const { return Any(name).AsDouble(); }
     std::int32_t Int(std::string_view name) const { return Any(name).AsInt(); }
     std::int32_t Int(std::string_view name, std::int32_t min, std::int32_t max) const {
         return Any(name).AsInt(min, max);
     }
+    std::int64_t Int64(std::string_view name) const { return Any(name).AsInt64(); }
     bool Bool(std::string_view name) const { return Any(name).AsBool(); }
     engine::Sprite Sprite(std::string_view name) const { return Any(name).AsSprite(); }
     engine::SoundClip Sound(std::string_view name) const { return Any(name).AsSound(); }
@@ -60,9 +70,14 @@ public:
         return static_cast<Enum>(Int(name, 0, count - 1));
     }
 
+    // Members a file may leave out or get wrong: the value when present and of the type, else none.
+    std::optional<bool> BoolIfAny(std::string_view name) const;
+    std::optional<double> NumberIfAny(std::string_view name) const;
+
     // Arrays of plain values.
     std::vector<std::string> Texts(std::string_view name) const;
     std::vector<float> Floats(std::string_view name) const;
+    std::vector<double> Doubles(std::string_view name) const;
     std::vector<std::int32_t> Ints(std::string_view name) const;
     std::vector<bool> Bools(std::string_view name) const;
     std::vector<engine::Sprite> Sprites(std::string_view name) const;
@@ -73,8 +88,28 @@ public:
 private:
     JsonReader Child(const Json& value, std::string path) const;
     std::string ChildPath(std::string_view name) const;
+    const Json* Find(std::string_view name) const;
 
     const Json* _value;
     std::string _file;
     std::string _path;
 };
+
+// The parsed text of one file; its readers are valid while it lives.
+class JsonDocument {
+public:
+    // Throws DataError ("<file>: not valid JSON (...)") for a text that is not one JSON value.
+    static JsonDocument Parse(std::string_view text, std::string file);
+    JsonDocument();
+    JsonDocument(JsonDocument&&) noexcept;
+    JsonDocument& operator=(JsonDocument&&) noexcept;
+    ~JsonDocument();
+
+    JsonReader Root() const;
+
+private:
+    std::unique_ptr<nlohmann::json> _root;
+    std::string _file;
+};
+
+}  // namespace engine

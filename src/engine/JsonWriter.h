@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 class JsonWriter {
 public:
     explicit JsonWriter(std::size_t reserve = 0) { _text.reserve(reserve); }
@@ -22,6 +24,8 @@ public:
     void Bool(bool value);
     // The shortest text that reads back to the same 32-bit float; null for a value JSON cannot hold.
     void Float(float value);
+    // Likewise for a double.
+    void Double(double value);
 
     const std::string& Text() const { return _text; }
     std::string Take() { return std::move(_text); }
@@ -34,3 +38,5 @@ private:
     std::vector<bool> _first;  // per open container: no element written yet
     bool _afterKey = false;
 };
+
+}  // namespace engine

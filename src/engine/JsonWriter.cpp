@@ -1,9 +1,11 @@
-#include "data/JsonWriter.h"
+#include "engine/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "engine/Utf8.h"
+
+namespace engine {
 
 void JsonWriter::BeforeValue() {
     if (_afterKey) {
@@ -68,7 +70,7 @@ void JsonWriter::Quoted(std::string_view value) {
         const auto c = static_cast<unsigned char>(value[i]);
         if (c >= 0x80) {
             char32_t code = 0;
-            const std::size_t length = engine::utf8::Decode(value, i, code);
+            const std::size_t length = utf8::Decode(value, i, code);
             if (length == 0) {
                 _text += "\xef\xbf\xbd";
                 ++i;
@@ -132,3 +134,16 @@ void JsonWriter::Float(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     _text.append(buffer, result.ptr);
 }
+
+void JsonWriter::Double(double value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        _text += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    _text.append(buffer, result.ptr);
+}
+
+}  // namespace engine
