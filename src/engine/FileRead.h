@@ -15,7 +15,9 @@ struct FileLimit {
     static constexpr std::size_t kStatistics = std::size_t{64} << 20;
     static constexpr std::size_t kCatalogue = std::size_t{16} << 20;  // one authored asset file
     static constexpr std::size_t kScript = std::size_t{16} << 20;
-    static constexpr std::size_t kSmall = std::size_t{1} << 20;  // preferences, settings
+    static constexpr std::size_t kPicture = std::size_t{16} << 20;  // one SVG of the assets
+    static constexpr std::size_t kFont = std::size_t{32} << 20;     // DejaVu Sans is under 1 MB
+    static constexpr std::size_t kSmall = std::size_t{1} << 20;     // preferences, settings
 };
 
 // Reads the file at `path` into `text`. Anything but Read leaves `text` empty and says why in `reason`

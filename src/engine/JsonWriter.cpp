@@ -124,26 +124,28 @@ void JsonWriter::Bool(bool value) {
     _text += value ? "true" : "false";
 }
 
-void JsonWriter::Float(float value) {
-    BeforeValue();
+namespace {
+// The shortest text that reads back to the same value; null for one JSON cannot hold.
+template <class Number>
+void AppendNumber(std::string& text, Number value) {
     if (!std::isfinite(value)) {
-        _text += "null";
+        text += "null";
         return;
     }
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    _text.append(buffer, result.ptr);
+    text.append(buffer, result.ptr);
+}
+}  // namespace
+
+void JsonWriter::Float(float value) {
+    BeforeValue();
+    AppendNumber(_text, value);
 }
 
 void JsonWriter::Double(double value) {
     BeforeValue();
-    if (!std::isfinite(value)) {
-        _text += "null";
-        return;
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    _text.append(buffer, result.ptr);
+    AppendNumber(_text, value);
 }
 
 }  // namespace engine

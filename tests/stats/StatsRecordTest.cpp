@@ -107,6 +107,34 @@ TEST(StatsFile, RoundTripsTheBattlesAndRefusesMoreThanItKeeps) {
     EXPECT_TRUE(fromOlder.battles.empty());
 }
 
+TEST(StatsFile, AFileAsTheEarlierWriterLaidItOutStillReads) {
+    // Members in name order, whole amounts with ".0", a float balance as its double.
+    const std::string earlier =
+        R"({"Balance":[[0,100.0],[1,91.02999877929688]],"BalanceSteps":2,"Battles":[{"Cases":["Chroma"],)"
+        R"("Opponents":["Marlow"],"Paid":8.48,"Totals":[1.0,2.5],"Won":true,"Worth":3.0}],)"
+        R"("Dearest":[{"Name":"AK | Ember","Price":12.5,"Rarity":3}],"DropsByRarity":[1,0,0,1,0,0,0,0],)"
+        R"("Flows":{"Case sales":{"Lost":0.0,"Won":12.5},"Upgrader":{"Lost":3.0,"Won":0.0}},)"
+        R"("OpeningsByCase":{"Chroma":2}})";
+    StatsRecord read;
+    ASSERT_TRUE(StatsFile::FromText(earlier, read));
+    ASSERT_EQ(read.balance.size(), 2u);
+    EXPECT_EQ(read.balance[1].step, 1);
+    EXPECT_FLOAT_EQ(read.balance[1].balance, 91.03f);
+    EXPECT_EQ(read.balanceSteps, 2);
+    ASSERT_EQ(read.battles.size(), 1u);
+    EXPECT_TRUE(read.battles[0].won);
+    EXPECT_EQ(read.battles[0].totals, (std::vector<double>{1, 2.5}));
+    ASSERT_EQ(read.dearest.size(), 1u);
+    EXPECT_EQ(read.dearest[0].name, "AK | Ember");
+    EXPECT_EQ(read.dropsByRarity[3], 1);
+    EXPECT_EQ(read.openingsByCase.at("Chroma"), 2);
+    // What it writes now reads back to the same record and the same bytes.
+    StatsRecord again;
+    ASSERT_TRUE(StatsFile::FromText(StatsFile::ToText(read), again));
+    EXPECT_EQ(StatsFile::ToText(again), StatsFile::ToText(read));
+    EXPECT_FLOAT_EQ(again.balance[1].balance, read.balance[1].balance);
+}
+
 TEST(StatsFile, MissingOrUnreadableFilesGiveEmptyStatistics) {
     TempFolder folder;
     const auto path = folder.Path() / "stats.json";

@@ -1,9 +1,8 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "engine/FileRead.h"
 #include "engine/platform/PathText.h"
 
 namespace engine::sdl {
@@ -31,15 +30,11 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         std::vector<char>& bytes = _fontFiles[bold ? 1 : 0];
         if (bytes.empty()) {
             // FreeType reads a font in small pieces; from a file that is thousands of system calls.
-            // One read of the whole file: a character iterator costs ten times as long.
-            std::ifstream in(file, std::ios::binary | std::ios::ate);
-            const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-            bytes.clear();
-            if (size > 0) {
-                bytes.resize(static_cast<std::size_t>(size));
-                in.seekg(0);
-                if (!in.read(bytes.data(), size)) bytes.clear();
-            }
+            std::string text, reason;
+            if (ReadFile(file, FileLimit::kFont, text, reason) == FileReadStatus::Read)
+                bytes.assign(text.begin(), text.end());
+            else
+                SDL_SetError("%s", reason.c_str());
         }
         SDL_RWops* rw =
             bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -4,11 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "engine/Assets.h"
+#include "engine/FileRead.h"
 #include "engine/platform/PathText.h"
 #include "engine/sdl/ImageLibrary.h"
 
@@ -94,15 +93,12 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
     std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
     source.svg = extension == ".svg";
     if (source.svg) {
-        // One read of the whole file: a character iterator costs ten times as long.
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        std::string text, reason;
         source.bytes.clear();
-        if (size > 0) {
-            source.bytes.resize(static_cast<std::size_t>(size));
-            in.seekg(0);
-            if (!in.read(source.bytes.data(), size)) source.bytes.clear();
-        }
+        if (ReadFile(path, FileLimit::kPicture, text, reason) == FileReadStatus::Read)
+            source.bytes.assign(text.begin(), text.end());
+        else
+            SDL_SetError("%s", reason.c_str());
         // The viewBox tells the shape without rasterising; a small raster tells it otherwise.
         if (const float aspect = ViewBoxAspect(source.bytes); aspect > 0) {
             source.aspect = aspect;
