@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -63,39 +64,78 @@ std::filesystem::path RasterCache::FileOf(std::string_view source, int width) co
     return _folder / name;
 }
 
+namespace {
+
+// The header of the raster of `source` at `width` when `file` starts with one.
+bool ReadHeader(std::FILE* file, std::string_view source, int width, Header& header) {
+    return std::fread(&header, sizeof header, 1, file) == 1 &&
+           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+           header.sourceHash == Hash(source.data(), source.size()) && header.sourceSize == source.size() &&
+           header.width == static_cast<std::uint32_t>(width) && header.width > 0 &&
+           header.width <= kMaxSide && header.height > 0 && header.height <= kMaxSide &&
+           IsKeptFormat(header.format);
+}
+
+// The pixels after the header, into rows `pitch` bytes apart; false when short, long or damaged.
+bool ReadPixels(std::FILE* file, const Header& header, void* pixels, int pitch) {
+    const std::size_t row = static_cast<std::size_t>(header.width) * 4;
+    if (pitch < static_cast<int>(row)) return false;
+    auto* bytes = static_cast<Uint8*>(pixels);
+    bool whole = true;
+    if (pitch == static_cast<int>(row)) {
+        whole = std::fread(bytes, 1, row * header.height, file) == row * header.height;
+    } else {
+        for (std::uint32_t y = 0; whole && y < header.height; ++y)
+            whole = std::fread(bytes + y * static_cast<std::size_t>(pitch), 1, row, file) == row;
+    }
+    if (!whole || std::fgetc(file) != EOF) return false;
+    if (pitch == static_cast<int>(row)) return Hash(bytes, row * header.height) == header.pixelHash;
+    // Padded rows: the hash runs over the rows as one string, as it was made.
+    std::vector<Uint8> packed(row * header.height);
+    for (std::uint32_t y = 0; y < header.height; ++y)
+        std::memcpy(packed.data() + y * row, bytes + y * static_cast<std::size_t>(pitch), row);
+    return Hash(packed.data(), packed.size()) == header.pixelHash;
+}
+
+}  // namespace
+
 SDL_Surface* RasterCache::Load(std::string_view source, int width) const {
     std::FILE* file = platform::OpenFile(FileOf(source, width), "rb");
     if (!file) return nullptr;
     Header header{};
     SDL_Surface* surface = nullptr;
-    const bool headerReads = std::fread(&header, sizeof header, 1, file) == 1 &&
-                             std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
-                             header.sourceHash == Hash(source.data(), source.size()) &&
-                             header.sourceSize == source.size() &&
-                             header.width == static_cast<std::uint32_t>(width) && header.width > 0 &&
-                             header.width <= kMaxSide && header.height > 0 && header.height <= kMaxSide;
-    if (headerReads) {
+    if (ReadHeader(file, source, width, header)) {
         const auto w = static_cast<int>(header.width), h = static_cast<int>(header.height);
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, header.format);
     }
-    if (surface) {
-        // Rows are read one by one in case the surface pads them; then nothing may follow.
-        const std::size_t row = static_cast<std::size_t>(surface->w) * 4;
-        bool whole = true;
-        for (int y = 0; whole && y < surface->h; ++y)
-            whole =
-                std::fread(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, 1, row, file) == row;
-        whole = whole && std::fgetc(file) == EOF;
-        std::uint64_t pixels = 0xcbf29ce484222325ull;
-        if (whole && surface->pitch == static_cast<int>(row))
-            pixels = Hash(surface->pixels, row * static_cast<std::size_t>(surface->h));
-        if (!whole || surface->pitch != static_cast<int>(row) || pixels != header.pixelHash) {
-            SDL_FreeSurface(surface);
-            surface = nullptr;
-        }
+    if (surface && !ReadPixels(file, header, surface->pixels, surface->pitch)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
     }
     std::fclose(file);
     return surface;
+}
+
+bool RasterCache::Has(std::string_view source, int width, int height, std::uint32_t format) const {
+    std::FILE* file = platform::OpenFile(FileOf(source, width), "rb");
+    if (!file) return false;
+    Header header{};
+    const bool has = ReadHeader(file, source, width, header) &&
+                     header.height == static_cast<std::uint32_t>(height) && header.format == format;
+    std::fclose(file);
+    return has;
+}
+
+bool RasterCache::LoadInto(std::string_view source, int width, int height, std::uint32_t format, void* pixels,
+                           int pitch) const {
+    std::FILE* file = platform::OpenFile(FileOf(source, width), "rb");
+    if (!file) return false;
+    Header header{};
+    const bool read = ReadHeader(file, source, width, header) &&
+                      header.height == static_cast<std::uint32_t>(height) && header.format == format &&
+                      ReadPixels(file, header, pixels, pitch);
+    std::fclose(file);
+    return read;
 }
 
 void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface) const {

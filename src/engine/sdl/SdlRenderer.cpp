@@ -83,7 +83,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::files
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (_software) _backdrop = std::make_unique<Backdrop>(_renderer);
+    if (_software) _backdrop = std::make_unique<Backdrop>(_renderer, &_textures, _target);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -119,15 +119,22 @@ void SdlRenderer::Render(const DrawList& list) {
     _texts.EndFrame();
 }
 
+void SdlRenderer::KeepStartBackdrop() {
+    if (_backdrop) _backdrop->KeepStart([this](const DrawImage& layer) { Draw(layer); });
+}
+
 void SdlRenderer::DrawFrame(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clips.clear();
     _clipEmpty = false;
-    // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill.
-    SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderClear(_renderer);
     // What an opaque full-screen fill covers is never drawn; from that fill on, the layers are plain.
     const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
+    // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill. A kept
+    // backdrop read straight into the output replaces every pixel, so nothing is cleared under it.
+    if (hidden > 0 || !_backdrop || !_backdrop->FillsTarget()) {
+        SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
+        SDL_RenderClear(_renderer);
+    }
     const std::size_t composed = hidden > 0 ? hidden
                                  : _backdrop
                                      ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); })
@@ -211,8 +218,10 @@ RectF SdlRenderer::PictureRect(const DrawImage& image) {
 void SdlRenderer::Prepare(const DrawList& list) {
     std::vector<std::pair<Sprite, float>> pictures;
     const float scale = PixelScale();
-    const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
-    for (std::size_t i = hidden; i < list.commands.size(); ++i)
+    std::size_t from = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
+    // Layers copied from a composition need no pictures of their own.
+    if (from == 0 && _backdrop) from = _backdrop->Ready(list);
+    for (std::size_t i = from; i < list.commands.size(); ++i)
         if (const auto* image = std::get_if<DrawImage>(&list.commands[i]))
             if (!image->sprite.IsEmpty() && image->rect.w > 0 && image->rect.h > 0 && image->tint.a > 0)
                 pictures.emplace_back(image->sprite, PictureRect(*image).w * scale);
@@ -252,8 +261,11 @@ void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {
 }
 
 void SdlRenderer::FillRect(const RectF& rect, SDL_Color color) {
-    // Opaque fills skip blending, which the software renderer does pixel by pixel.
-    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Opaque fills skip blending, which the software renderer does pixel by pixel, unless they are narrow:
+    // its plain fill spends as long on each row as blending 60 to 80 pixels (streaming stores, which
+    // bypass the cache), and blending an opaque colour gives the very same pixels.
+    const bool plain = color.a == 255 && rect.w * PixelScale() >= kPlainFillMinWidth;
+    SDL_SetRenderDrawBlendMode(_renderer, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(_renderer, &r);

@@ -21,6 +21,8 @@ class SdlRenderer : public Renderer {
 public:
     static constexpr int kCanvasWidth = 1080;
     static constexpr int kCanvasHeight = 1920;
+    // Opaque fills narrower than this (output pixels) are blended: the plain fill costs more per row.
+    static constexpr float kPlainFillMinWidth = 64;
 
     // `renderer` draws the 1080 x 1920 canvas: either a window's with a logical size set, or a
     // software renderer on `target`, a canvas-sized surface (headless). Neither is owned.
@@ -42,6 +44,9 @@ public:
     // Off: every command is drawn, also those a later opaque full-screen fill covers (tests compare).
     void SetSkipCovered(bool skip) { _skipCovered = skip; }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+    // Once the run is done drawing: the first frame's backdrop and veils go to the raster cache in one
+    // piece (software rendering only), for the next start to copy instead of drawing.
+    void KeepStartBackdrop();
 
     // A text as this renderer lays it out in its box: after shrinking or cutting to fit, the widest
     // line and the height of all lines, and the smallest type size drawn (all in canvas units).
