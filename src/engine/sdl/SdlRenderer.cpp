@@ -91,6 +91,31 @@ SdlRenderer::~SdlRenderer() {
         if (texture) SDL_DestroyTexture(texture);
 }
 
+void SdlRenderer::Clear(Color color) {
+    // SDL clears with streaming stores, which bypass the cache that the frame's blending then reads
+    // through; a surface of our own is cleared with plain stores instead, to the same pixels.
+    if (_target && _target->format->BytesPerPixel == 4 && SDL_LockSurface(_target) == 0) {
+        SDL_RenderFlush(_renderer);
+        const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, 255);
+        for (int y = 0; y < _target->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
+            std::fill(row, row + _target->w, pixel);
+        }
+        SDL_UnlockSurface(_target);
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
+    SDL_RenderClear(_renderer);
+}
+
+bool SdlRenderer::Letterboxed() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const float scale = PixelScale();
+    return std::abs(kCanvasWidth * scale - static_cast<float>(width)) >= 0.5f ||
+           std::abs(kCanvasHeight * scale - static_cast<float>(height)) >= 0.5f;
+}
+
 float SdlRenderer::PixelScale() const {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_renderer, &sx, &sy);
@@ -129,13 +154,21 @@ void SdlRenderer::DrawFrame(const DrawList& list) {
     _clipEmpty = false;
     // What an opaque full-screen fill covers is never drawn; from that fill on, the layers are plain.
     const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
-    // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill. A kept
+    // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill. The fill
+    // that covers the canvas is such a clear itself where it leaves no bar of another colour; a kept
     // backdrop read straight into the output replaces every pixel, so nothing is cleared under it.
-    if (hidden > 0 || !_backdrop || !_backdrop->FillsTarget()) {
-        SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
-        SDL_RenderClear(_renderer);
+    Color clear = list.clear;
+    std::size_t first = hidden;
+    if (hidden > 0) {
+        const Color cover = std::get<DrawImage>(list.commands[hidden]).tint;
+        const bool sameColour = cover.r == clear.r && cover.g == clear.g && cover.b == clear.b;
+        if (sameColour || !Letterboxed()) {
+            clear = cover;
+            first = hidden + 1;
+        }
     }
-    const std::size_t composed = hidden > 0 ? hidden
+    if (hidden > 0 || !_backdrop || !_backdrop->FillsTarget()) Clear(clear);
+    const std::size_t composed = hidden > 0 ? first
                                  : _backdrop
                                      ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); })
                                      : 0;

@@ -92,6 +92,10 @@ private:
              SDL_Texture* texture);
     // Output pixels per canvas unit (1 headless; the window's letterbox scale in play).
     float PixelScale() const;
+    // The whole output in one colour, as SDL_RenderClear makes it.
+    void Clear(Color color);
+    // Whether the output has bars beside or above and below the canvas.
+    bool Letterboxed() const;
     SDL_Surface* CaptureCanvas(std::string& error);
 
     SDL_Renderer* _renderer;
