@@ -159,7 +159,7 @@ void BM_BigFocusChange(benchmark::State& state) {
         if (round++ % 2) PlayerData::SetMoney(PlayerData::Money() + 1);
         for (const auto notice : {engine::InputEvent::Type::Pause, engine::InputEvent::Type::Resume}) {
             const auto begin = Clock::now();
-            game.Engine().Frame(engine::Engine::kHeadlessFrame, {engine::InputEvent{notice}});
+            game.Engine().Frame(engine::Engine::kHeadlessFrame, {engine::InputEvent::Key(notice)});
             times.Add(Clock::now() - begin);
         }
         game.manager()->WaitForWrites();  // the writer's thread, not a frame

@@ -11,6 +11,7 @@
 #include "data/SkinInstances.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
+#include "progression/CatalogueKinds.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ fs::path BenchFolder() {
 // The whole catalogue and a player owning 10,000 skins, the best drop one of them.
 void MakeRichPlayer() {
     engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
     PlayerData::Reset();
     engine::Random::Shared().Seed(7);
     for (int i = 0; i < kOwnedSkins; ++i) {
@@ -70,7 +71,7 @@ BENCHMARK(BM_SaveRead10kSkins)->Unit(benchmark::kMillisecond);
 
 void BM_DataInitialize(benchmark::State& state) {
     engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
-    for (auto _ : state) Data::Initialize();
+    for (auto _ : state) Data::Initialize(CatalogueKinds());
     state.counters["skins"] = static_cast<double>(Data::AllWeapons.size());
 }
 BENCHMARK(BM_DataInitialize)->Unit(benchmark::kMillisecond);

@@ -24,10 +24,7 @@ namespace {
 
 constexpr int kActions = 100'000;
 
-void Move(StatSource source, float amount) {
-    Statistics::Instance->Money(source, amount);
-    PlayerData::SetMoney(PlayerData::Money() + amount);
-}
+void Move(StatSource source, float amount) { PlayerData::Pay(source, amount); }
 
 // A year of play: openings of every listed case (drops made as an opening makes them, half sold), bets,
 // trade-ups, market offers and sponsor visits, each with the money it moves.
@@ -41,8 +38,8 @@ void PlayAYear() {
         const int kind = random.Range(0, 10);
         if (kind < 5) {
             Case& opened = *cases[static_cast<std::size_t>(random.Range(0, static_cast<int>(cases.size())))];
-            Statistics::Instance->Opened(opened, opened.CasePrice);
-            PlayerData::SetMoney(PlayerData::Money() - opened.CasePrice);
+            Statistics::Instance->Opened(opened);
+            PlayerData::Charge(StatSource::CaseOpenings, opened.CasePrice);
             const WeaponPtr skin = CaseOpen::GetWeaponByRarity(DropOdds::GetRarity(opened, false), opened);
             const WeaponSavePtr drop = SkinInstances::InitWeaponSave(skin, false, true);
             Statistics::Instance->Dropped(*drop);
@@ -56,8 +53,8 @@ void PlayAYear() {
             Move(StatSource::Crash, -stake);
             if (random.Range(0, 2) == 0) Move(StatSource::Crash, stake * random.Range(1.0f, 3.0f));
         } else if (kind == 7) {
-            Statistics::Instance->Money(random.Range(0, 2) ? StatSource::Contract : StatSource::Upgrader,
-                                        random.Range(-30.0f, 30.0f));
+            PlayerData::BookValue(random.Range(0, 2) ? StatSource::Contract : StatSource::Upgrader,
+                                  random.Range(-30.0f, 30.0f));
         } else if (kind == 8) {
             Move(StatSource::Market, random.Range(-20.0f, 20.0f));
         } else {

@@ -3,8 +3,6 @@
 #include <iostream>
 #include <mutex>
 
-#include "cases/CaseOpen.h"
-#include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
@@ -12,7 +10,6 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/services/AdsSdk.h"
 #include "engine/services/Device.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 #include "ui/AudioManager.h"
 
@@ -34,14 +31,10 @@ struct AdManager::Bridge {
 
 void AdManager::Awake() {
     RegisterInstance(this);
-    _settleEvent = &GetEngine().OnSettle;
-    _settleToken = _settleEvent->Subscribe([this] { SettleEarnedReward(); });
+    _settle = GetEngine().OnSettle.Subscribe([this] { SettleEarnedReward(); });
 }
 
-void AdManager::OnDestroy() {
-    if (_settleEvent) _settleEvent->Unsubscribe(_settleToken);
-    _settleEvent = nullptr;
-}
+void AdManager::OnDestroy() { _settle.Drop(); }
 
 void AdManager::SettleEarnedReward() {
     if (!_rewardEarned || !_reward) return;
@@ -49,7 +42,7 @@ void AdManager::SettleEarnedReward() {
     PayReward();
     _rewardEarned = false;
     // The quit settles what is under way in the order it subscribed; this opening starts only now.
-    if (opensCase && CaseOpen::Instance) CaseOpen::Instance->SkipToEnd();
+    if (opensCase && _finishRewardCase) _finishRewardCase();
 }
 
 AdManager::~AdManager() {
@@ -246,23 +239,18 @@ void AdManager::PayReward() {
     const auto* weapon = std::get_if<WeaponSavePtr>(&reward);
     switch (_rewardType) {
         case AdReward::Case:
-            if (text && CaseOpen::Instance) {
-                const auto found = Data::CasesDictionary.find(*text);
-                if (found != Data::CasesDictionary.end()) CaseOpen::Instance->OpenCase(found->second, true);
-            }
+            if (text && _openRewardCase) _openRewardCase(*text);
             break;
         case AdReward::MarketMoney: {
             float amount = 0;
             if (text && NumberText::TryParseNumber(*text, amount)) {
-                if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, amount);
-                PlayerData::SetMoney(PlayerData::Money() + amount);
+                PlayerData::Pay(StatSource::Market, amount);
                 PlayerData::InvokeAll();
             }
             break;
         }
         case AdReward::MarketWeapon:
-            if (weapon && *weapon && WeaponManager::Instance)
-                WeaponManager::Instance->ShowWeaponOnTop(*weapon);
+            if (weapon && *weapon && _showRewardSkin) _showRewardSkin(*weapon);
             break;
     }
     if (auto paid = std::exchange(_onRewardPaid, nullptr)) paid();

@@ -41,6 +41,11 @@ public:
     engine::Device* _device = nullptr;
     std::ostream* _infoLog = nullptr;   // std::clog when unset
     std::ostream* _errorLog = nullptr;  // std::cerr when unset
+    // How the rewards reach the player, bound by the scene to the case area: a free opening of the case
+    // with this key, and a skin shown in the drop view on top.
+    std::function<void(const std::string& caseKey)> _openRewardCase;
+    std::function<void(const WeaponSavePtr& skin)> _showRewardSkin;
+    std::function<void()> _finishRewardCase;  // runs the reward's opening to its end (at quit)
 
     // Shows a rewarded advert and, if the player watched it to the end, pays `reward` as the advert
     // closes; `onRewardPaid` runs right after the payment. False when nothing could be shown (offline, or no
@@ -112,6 +117,5 @@ private:
     bool _isNowShowing = false;
     float _totalActionsValue = 0;
     std::shared_ptr<Bridge> _bridge;
-    engine::Event<>* _settleEvent = nullptr;
-    engine::Event<>::Token _settleToken = 0;
+    engine::Subscription _settle;
 };

@@ -20,10 +20,6 @@
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 
-namespace {
-std::string MoneyText(double value) { return NumberText::Format(NumberText::Round(value, 2)) + " $"; }
-}  // namespace
-
 const std::vector<CaseBattle::Opponent>& CaseBattle::Opponents() {
     static const std::vector<Opponent> opponents = {{"Marlow", 3}, {"Quill", 6}, {"Juniper", 9}};
     return opponents;
@@ -35,7 +31,7 @@ void CaseBattle::Awake() {
         if (key == engine::InputEvent::Type::Space || key == engine::InputEvent::Type::Enter) Hurry();
     });
     // The battle was drawn and its drops owned when it was paid for: a quit only ends the show.
-    _settleToken = GetEngine().OnSettle.Subscribe([this] {
+    _settle = GetEngine().OnSettle.Subscribe([this] {
         if (_phase == Phase::Spinning || _phase == Phase::Pausing) {
             for (Seat& seat : seats)
                 if (seat.reel) seat.reel->Hurry();
@@ -45,8 +41,8 @@ void CaseBattle::Awake() {
 }
 
 void CaseBattle::OnDestroy() {
-    GetEngine().OnKey.Unsubscribe(_keys);
-    GetEngine().OnSettle.Unsubscribe(_settleToken);
+    _keys.Drop();
+    _settle.Drop();
 }
 
 void CaseBattle::Start() {
@@ -112,7 +108,8 @@ void CaseBattle::RefreshBuilder() {
                 view.avatar->sprite = *picture;
     }
     if (priceLabel) {
-        priceLabel->SetText(_rounds.empty() ? "Add a case for each round" : "Total " + MoneyText(Price()));
+        priceLabel->SetText(_rounds.empty() ? "Add a case for each round"
+                                            : "Total " + NumberText::Money(Price()));
         priceLabel->color =
             !_rounds.empty() && PlayerData::Money() < Price() ? _priceShortColor : _priceColor;
     }
@@ -135,8 +132,7 @@ bool CaseBattle::Begin() {
     }
     const int seatCount = 1 + _opponents;
     _playing = _rounds;
-    PlayerData::SetMoney(PlayerData::Money() - price);
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Battles, -static_cast<double>(price));
+    PlayerData::Charge(StatSource::Battles, price);
 
     // Every draw of the battle at once, in one order: the skins, then each round's opening and prices,
     // then the tie's draw.
@@ -145,7 +141,7 @@ bool CaseBattle::Begin() {
     _totals.assign(static_cast<std::size_t>(seatCount), 0.0);
     for (std::size_t r = 0; r < _playing.size(); ++r) {
         Case& round = *_playing[r];
-        OpeningBook::Opened(round, 0);
+        OpeningBook::Opened(round);
         for (int seat = 0; seat < seatCount; ++seat) {
             const WeaponPtr& skin = skins[r][static_cast<std::size_t>(seat)];
             if (!skin) continue;
@@ -253,7 +249,7 @@ void CaseBattle::Hurry() {
 
 void CaseBattle::ShowTotals() {
     for (std::size_t seat = 0; seat < seats.size() && seat < _shownTotals.size(); ++seat)
-        if (seats[seat].total) seats[seat].total->SetText(MoneyText(_shownTotals[seat]));
+        if (seats[seat].total) seats[seat].total->SetText(NumberText::Money(_shownTotals[seat]));
 }
 
 void CaseBattle::Finish() {

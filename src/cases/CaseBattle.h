@@ -129,6 +129,6 @@ private:
     int _round = 0, _stopped = 0;
     float _pauseLeft = 0;
     Phase _phase = Phase::Idle;
-    engine::Event<engine::InputEvent::Type>::Token _keys = 0;
-    engine::Event<>::Token _settleToken = 0;
+    engine::Subscription _keys;
+    engine::Subscription _settle;
 };

@@ -4,9 +4,7 @@
 #include "cases/DropOdds.h"
 #include "data/NumberText.h"
 
-namespace {
-std::string Money(double value) { return NumberText::Fixed(value, 2) + " $"; }
-}  // namespace
+namespace {}  // namespace
 
 std::string CaseOddsView::ChanceText(int rolls) {
     if (rolls <= 0) return "-";
@@ -47,16 +45,16 @@ void CaseOddsView::Show(const Case& shown, bool advertOpening) {
     if (_advertHeading) _advertHeading->gameObject()->SetActive(advertOpening);
 
     const double value = CaseValue::ExpectedDropPrice(shown, false);
-    std::string drop = "Mean drop: " + Money(value);
-    if (advertOpening) drop += "  (advert: " + Money(CaseValue::ExpectedDropPrice(shown, true)) + ")";
+    std::string drop = "Mean drop: " + NumberText::Money(value);
+    if (advertOpening)
+        drop += "  (advert: " + NumberText::Money(CaseValue::ExpectedDropPrice(shown, true)) + ")";
     if (_dropValue) _dropValue->SetText(drop);
     if (_casePrice)
-        _casePrice->SetText("Case price: " + (shown.CasePrice <= 0
-                                                  ? std::string("free")
-                                                  : NumberText::Format(shown.CasePrice) + " $"));
+        _casePrice->SetText("Case price: " + (shown.CasePrice <= 0 ? std::string("free")
+                                                                   : NumberText::Money(shown.CasePrice)));
     if (_returns) {
         const auto perUnit = CaseValue::ReturnPerUnit(shown);
-        _returns->SetText(perUnit ? "Returns " + NumberText::Fixed(*perUnit, 2) + " $ per 1 $"
+        _returns->SetText(perUnit ? "Returns " + NumberText::Money(*perUnit) + " per 1 $"
                                   : "Free: every drop is a gain");
     }
 }

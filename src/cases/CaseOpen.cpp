@@ -37,22 +37,14 @@ void CaseOpen::Awake() {
         if (key == T::Space || key == T::Enter || key == T::Press || key == T::Hurry) SkipToEnd();
     });
     // A quit first runs a paid opening to the end it was moving to, so the save holds its drop.
-    _settleToken = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });
-    _copyToken = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
-    _subscribed = true;
+    _settle = GetEngine().OnSettle.Subscribe([this] { SkipToEnd(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
 void CaseOpen::OnDestroy() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    GetEngine().OnKey.Unsubscribe(_keys);
-    GetEngine().OnSettle.Unsubscribe(_settleToken);
-    PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
-}
-
-// A scene torn down whole frees its objects without OnDestroy; the class-wide event must forget this one.
-CaseOpen::~CaseOpen() {
-    if (_subscribed) PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+    _keys.Drop();
+    _settle.Drop();
+    _copy.Drop();
 }
 
 WeaponPtr CaseOpen::PendingDrop() {
@@ -149,8 +141,8 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
     if (AudioManager::Instance) StartRoutine(AudioManager::Instance->CaseOpenSFX());
 
     const float paid = highChances ? 0.0f : currentCase->CasePrice;
-    PlayerData::SetMoney(PlayerData::Money() - paid);
-    OpeningBook::Opened(*currentCase, paid);
+    PlayerData::Charge(StatSource::CaseOpenings, paid);
+    OpeningBook::Opened(*currentCase);
 }
 
 WeaponRarity CaseOpen::GetRarity(const Case& currentCase, bool highChances) {

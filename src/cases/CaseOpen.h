@@ -81,7 +81,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    ~CaseOpen() override;
 
 private:
     RouletteWeaponViewer* CellUnderLine() const;
@@ -94,10 +93,9 @@ private:
     bool _advertPaid = false;           // the opening under way was a rewarded advert's reward
     std::vector<WeaponPtr> _slotSkins;  // belt slots past the first ten cells, in belt order
     float _firstCellX = 0;              // the first cell's local x when the opening began
-    engine::Event<engine::InputEvent::Type>::Token _keys = 0;
-    engine::Event<>::Token _settleToken = 0;
-    int _copyToken = 0;
-    bool _subscribed = false;
+    engine::Subscription _keys;
+    engine::Subscription _settle;
+    engine::Subscription _copy;
     Case* _opened = nullptr;  // the case of the running opening
     bool _highChances = false;
     float _scrollTarget = 0;

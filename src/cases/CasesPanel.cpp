@@ -82,8 +82,7 @@ void CasesPanel::SetOpenCount(int count) {
 void CasesPanel::ShowPrice() {
     if (!price || !_shownCase) return;
     const bool paid = _shownCase->CasePrice > 0;
-    price->SetText(paid ? NumberText::Format(_shownCase->CasePrice * static_cast<float>(_openCount)) + " $"
-                        : "Open");
+    price->SetText(paid ? NumberText::Money(_shownCase->CasePrice * static_cast<float>(_openCount)) : "Open");
 }
 
 void CasesPanel::RefreshCollection() {

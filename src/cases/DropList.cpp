@@ -5,14 +5,9 @@
 #include "data/Data.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
-#include "stats/Statistics.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
 #include "ui/UIManager.h"
-
-namespace {
-std::string MoneyText(double value) { return NumberText::Format(NumberText::Round(value, 2)) + " $"; }
-}  // namespace
 
 void DropList::Awake() { RegisterInstance(this); }
 
@@ -30,7 +25,7 @@ void DropList::Show(std::vector<WeaponSavePtr> drops, StatSource source, WindowB
         const WeaponSave& skin = *_drops[i];
         const Weapon& weapon = *skin.Weapon;
         if (row.name) row.name->SetText(weapon.WeaponName + " | " + weapon.SkinName);
-        if (row.price) row.price->SetText(MoneyText(skin.Price));
+        if (row.price) row.price->SetText(NumberText::Money(skin.Price));
         if (row.picture) {
             auto it = Data::WeaponsSprites.find(skin.Id);
             row.picture->sprite = it != Data::WeaponsSprites.end() ? it->second : weapon.SkinSprite;
@@ -111,8 +106,7 @@ bool DropList::SellOwned(const WeaponSavePtr& skin) {
     const auto found = std::find(owned.begin(), owned.end(), skin);
     if (found == owned.end()) return false;
     owned.erase(found);
-    if (Statistics::Instance) Statistics::Instance->Money(_source, skin->Price);
-    PlayerData::SetMoney(PlayerData::Money() + skin->Price);
+    PlayerData::Pay(_source, skin->Price);
     PlayerData::InvokeAll();
     return true;
 }
@@ -131,7 +125,7 @@ void DropList::Refresh() {
             row.state->SetText(_choices[i] == Choice::Sold ? "Sold" : "Kept");
         }
     }
-    if (worth) worth->SetText(std::to_string(OpenCount()) + " to decide, worth " + MoneyText(open));
+    if (worth) worth->SetText(std::to_string(OpenCount()) + " to decide, worth " + NumberText::Money(open));
 }
 
 void DropList::LeaveIfDone() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/StatSource.h"
 #include "data/WeaponSave.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
@@ -13,7 +14,6 @@
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/SingleInstance.h"
-#include "stats/StatSource.h"
 #include "ui/WindowBase.h"
 
 struct RarityLook;

@@ -10,8 +10,7 @@ void MenuCaseViewer::InitializeMenuCase(Case* menuCase, std::function<void()> ac
     if (menuCaseImage) menuCaseImage->sprite = menuCase->CaseSprite;
     if (menuCaseName) menuCaseName->SetText(menuCase->CaseName);
     if (menuCasePrice)
-        menuCasePrice->SetText(menuCase->CasePrice <= 0 ? "Free"
-                                                        : NumberText::Format(menuCase->CasePrice) + " $");
+        menuCasePrice->SetText(menuCase->CasePrice <= 0 ? "Free" : NumberText::Money(menuCase->CasePrice));
     auto* button = GetComponent<engine::Button>();
     if (!button) return;
     button->onClick.RemoveAllListeners();

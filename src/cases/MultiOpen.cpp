@@ -19,12 +19,12 @@ void MultiOpen::Awake() {
         if (key == engine::InputEvent::Type::Space || key == engine::InputEvent::Type::Enter) Hurry();
     });
     // The drops are owned already; a quit only brings the strips to their end.
-    _settleToken = GetEngine().OnSettle.Subscribe([this] { Hurry(); });
+    _settle = GetEngine().OnSettle.Subscribe([this] { Hurry(); });
 }
 
 void MultiOpen::OnDestroy() {
-    GetEngine().OnKey.Unsubscribe(_keys);
-    GetEngine().OnSettle.Unsubscribe(_settleToken);
+    _keys.Drop();
+    _settle.Drop();
 }
 
 bool MultiOpen::Open(Case* opened, int count) {
@@ -38,9 +38,9 @@ bool MultiOpen::Open(Case* opened, int count) {
     }
     _case = opened;
     _drops.clear();
-    PlayerData::SetMoney(PlayerData::Money() - total);
+    PlayerData::Charge(StatSource::CaseOpenings, total);
     for (int i = 0; i < count; ++i) {
-        OpeningBook::Opened(*opened, price);
+        OpeningBook::Opened(*opened);
         const WeaponPtr skin = OpeningBook::Draw(*opened);
         if (!skin) continue;
         const WeaponSavePtr drop = OpeningBook::Dropped(*opened, skin);

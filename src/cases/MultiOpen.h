@@ -51,6 +51,6 @@ private:
     int _stopped = 0;
     bool _running = false;
     float _showIn = -1;  // seconds until the drop view; negative: none due
-    engine::Event<engine::InputEvent::Type>::Token _keys = 0;
-    engine::Event<>::Token _settleToken = 0;
+    engine::Subscription _keys;
+    engine::Subscription _settle;
 };

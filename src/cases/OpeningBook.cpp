@@ -13,21 +13,14 @@
 #include "progression/Battlepass.h"
 #include "stats/Statistics.h"
 
-namespace {
-bool BattlepassRunning() {
-    return PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete;
-}
-}  // namespace
-
-void OpeningBook::Opened(Case& opened, float paid) {
-    auto& random = engine::Random::Shared();
-    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
-    if (Statistics::Instance) Statistics::Instance->Opened(opened, paid);
+void OpeningBook::Opened(Case& opened) {
+    PlayerData::GainExp(engine::Random::Shared(), MIN_EXP, MAX_EXP);
+    if (Statistics::Instance) Statistics::Instance->Opened(opened);
     // A count at the top of its range stays there rather than wrapping to a negative one.
     if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;
     PlayerData::InvokeAll();
     if (Achievements::Instance) Achievements::Instance->Notify();
-    if (BattlepassRunning()) {
+    if (PlayerData::IsOperationRunning()) {
         if (Data::BPCurrentLevel) Data::BPCurrentLevel->AddFirst(opened);
         if (Battlepass::Instance) Battlepass::Instance->Notify();
     }
@@ -43,7 +36,8 @@ WeaponSavePtr OpeningBook::Dropped(Case& opened, const WeaponPtr& skin, WeaponSa
     auto& collected = PlayerData::Save.CollectorWeapons;
     if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
         collected.push_back(skin->Id);
-    if (BattlepassRunning() && Data::BPCurrentLevel) Data::BPCurrentLevel->AddSecond(opened, skin->Rarity);
+    if (PlayerData::IsOperationRunning() && Data::BPCurrentLevel)
+        Data::BPCurrentLevel->AddSecond(opened, skin->Rarity);
     return instance;
 }
 

@@ -9,8 +9,8 @@ class OpeningBook {
 public:
     static constexpr int MIN_EXP = 27, MAX_EXP = 32;
 
-    // An opening began; `paid` is its share of the money taken (the money itself is taken by the caller).
-    static void Opened(Case& opened, float paid);
+    // An opening began (its price is charged by the caller, booked as an opening).
+    static void Opened(Case& opened);
     // The player's own drop of that opening: a new skin instance (not yet owned), counted as dropped.
     // `prepared`: the instance a pause already wrote for this drop, given instead of a new one.
     static WeaponSavePtr Dropped(Case& opened, const WeaponPtr& skin, WeaponSavePtr prepared = nullptr);

@@ -9,7 +9,6 @@
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/services/Device.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 void SpecialCaseController::Awake() {
@@ -33,8 +32,8 @@ void SpecialCaseController::Start() {
                 view->InitializeCaseWeapon(skin);
     }
     if (_casePrice)
-        _casePrice->SetText(
-            _specialCase->CasePrice <= 0 ? "Free" : NumberText::Format(_specialCase->CasePrice) + " $");
+        _casePrice->SetText(_specialCase->CasePrice <= 0 ? "Free"
+                                                         : NumberText::Money(_specialCase->CasePrice));
 }
 
 void SpecialCaseController::OpenSpecialCase() {
@@ -51,8 +50,7 @@ void SpecialCaseController::OpenWebsite(const std::string& link) {
                 Alert::Show("Could not open the browser.");
                 return;
             }
-            if (Statistics::Instance) Statistics::Instance->Money(StatSource::Sponsor, WEBSITE_REWARD);
-            PlayerData::Save.Money += WEBSITE_REWARD;
+            PlayerData::Pay(StatSource::Sponsor, WEBSITE_REWARD);
             PlayerData::InvokeAll();
         });
     });

@@ -9,7 +9,6 @@
 #include "data/SkinTitle.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "stats/Statistics.h"
 #include "ui/GainFloat.h"
 #include "ui/RarityLook.h"
 #include "ui/SaleCheck.h"
@@ -25,22 +24,13 @@ bool IsCaseWindow(WindowBase* window) {
 
 void WeaponManager::Awake() {
     RegisterInstance(this);
-    _settleToken = GetEngine().OnSettle.Subscribe([this] { Settle(); });
-    _copyToken = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
-    _subscribed = true;
+    _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
 void WeaponManager::OnDestroy() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    GetEngine().OnSettle.Unsubscribe(_settleToken);
-    PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
-}
-
-// A scene torn down whole frees its objects without OnDestroy; the class-wide event must forget this one
-// (the engine's own events go with the engine).
-WeaponManager::~WeaponManager() {
-    if (_subscribed) PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+    _settle.Drop();
+    _copy.Drop();
 }
 
 void WeaponManager::SettleInto(Save& record) const {
@@ -79,7 +69,7 @@ WeaponSavePtr WeaponManager::InitWeaponSave(const WeaponPtr& weapon, bool highQu
 void WeaponManager::Fill(const WeaponSave& weaponSave) {
     const Weapon& weapon = *weaponSave.Weapon;
     if (_title) _title->SetMarkup(SkinTitle(weapon, weapon.CollectionName));
-    if (_price) _price->SetText(NumberText::Format(weaponSave.Price) + " $");
+    if (_price) _price->SetText(NumberText::Money(weaponSave.Price));
     if (_collectionIcon) {
         auto it = Data::CollectionsSprites.find(weapon.CollectionName);
         _collectionIcon->sprite = it != Data::CollectionsSprites.end() ? it->second : engine::Sprite{};
@@ -147,8 +137,7 @@ void WeaponManager::AcceptWeapon(const WeaponSavePtr& weaponSave, WindowBase* fr
 
 void WeaponManager::SellWeapon(float price, WindowBase* from) {
     _undecided = nullptr;
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, price);
-    PlayerData::SetMoney(PlayerData::Money() + price);
+    PlayerData::Pay(StatSource::CaseSales, price);
     PlayerData::InvokeAll();
     GainFloat::Show(price);
     LeaveTo(from);
@@ -162,8 +151,7 @@ void WeaponManager::Accept(const WeaponSavePtr& weaponSave) {
 
 void WeaponManager::Sell(float weaponPrice) {
     _undecided = nullptr;
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, weaponPrice);
-    PlayerData::SetMoney(PlayerData::Money() + weaponPrice);
+    PlayerData::Pay(StatSource::CaseSales, weaponPrice);
     PlayerData::InvokeAll();
     GainFloat::Show(weaponPrice);
     UIManager::Instance->CloseFromTop();

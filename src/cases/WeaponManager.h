@@ -5,6 +5,7 @@
 #include "data/WeaponSave.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -56,7 +57,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    ~WeaponManager() override;
 
 private:
     // Takes the waiting skin for one choice; false when it was decided already (a second tap).
@@ -71,7 +71,6 @@ private:
     WindowBase* _undecidedFrom = nullptr;
     bool _undecidedOnTop = false;
     bool _settling = false;
-    int _settleToken = 0;
-    int _copyToken = 0;
-    bool _subscribed = false;
+    engine::Subscription _settle;
+    engine::Subscription _copy;
 };

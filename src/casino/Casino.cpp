@@ -60,19 +60,19 @@ bool Casino::StakeAllowed(float stake) {
         return false;
     }
     if (stake < MinBet) {
-        Alert::Show("Min bet is " + NumberText::Format(MinBet) + " $");
+        Alert::Show("Min bet is " + NumberText::Money(MinBet));
         return false;
     }
     return true;
 }
 
-bool Casino::PlaceBet(float& stake) {
+bool Casino::PlaceBet(float& stake, StatSource source) {
     if (!ReadStake(FieldText(), stake)) return false;
     SetField("");
     if (!StakeAllowed(stake)) return false;
     RememberStake(stake);
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(Data::Config.MoneySound);
-    PlayerData::SetMoney(PlayerData::Money() - stake);
+    PlayerData::Charge(source, stake);
     PlayerData::InvokeAll();
     SetAnyButtons(false);
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/StatSource.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/InputField.h"
@@ -37,8 +38,8 @@ public:
     // Above the balance: "Not enough money!"; below MinBet: "Min bet is 20 $"; both false.
     static bool StakeAllowed(float stake);
     // The whole bet check on the field: read, empty the field, allowed, then the money sound, the
-    // stake taken from the balance with the change events, and the controls locked. False when refused.
-    bool PlaceBet(float& stake);
+    // stake charged to `source` with the change events, and the controls locked. False when refused.
+    bool PlaceBet(float& stake, StatSource source);
 
 protected:
     // The text a stake action writes: capped, in the game's number text.

@@ -6,7 +6,6 @@
 #include "data/PlayerData.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "stats/Statistics.h"
 
 void Crash::Awake() {
     RegisterInstance(this);
@@ -16,12 +15,7 @@ void Crash::Awake() {
     IsCashout = false;
     BetAmount = 0;
     Profit = 0;
-    _engine = &GetEngine();
-    _settleToken = _engine->OnSettle.Subscribe([this] { Settle(); });
-}
-
-Crash::~Crash() {
-    if (_engine) _engine->OnSettle.Unsubscribe(_settleToken);
+    _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
 }
 
 void Crash::InitGame() {
@@ -41,8 +35,7 @@ std::string Crash::MultiplierText(double value) {
 void Crash::StartCrash() {
     if (_running) return;  // the start control is locked while a climb runs
     float stake = 0;
-    if (!PlaceBet(stake)) return;
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Crash, -stake);
+    if (!PlaceBet(stake, StatSource::Crash)) return;
     _betAmount = stake;
     BetAmount = stake;
     if (_betField) _betField->SetActive(false);
@@ -83,7 +76,7 @@ bool Crash::ClimbStep(float coefficient) {
     const double shown = NumberText::Round(_climb.current, 2);
     if (_currentMultiplier) _currentMultiplier->SetText(MultiplierText(_climb.current));
     _possibleCashout = static_cast<float>(NumberText::Round(shown * static_cast<double>(_betAmount), 2));
-    if (_cashoutAmount) _cashoutAmount->SetText("Cashout: " + NumberText::Format(_possibleCashout) + " $");
+    if (_cashoutAmount) _cashoutAmount->SetText("Cashout: " + NumberText::Money(_possibleCashout));
     if (_curve) _curve->Add(shown);
     return false;
 }
@@ -93,8 +86,7 @@ void Crash::EndGame() {
     _climbRoutine = {};
     const bool won = IsCashout;
     if (_resultProfit) {
-        _resultProfit->SetText(won ? "+" + NumberText::Format(Profit) + " $"
-                                   : "-" + NumberText::Format(BetAmount) + " $");
+        _resultProfit->SetText(won ? NumberText::Won(Profit) : NumberText::Lost(BetAmount));
         _resultProfit->color = won ? winTint : lossTint;
     }
     if (_dollar) _dollar->SetTrigger(won ? "Win" : "Lose");

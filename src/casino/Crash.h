@@ -66,7 +66,6 @@ public:
     const std::deque<float>& LastPoints() const { return _lastPoints; }
 
     void Awake() override;
-    ~Crash() override;
 
 private:
     struct Climb {
@@ -95,6 +94,5 @@ private:
     std::string _seed, _hash;
     std::deque<float> _lastPoints;
     engine::RoutineHandle _climbRoutine;
-    engine::Engine* _engine = nullptr;
-    int _settleToken = 0;
+    engine::Subscription _settle;
 };

@@ -7,22 +7,14 @@
 #include "engine/Random.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
-#include "stats/Statistics.h"
 #include "ui/AudioManager.h"
 
 void CrashManager::Awake() {
     RegisterInstance(this);
     if (Instance != this) return;
-    _cashoutToken = Crash::OnCashout.Subscribe([this](float amount) { OnCashout(amount); });
-    _finishToken = Crash::OnCrashFinish.Subscribe([this] { OnCrashFinish(); });
-    _subscribed = true;
-}
-
-// The events are class-wide: a freed screen must not stay subscribed (several games run in one process).
-CrashManager::~CrashManager() {
-    if (!_subscribed) return;
-    Crash::OnCashout.Unsubscribe(_cashoutToken);
-    Crash::OnCrashFinish.Unsubscribe(_finishToken);
+    // The events are class-wide: the subscriptions go with this screen (several games run in one process).
+    _cashout = Crash::OnCashout.Subscribe([this](float amount) { OnCashout(amount); });
+    _finish = Crash::OnCrashFinish.Subscribe([this] { OnCrashFinish(); });
 }
 
 void CrashManager::OnCashout(float amount) {
@@ -30,15 +22,13 @@ void CrashManager::OnCashout(float amount) {
     const double gain =
         NumberText::Round(static_cast<double>(amount) - static_cast<double>(Crash::BetAmount), 2);
     Crash::Profit = static_cast<float>(gain);
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Crash, amount);
-    PlayerData::SetMoney(PlayerData::Money() + amount);
-    auto& random = engine::Random::Shared();
-    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
+    PlayerData::Pay(StatSource::Crash, amount);
+    PlayerData::GainExp(engine::Random::Shared(), MIN_EXP, MAX_EXP);
     PlayerData::InvokeAll();
     PlayerData::Save.CasinoProfit =
         static_cast<float>(static_cast<double>(PlayerData::Save.CasinoProfit) + gain);
     if (_skipButton) _skipButton->SetActive(true);
-    if (Battlepass::IsRunning()) BattlepassAddThird(Crash::Profit);
+    if (PlayerData::IsOperationRunning()) BattlepassAddThird(Crash::Profit);
 }
 
 void CrashManager::OnCrashFinish() {

@@ -2,6 +2,7 @@
 // CrashManager: the money side of crash: pays a cash-out, grants its experience, feeds the casino profit
 // counter and plays the end sound.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/SingleInstance.h"
 
@@ -15,7 +16,6 @@ public:
     engine::GameObject* _cashoutButton = nullptr;
 
     void Awake() override;
-    ~CrashManager() override;
 
 private:
     void OnCashout(float amount);
@@ -25,7 +25,6 @@ private:
     void NotifyBattlepass();
     void NotifyAchievements();
 
-    int _cashoutToken = 0;
-    int _finishToken = 0;
-    bool _subscribed = false;
+    engine::Subscription _cashout;
+    engine::Subscription _finish;
 };

@@ -19,15 +19,8 @@ void Roulette::Awake() {
     IsFailed = false;
     IsScrolling = false;
     LastDetected = -1;
-    _engine = &GetEngine();
-    _settleToken = _engine->OnSettle.Subscribe([this] { Settle(); });
-    _copyToken = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
-    _copySubscribed = true;
-}
-
-Roulette::~Roulette() {
-    if (_engine) _engine->OnSettle.Unsubscribe(_settleToken);
-    if (_copySubscribed) PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
+    _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
 void Roulette::Start() {

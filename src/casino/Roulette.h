@@ -61,7 +61,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    ~Roulette() override;
 
 private:
     engine::Routine RouletteSpin();
@@ -84,8 +83,6 @@ private:
     float _lerpParam = 1;
     std::string _choice;
     engine::RoutineHandle _spin;
-    engine::Engine* _engine = nullptr;
-    int _settleToken = 0;
-    int _copyToken = 0;
-    bool _copySubscribed = false;
+    engine::Subscription _settle;
+    engine::Subscription _copy;
 };

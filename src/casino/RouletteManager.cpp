@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
-#include "stats/Statistics.h"
 #include "ui/AudioManager.h"
 
 namespace {
@@ -22,20 +21,13 @@ void PlaySound(const engine::SoundClip& clip) {
 void RouletteManager::Awake() {
     RegisterInstance(this);
     if (Instance != this) return;
-    _startedToken = Roulette::OnSpinStarted.Subscribe(
+    // The events are class-wide: the subscriptions go with this screen (several games run in one process).
+    _started = Roulette::OnSpinStarted.Subscribe(
         [this](const std::string& bet, const std::string& choice) { OnSpinStarted(bet, choice); });
-    _finishedToken = Roulette::OnSpinFinished.Subscribe(
+    _finished = Roulette::OnSpinFinished.Subscribe(
         [this](const std::string& choice, const std::string& result, const std::function<void()>& unlock) {
             OnSpinFinished(choice, result, unlock);
         });
-    _subscribed = true;
-}
-
-// The events are class-wide: a freed screen must not stay subscribed (several games run in one process).
-RouletteManager::~RouletteManager() {
-    if (!_subscribed) return;
-    Roulette::OnSpinStarted.Unsubscribe(_startedToken);
-    Roulette::OnSpinFinished.Unsubscribe(_finishedToken);
 }
 
 void RouletteManager::SetLabel(int index, const std::string& text, engine::Color color) {
@@ -56,10 +48,9 @@ void RouletteManager::OnSpinStarted(const std::string& bet, const std::string& c
     const auto chosen = _betColors.find(choice);
     const int index = chosen == _betColors.end() ? -1 : chosen->second;
     for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
-        SetLabel(i, i == index ? NumberText::Format(stake) + " $" : "", stakeColor);
+        SetLabel(i, i == index ? NumberText::Money(stake) : "", stakeColor);
     Roulette::BetAmount = stake;
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Roulette, -stake);
-    PlayerData::SetMoney(PlayerData::Money() - stake);
+    PlayerData::Charge(StatSource::Roulette, stake);
     PlayerData::InvokeAll();
 }
 
@@ -71,7 +62,7 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
     const int index = chosen == _betColors.end() ? -1 : chosen->second;
     if (choice != result) {
         for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
-            SetLabel(i, i == index ? "-" + NumberText::Format(Roulette::BetAmount) + " $" : "", lossColor);
+            SetLabel(i, i == index ? NumberText::Lost(Roulette::BetAmount) : "", lossColor);
         StartRoutine(ResetTexts(unlock));
         PlaySound(Data::Config.LostSound);
     } else {
@@ -81,13 +72,9 @@ void RouletteManager::OnSpinFinished(const std::string& choice, const std::strin
         for (int i = 0; i < static_cast<int>(_betTexts.size()); ++i)
             if (i != index) SetLabel(i, "", stakeColor);
         StartRoutine(FillProfit(index, static_cast<float>(NumberText::Round(payout, 1)), unlock));
-        auto& random = engine::Random::Shared();
-        PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
-        if (Battlepass::IsRunning()) BattlepassAddThird(static_cast<float>(netGain));
-        if (Statistics::Instance)
-            Statistics::Instance->Money(StatSource::Roulette, NumberText::Round(payout, 2));
-        PlayerData::SetMoney(
-            static_cast<float>(static_cast<double>(PlayerData::Money()) + NumberText::Round(payout, 2)));
+        PlayerData::GainExp(engine::Random::Shared(), MIN_EXP, MAX_EXP);
+        if (PlayerData::IsOperationRunning()) BattlepassAddThird(static_cast<float>(netGain));
+        PlayerData::Pay(StatSource::Roulette, NumberText::Round(payout, 2));
         PlayerData::Save.CasinoProfit =
             static_cast<float>(static_cast<double>(PlayerData::Save.CasinoProfit) + netGain);
         PlaySound(Data::Config.WonSound);
@@ -104,11 +91,9 @@ engine::Routine RouletteManager::FillProfit(int index, float profit, std::functi
     while (value < profit) {
         value += step;
         co_await engine::NextFixedStep();
-        SetLabel(index, "+" + NumberText::Format(NumberText::Round(static_cast<double>(value), 1)) + " $",
-                 winColor);
+        SetLabel(index, NumberText::Won(NumberText::Round(static_cast<double>(value), 1)), winColor);
     }
-    SetLabel(index, "+" + NumberText::Format(NumberText::Round(static_cast<double>(profit), 1)) + " $",
-             winColor);
+    SetLabel(index, NumberText::Won(NumberText::Round(static_cast<double>(profit), 1)), winColor);
     action();
     co_await engine::Wait(LABEL_HOLD);
     SetLabel(index, "", stakeColor);

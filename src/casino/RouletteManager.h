@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/DrawList.h"
+#include "engine/Event.h"
 #include "engine/Label.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
@@ -28,7 +29,6 @@ public:
     engine::Color lossColor{190, 45, 45, 255};
 
     void Awake() override;
-    ~RouletteManager() override;
 
     // What a won spin on `choice` pays back, the stake included.
     static double Payout(const std::string& choice, double stake) {
@@ -47,7 +47,6 @@ private:
     void NotifyAchievements();
     void NotifyBattlepass();
 
-    int _startedToken = 0;
-    int _finishedToken = 0;
-    bool _subscribed = false;
+    engine::Subscription _started;
+    engine::Subscription _finished;
 };

@@ -30,14 +30,18 @@ std::string Data::ComputeSha256Hash(const std::string& rawData) {
     return text;
 }
 
-void Data::Initialize() {
+void Data::Initialize() { Initialize(Kinds{}); }
+
+void Data::Initialize(const Kinds& kinds) {
     Achievements.clear();
-    for (const auto& file : engine::Assets::LoadAll("Achievements"))
-        Achievements.push_back(Achievement::FromJson(JsonReader(file.json, file.path.string())));
+    if (kinds.achievement)
+        for (const auto& file : engine::Assets::LoadAll("Achievements"))
+            Achievements.push_back(kinds.achievement(JsonReader(file.json, file.path.string())));
     BattlepassLevels.clear();
     BPCurrentLevel = nullptr;  // it pointed into the list just replaced; start-up selects it again
-    for (const auto& file : engine::Assets::LoadAll("Battlepass"))
-        BattlepassLevels.push_back(BattlepassLevel::FromJson(JsonReader(file.json, file.path.string())));
+    if (kinds.level)
+        for (const auto& file : engine::Assets::LoadAll("Battlepass"))
+            BattlepassLevels.push_back(kinds.level(JsonReader(file.json, file.path.string())));
 
     ClearSkinTables();
 

@@ -7,12 +7,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/Achievement.h"
+#include "data/BattlepassLevel.h"
 #include "data/Case.h"
 #include "data/Config.h"
 #include "data/Weapon.h"
 #include "engine/AssetRef.h"
-#include "progression/Achievement.h"
-#include "progression/BattlepassLevel.h"
 
 class Data {
 public:
@@ -29,9 +29,16 @@ public:
     static inline int EligibleCounter = 0;
     static inline int SelectedCounter = 0;
 
+    // How the kinds of achievements and battlepass levels are read; they are built by the progression,
+    // which the catalogue sits below. A reader left empty leaves its list empty.
+    struct Kinds {
+        std::unique_ptr<Achievement> (*achievement)(const JsonReader&) = nullptr;
+        std::unique_ptr<BattlepassLevel> (*level)(const JsonReader&) = nullptr;
+    };
     // Builds everything above but the last three, from the asset store. Throws when the configuration or
     // Howl cannot be set up; an error among the case folders only stops the walk there.
-    static void Initialize();
+    static void Initialize(const Kinds& kinds);
+    static void Initialize();  // no achievements, no levels
     // SHA-256 of the text's UTF-8 bytes as 64 lowercase hexadecimal digits.
     static std::string ComputeSha256Hash(const std::string& rawData);
 

@@ -29,7 +29,7 @@ void Show(engine::Label* label, bool shown) {
 GameManager::GameManager(Hooks hooks) : _hooks(std::move(hooks)) {}
 
 void GameManager::Awake() {
-    Data::Initialize();
+    Data::Initialize(_hooks.catalogueKinds);
     if (_hooks.initializeAds) _hooks.initializeAds();
     GetEngine().SetTargetFrameRate(60);
     _savePath = _hooks.dataFolder / "save.json";
@@ -57,8 +57,8 @@ void GameManager::Awake() {
     // While the game runs, a write holds what a quit at that moment would leave; the quit writes the state
     // its own settling left, and the process ends after it: the file must hold it before it does.
     for (auto* event : {&engine.OnPause, &engine.OnResume})
-        _subscriptions.emplace_back(event, event->Subscribe([this] { SaveSettledCopy(); }));
-    _subscriptions.emplace_back(&engine.OnQuit, engine.OnQuit.Subscribe([this] { SaveNow(); }));
+        _subscriptions.push_back(event->Subscribe([this] { SaveSettledCopy(); }));
+    _subscriptions.push_back(engine.OnQuit.Subscribe([this] { SaveNow(); }));
 }
 
 void GameManager::Start() {
@@ -79,24 +79,14 @@ void GameManager::Start() {
     _pendingAlert.clear();
 }
 
-void GameManager::OnDestroy() {
-    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
-    _subscriptions.clear();
-}
-
-// A scene torn down whole frees its objects without OnDestroy; the static events must not keep
-// handlers that reach this freed object (a later game in the same process would call them).
-GameManager::~GameManager() { OnDestroy(); }
+void GameManager::OnDestroy() { _subscriptions.clear(); }
 
 void GameManager::Subscribe() {
-    _subscriptions.emplace_back(&PlayerData::OnMoneyChanged,
-                                PlayerData::OnMoneyChanged.Subscribe([this] { OnMoneyChanged(); }));
-    _subscriptions.emplace_back(&PlayerData::OnAvatarChanged,
-                                PlayerData::OnAvatarChanged.Subscribe([this] { OnAvatarChanged(); }));
+    _subscriptions.push_back(PlayerData::OnMoneyChanged.Subscribe([this] { OnMoneyChanged(); }));
+    _subscriptions.push_back(PlayerData::OnAvatarChanged.Subscribe([this] { OnAvatarChanged(); }));
     // The contract's selection event joins with the contract screen.
     if (_hooks.skinSelected)
-        _subscriptions.emplace_back(_hooks.skinSelected,
-                                    _hooks.skinSelected->Subscribe([this] { OnSkinSelected(); }));
+        _subscriptions.push_back(_hooks.skinSelected->Subscribe([this] { OnSkinSelected(); }));
 }
 
 ::Save GameManager::Load() { return _file.Load(_pendingAlert, Now()); }
@@ -148,13 +138,11 @@ void GameManager::ShowAlert(const std::string& text) {
     if (_hooks.showAlert) _hooks.showAlert(text);
 }
 
-std::string GameManager::MoneyText(float money) { return NumberText::Format(NumberText::Round(money, 2)); }
-
 void GameManager::OnMoneyChanged() {
-    const std::string text = MoneyText(PlayerData::Money());
-    if (_homeMoney) _homeMoney->SetText(text + " $");
+    const std::string text = NumberText::Money(PlayerData::Money());
+    if (_homeMoney) _homeMoney->SetText(text);
     for (auto* label : _moneyTexts)
-        if (label) label->SetText("Balance: " + text + " $");
+        if (label) label->SetText("Balance: " + text);
 }
 
 void GameManager::OnAvatarChanged() {

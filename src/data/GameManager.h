@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Data.h"
 #include "data/DateText.h"
 #include "data/Save.h"
 #include "data/SaveBackups.h"
@@ -24,6 +25,7 @@ public:
     struct Hooks {
         std::filesystem::path dataFolder;             // the persistent data folder; "save.json" lives in it
         std::function<DateText::LocalSeconds()> now;  // local time, for the name of a kept unreadable save
+        Data::Kinds catalogueKinds;                   // the readers of the achievements and levels
         std::function<void()> initializeAds;          // the advertising service's initialisation
         std::function<void(const std::string&)> showAlert;  // a message panel for the player
         // The contract's selection event; the contract labels follow it (joins with the contract screen).
@@ -35,7 +37,6 @@ public:
     };
 
     explicit GameManager(Hooks hooks);
-    ~GameManager() override;
 
     // Widgets of the header, the profile and the contract screen, set by the scene.
     engine::Image* _avatar = nullptr;
@@ -82,7 +83,6 @@ public:
     // the state in memory must not overwrite.
     void StopSaving() { _savingStopped = true; }
     // The balance as the header shows it: rounded to 2 decimals, halves to even, in the number text.
-    static std::string MoneyText(float money);
 
     // Header handlers.
     void OnMoneyChanged();
@@ -103,7 +103,7 @@ private:
     SaveBackups _backups{std::filesystem::path()};
     bool _savingStopped = false;
     std::string _pendingAlert;  // shown on the first frame, once the message panels exist
-    std::vector<std::pair<engine::Event<>*, engine::Event<>::Token>> _subscriptions;
+    std::vector<engine::Subscription> _subscriptions;
     std::unique_ptr<engine::MainThreadMailbox> _mailbox;  // a failed write's message back to the frame
     std::shared_ptr<GameManager*> _self = std::make_shared<GameManager*>(this);  // gone with the manager
     SaveWriter _writer;  // last: its worker is joined first when the manager goes

@@ -62,6 +62,18 @@ long DecimalOrder(const std::string& text, std::size_t i, std::size_t end) {
 }  // namespace
 
 std::string NumberText::Format(float value) { return General(value, 7); }
+
+std::string NumberText::Money(double value) {
+    std::string text = Format(Round(value, 2));
+    if (text.find_first_of("EIN") == std::string::npos) {  // no exponent, infinity or NaN
+        const std::ptrdiff_t first = text[0] == '-' ? 1 : 0;
+        const std::ptrdiff_t point = static_cast<std::ptrdiff_t>(std::min(text.find('.'), text.size()));
+        if (point - first >= 5)
+            for (std::ptrdiff_t at = point - 3; at > first; at -= 3)
+                text.insert(static_cast<std::size_t>(at), "\u2009");
+    }
+    return text + " $";
+}
 std::string NumberText::Format(double value) { return General(value, 15); }
 
 double NumberText::Round(double value, int decimals) {

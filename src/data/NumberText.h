@@ -11,6 +11,13 @@ public:
     // The same with at most 15 significant digits.
     static std::string Format(double value);
 
+    // The one money text: rounded to cents, in the general form, whole thousands apart by a thin space
+    // (U+2009) from 10 000 up, then " $": 8.97 $, 250 $, 12 345.5 $.
+    static std::string Money(double value);
+    // The same after a "+" (won) or a "-" (lost): +280 $, -50 $.
+    static std::string Won(double value) { return std::string("+").append(Money(value)); }
+    static std::string Lost(double value) { return std::string("-").append(Money(value)); }
+
     // Rounded to `decimals` places (as Round) and written with exactly that many: 0.9 -> "0.90".
     static std::string Fixed(double value, int decimals);
     // Rounds to `decimals` places (0 to 15), halves to the even neighbour, deciding ties on the exact

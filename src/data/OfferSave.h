@@ -6,14 +6,13 @@
 #include "data/RewardType.h"
 #include "data/WeaponSave.h"
 
-struct ShopOffer;
-
 class OfferSave {
 public:
     // All defaults, unclaimed, ClaimTime the never-date text.
     OfferSave();
-    // A slot record: Id and RewardType from the slot, unclaimed.
-    OfferSave(const ShopOffer& shopOffer, std::string rewardValue, WeaponSavePtr weaponSave);
+    // A slot record: the slot's Id and RewardType, unclaimed.
+    OfferSave(std::int32_t slotId, ::RewardType rewardType, std::string rewardValue,
+              WeaponSavePtr weaponSave);
 
     std::int32_t Id = 0;
     ::RewardType RewardType = RewardType::Money;

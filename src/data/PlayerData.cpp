@@ -3,10 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Random.h"
+
 void PlayerData::SetMoney(float value) {
     // No sum can take the balance out of its range or make it other than a finite number.
     if (!std::isnan(value)) Save.Money = std::clamp(value, 0.0f, kMaxMoney);
     OnMoneyChanged.Invoke();
+}
+
+void PlayerData::Pay(StatSource source, double amount) {
+    const float before = Save.Money;
+    const double target = static_cast<double>(before) + amount;
+    const float after = std::isnan(target)
+                            ? before
+                            : static_cast<float>(std::clamp(target, 0.0, static_cast<double>(kMaxMoney)));
+    // What the balance's range let move is what is booked, so the books always add up to the balance.
+    const double booked = after == static_cast<float>(target) ? amount : static_cast<double>(after) - before;
+    OnMoneyBooked.Invoke(source, booked);
+    SetMoney(after);
+}
+
+void PlayerData::GainExp(engine::Random& random, int least, int most) {
+    SetExp(Save.Exp + static_cast<float>(random.Range(least, most + 1)));
 }
 
 void PlayerData::SetExp(float value) {
@@ -23,6 +41,7 @@ void PlayerData::Reset() {
     OnAvatarChanged.Clear();
     OnExpChanged.Clear();
     OnRankUp.Clear();
+    OnMoneyBooked.Clear();
     OnSettleCopy.Clear();
     Save = ::Save();
     WeaponsList.clear();

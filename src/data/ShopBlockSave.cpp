@@ -1,6 +1,4 @@
 #include "data/ShopBlockSave.h"
 
-#include "shop/ShopBlock.h"
-
-ShopBlockSave::ShopBlockSave(const ShopBlock& shopBlock, std::vector<std::shared_ptr<OfferSave>> offers)
-    : ShopBlockId(shopBlock.Id), OffersValues(std::move(offers)) {}
+ShopBlockSave::ShopBlockSave(std::int32_t shopBlockId, std::vector<std::shared_ptr<OfferSave>> offers)
+    : ShopBlockId(shopBlockId), OffersValues(std::move(offers)) {}

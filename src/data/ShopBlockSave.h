@@ -6,13 +6,11 @@
 
 #include "data/OfferSave.h"
 
-class ShopBlock;
-
 class ShopBlockSave {
 public:
     ShopBlockSave() = default;
     // Keeps the given list itself: the market and the save share the records.
-    ShopBlockSave(const ShopBlock& shopBlock, std::vector<std::shared_ptr<OfferSave>> offers);
+    ShopBlockSave(std::int32_t shopBlockId, std::vector<std::shared_ptr<OfferSave>> offers);
 
     std::int32_t ShopBlockId = 0;
     std::vector<std::shared_ptr<OfferSave>> OffersValues;

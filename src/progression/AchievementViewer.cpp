@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
+#include "data/Achievement.h"
 #include "data/PlayerData.h"
 #include "engine/GameObject.h"
-#include "progression/Achievement.h"
 
 namespace {
 void Show(engine::Component* widget, bool shown) {

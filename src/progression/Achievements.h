@@ -3,12 +3,14 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/SingleInstance.h"
+#include "progression/RewardSkin.h"
 #include "ui/WindowBase.h"
 
 class Achievements : public engine::Component, public engine::SingleInstance<Achievements> {
 public:
     // Set by the scene.
     WindowBase* AchievementWindow = nullptr;  // where the drop view returns after a skin reward
+    RewardSkin _giveRewardSkin;               // set by the scene
     engine::Template _rowTemplate;            // one row, carrying an AchievementViewer
     engine::GameObject* _checkMark = nullptr;
     engine::GameObject* _parent = nullptr;

@@ -18,9 +18,8 @@ void BPProgressBar::Awake() {
 }
 
 void BPProgressBar::OnDestroy() {
-    if (_expChanged) BattlepassManager::OnExpChanged.Unsubscribe(_expChanged);
-    if (_levelComplete) BattlepassManager::OnLevelComplete.Unsubscribe(_levelComplete);
-    _expChanged = _levelComplete = 0;
+    _expChanged.Drop();
+    _levelComplete.Drop();
 }
 
 // A scene freed whole skips OnDestroy; the static events must not keep handlers into this object.

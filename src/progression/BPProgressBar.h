@@ -29,6 +29,6 @@ private:
     float Target() const;
     float Progress() const;
 
-    engine::Event<>::Token _expChanged = 0;
-    engine::Event<>::Token _levelComplete = 0;
+    engine::Subscription _expChanged;
+    engine::Subscription _levelComplete;
 };

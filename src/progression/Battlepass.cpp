@@ -19,12 +19,9 @@ void SetText(engine::Label* label, const std::string& text) {
 
 void Battlepass::Awake() { RegisterInstance(this); }
 
-bool Battlepass::IsRunning() {
-    return PlayerData::Save.IsOperationUnlocked && !PlayerData::Save.IsOperationComplete;
-}
-
 void Battlepass::ReportThird(ThirdQuestValue obj, ThirdQuestType questType) {
-    if (IsRunning() && Data::BPCurrentLevel) Data::BPCurrentLevel->AddThird(obj, questType);
+    if (PlayerData::IsOperationRunning() && Data::BPCurrentLevel)
+        Data::BPCurrentLevel->AddThird(obj, questType);
 }
 
 void Battlepass::HomeInit() {

@@ -2,13 +2,14 @@
 // Battlepass: the operation's home tile and window content, and the notice of a passed level.
 #include <functional>
 
+#include "data/ThirdQuestType.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/SingleInstance.h"
-#include "progression/ThirdQuestType.h"
+#include "progression/RewardSkin.h"
 #include "ui/WindowBase.h"
 
 class Battlepass : public engine::Component, public engine::SingleInstance<Battlepass> {
@@ -17,6 +18,7 @@ public:
 
     // Set by the scene.
     WindowBase* BPWindow = nullptr;  // also where the drop view returns after a claim
+    RewardSkin _giveRewardSkin;      // set by the scene
     engine::Label* _currentLevel = nullptr;
     engine::Label* _firstTitle = nullptr;
     engine::Label* _secondTitle = nullptr;
@@ -45,8 +47,6 @@ public:
     void Notify();
     static void QuestCompleteInvoke() { OnQuestCompleted.Invoke(); }
 
-    // The operation is unlocked and not complete: only then do the quest hooks run.
-    static bool IsRunning();
     // The third-quest hook of the current level for a roulette win, a crash cash-out or a contract;
     // does nothing unless the operation runs. Battlepass.Notify() stays the caller's next step.
     static void ReportThird(ThirdQuestValue obj, ThirdQuestType questType);

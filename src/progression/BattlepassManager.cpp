@@ -19,10 +19,7 @@ void BattlepassManager::Awake() {
     _questCompleted = Battlepass::OnQuestCompleted.Subscribe([this] { OnQuestCompleted(); });
 }
 
-void BattlepassManager::OnDestroy() {
-    if (_questCompleted) Battlepass::OnQuestCompleted.Unsubscribe(_questCompleted);
-    _questCompleted = 0;
-}
+void BattlepassManager::OnDestroy() { _questCompleted.Drop(); }
 
 // A scene freed whole skips OnDestroy; the static event must not keep a handler into this object.
 BattlepassManager::~BattlepassManager() { OnDestroy(); }

@@ -32,5 +32,5 @@ public:
     ~BattlepassManager() override;
 
 private:
-    engine::Event<>::Token _questCompleted = 0;
+    engine::Subscription _questCompleted;
 };

@@ -4,6 +4,7 @@
 
 #include "data/Collected.h"
 #include "data/Data.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 
 // A received Id the catalogue no longer has (an older save) or one listed twice must not stand in for a

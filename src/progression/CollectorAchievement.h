@@ -1,9 +1,9 @@
 #pragma once
 // CollectorAchievement: the single-level achievement for receiving every catalogue skin once.
 #include "engine/AssetRef.h"
-#include "progression/Achievement.h"
+#include "progression/ClaimableAchievement.h"
 
-class CollectorAchievement : public Achievement {
+class CollectorAchievement : public ClaimableAchievement {
 public:
     engine::Sprite Reward;  // picture shown for the reward (the skin given is Config.Howl)
 

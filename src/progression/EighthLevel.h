@@ -1,8 +1,8 @@
 #pragma once
 // EighthLevel: battlepass level 8 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class EighthLevel : public BattlepassLevel {
+class EighthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Ancient"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

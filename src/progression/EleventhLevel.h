@@ -1,8 +1,8 @@
 #pragma once
 // EleventhLevel: battlepass level 11 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class EleventhLevel : public BattlepassLevel {
+class EleventhLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Overpass"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

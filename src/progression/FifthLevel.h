@@ -1,8 +1,8 @@
 #pragma once
 // FifthLevel: battlepass level 5 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class FifthLevel : public BattlepassLevel {
+class FifthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Prisma"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

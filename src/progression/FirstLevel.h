@@ -1,8 +1,8 @@
 #pragma once
 // FirstLevel: battlepass level 1 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class FirstLevel : public BattlepassLevel {
+class FirstLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Broken Fang"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

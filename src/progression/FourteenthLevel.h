@@ -1,8 +1,8 @@
 #pragma once
 // FourteenthLevel: battlepass level 14 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class FourteenthLevel : public BattlepassLevel {
+class FourteenthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Gods and Monsters"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -1,8 +1,8 @@
 #pragma once
 // FourthLevel: battlepass level 4 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class FourthLevel : public BattlepassLevel {
+class FourthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Breakout"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

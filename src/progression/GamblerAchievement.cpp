@@ -1,5 +1,6 @@
 #include "progression/GamblerAchievement.h"
 
+#include "data/JsonReader.h"
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 
@@ -8,8 +9,8 @@ bool GamblerAchievement::CheckForCurrentLevel() const {
 }
 
 std::string GamblerAchievement::GetProgress() const {
-    return NumberText::Format(PlayerData::Save.CasinoProfit) + " $ / " +
-           std::to_string(OfLevel(LevelsTargets)) + " $";
+    return NumberText::Money(PlayerData::Save.CasinoProfit) + " / " +
+           NumberText::Money(OfLevel(LevelsTargets));
 }
 
 AchievementReward GamblerAchievement::GetReward() const { return std::to_string(OfLevel(RewardsAmounts)); }

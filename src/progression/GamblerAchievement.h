@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "progression/Achievement.h"
+#include "progression/ClaimableAchievement.h"
 
-class GamblerAchievement : public Achievement {
+class GamblerAchievement : public ClaimableAchievement {
 public:
     std::vector<std::int32_t> LevelsTargets;
     std::vector<std::int32_t> RewardsAmounts;

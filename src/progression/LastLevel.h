@@ -1,8 +1,8 @@
 #pragma once
 // LastLevel: the last battlepass level (15) and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class LastLevel : public BattlepassLevel {
+class LastLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Cobblestone"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

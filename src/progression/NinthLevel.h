@@ -1,8 +1,8 @@
 #pragma once
 // NinthLevel: battlepass level 9 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class NinthLevel : public BattlepassLevel {
+class NinthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Control"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -1,5 +1,6 @@
 #include "progression/OpenedCasesAchievement.h"
 
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 
 bool OpenedCasesAchievement::CheckForCurrentLevel() const {

@@ -23,9 +23,8 @@ void ProgressBar::Awake() {
 }
 
 void ProgressBar::OnDestroy() {
-    if (_expChanged) PlayerData::OnExpChanged.Unsubscribe(_expChanged);
-    if (_rankUp) PlayerData::OnRankUp.Unsubscribe(_rankUp);
-    _expChanged = _rankUp = 0;
+    _expChanged.Drop();
+    _rankUp.Drop();
 }
 
 // A scene freed whole skips OnDestroy; the static events must not keep handlers into this object.

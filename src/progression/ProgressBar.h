@@ -36,7 +36,7 @@ public:
 
 private:
     void ShowRankName();
-    engine::Event<>::Token _expChanged = 0;
+    engine::Subscription _expChanged;
     std::string _expShown;
-    engine::Event<>::Token _rankUp = 0;
+    engine::Subscription _rankUp;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // SecondLevel: battlepass level 2 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class SecondLevel : public BattlepassLevel {
+class SecondLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Winter Offensive"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -1,8 +1,8 @@
 #pragma once
 // SeventhLevel: battlepass level 7 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class SeventhLevel : public BattlepassLevel {
+class SeventhLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Operation Bravo"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -1,8 +1,8 @@
 #pragma once
 // SixthLevel: battlepass level 6 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class SixthLevel : public BattlepassLevel {
+class SixthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(IsArsenal(opened)); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -1,8 +1,8 @@
 #pragma once
 // TenthLevel: battlepass level 10 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class TenthLevel : public BattlepassLevel {
+class TenthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Havoc"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -1,8 +1,8 @@
 #pragma once
 // ThirdLevel: battlepass level 3 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class ThirdLevel : public BattlepassLevel {
+class ThirdLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Chroma"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

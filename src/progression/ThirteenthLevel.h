@@ -1,8 +1,8 @@
 #pragma once
 // ThirteenthLevel: battlepass level 13 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class ThirteenthLevel : public BattlepassLevel {
+class ThirteenthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "St. Marc"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Data.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 #include "progression/RankTable.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/AssetRef.h"
-#include "progression/Achievement.h"
+#include "progression/ClaimableAchievement.h"
 
-class ToGlobalAchievement : public Achievement {
+class ToGlobalAchievement : public ClaimableAchievement {
 public:
     std::vector<std::int32_t> LevelsTargets;  // rank levels
     std::vector<engine::Sprite> RewardsSkins;

@@ -1,8 +1,8 @@
 #pragma once
 // TwelfthLevel: battlepass level 12 and which play events count for its three quests.
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
-class TwelfthLevel : public BattlepassLevel {
+class TwelfthLevel : public ClaimableLevel {
 public:
     void AddFirst(const Case& opened) override { CountFirst(opened.CaseName == "Rising Sun"); }
     void AddSecond(const Case& opened, WeaponRarity rarity) override {

@@ -3,6 +3,7 @@
 #include "engine/ScrollView.h"
 #include "progression/AchievementViewer.h"
 #include "progression/Achievements.h"
+#include "scene/DropViewReward.h"
 #include "scene/UiKit.h"
 #include "ui/UIManager.h"
 #include "ui/windows/AchievementsWindow.h"
@@ -58,6 +59,7 @@ void BuildAchievementsArea(SceneContext& ctx) {
 
     auto* achievements = page->AddComponent<Achievements>();
     achievements->AchievementWindow = window;
+    achievements->_giveRewardSkin = DropViewReward();
     achievements->_parent = scroll->content();
     achievements->_rowTemplate = MakeRow;
     ui::OnOpen(page, [achievements] { achievements->Init(); });

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "cases/CaseOpen.h"
+#include "cases/WeaponManager.h"
+#include "data/Data.h"
 #include "scene/UiKit.h"
 
 using engine::GameObject;
@@ -22,6 +25,17 @@ void BuildAdsArea(SceneContext& ctx) {
     ads->INTERSTITIAL_ID = ctx.services.deployment.InterstitialId;
     ads->_showTarget = kShowTarget;
     ads->_startDelay = kStartDelay;
+    ads->_openRewardCase = [](const std::string& caseKey) {
+        const auto found = Data::CasesDictionary.find(caseKey);
+        if (found != Data::CasesDictionary.end() && CaseOpen::Instance)
+            CaseOpen::Instance->OpenCase(found->second, true);
+    };
+    ads->_finishRewardCase = [] {
+        if (CaseOpen::Instance) CaseOpen::Instance->SkipToEnd();
+    };
+    ads->_showRewardSkin = [](const WeaponSavePtr& skin) {
+        if (WeaponManager::Instance) WeaponManager::Instance->ShowWeaponOnTop(skin);
+    };
     // The drops are seen and closed, kept or sold, before a break starts: the drop view (a case's, a
     // contract's or a reward's), the strips of several cases or of a battle, and their drop list.
     std::vector<GameObject*> holding;

@@ -39,10 +39,9 @@ void MakePickerTile(GameObject* parent, Case* shown, std::function<void()> pick)
     ui::ShrinkToFit(ui::MakeLabel(root, "Name", {6, 168, kTileWidth - 12, 48}, shown->CaseName, kReadable,
                                   theme::Text, true),
                     1.0f);
-    ui::ShrinkToFit(
-        ui::MakeLabel(root, "Price", {6, 216, kTileWidth - 12, 48},
-                      NumberText::Format(shown->CasePrice) + " $", kReadable, theme::Accent, true),
-        1.0f);
+    ui::ShrinkToFit(ui::MakeLabel(root, "Price", {6, 216, kTileWidth - 12, 48},
+                                  NumberText::Money(shown->CasePrice), kReadable, theme::Accent, true),
+                    1.0f);
 }
 
 }  // namespace

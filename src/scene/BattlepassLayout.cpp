@@ -8,6 +8,7 @@
 #include "progression/BattlepassAnimationEvents.h"
 #include "progression/BattlepassManager.h"
 #include "progression/RankTable.h"
+#include "scene/DropViewReward.h"
 #include "scene/UiKit.h"
 #include "ui/Alert.h"
 #include "ui/UIManager.h"
@@ -118,6 +119,7 @@ void BuildBattlepassArea(SceneContext& ctx) {
     auto* bp = page->AddComponent<Battlepass>();
     auto* manager = page->AddComponent<BattlepassManager>();
     bp->BPWindow = window;
+    bp->_giveRewardSkin = DropViewReward();
 
     ui::MakeLabel(page, "LevelCaption", {theme::Margin, 216, 240, 104}, "LEVEL", theme::Heading,
                   theme::TextSecondary, true, engine::HAlign::Left);

@@ -128,7 +128,7 @@ void BuildCasinoArea(SceneContext& ctx) {
     engine::Label* profit = ui::MakeLabel(page, "CasinoProfit", {theme::Margin, 1240, kCardWidth, 80}, "",
                                           theme::Body, theme::TextSecondary, true);
     ui::OnOpen(page, [profit] {
-        profit->SetText("Casino profit: " + NumberText::Format(PlayerData::Save.CasinoProfit) + " $");
+        profit->SetText("Casino profit: " + NumberText::Money(PlayerData::Save.CasinoProfit));
     });
 
     const CasinoScreen rouletteWindow = BuildRouletteScreen(ctx, area, menu, home);

@@ -101,7 +101,7 @@ void MakeRowWidgets(GameObject* row) {
         Tint(stripe, rarity);
         rarityName->color = theme::RarityColor(rarity);
         rarityName->SetText(theme::RarityName(rarity));
-        price->SetText(NumberText::Format(bound.ws->Price) + " $");
+        price->SetText(NumberText::Money(bound.ws->Price));
     };
     viewer->ShowSkin();
 }

@@ -8,6 +8,7 @@
 #include "engine/services/AdPanel.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
+#include "progression/CatalogueKinds.h"
 #include "scene/AdsLayout.h"
 #include "scene/BackupsLayout.h"
 #include "scene/CasesLayout.h"
@@ -41,6 +42,7 @@ namespace {
 GameManager::Hooks MakeGameManagerHooks(engine::Services& services) {
     GameManager::Hooks hooks;
     hooks.dataFolder = services.device.DataFolder();
+    hooks.catalogueKinds = CatalogueKinds();
     engine::Device* device = &services.device;
     hooks.now = [device] { return std::chrono::floor<std::chrono::seconds>(device->Now()); };
     engine::AdsSdk* ads = &services.ads;
@@ -111,6 +113,9 @@ void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     auto* uiManager = managers->AddComponent<UIManager>();
     BuildHomeWindow(ctx);
     uiManager->_homeWindow = ctx.homeWindow;
+    uiManager->_onHomeShown = [] {
+        if (Battlepass::Instance) Battlepass::Instance->HomeInit();
+    };
     BuildMessagePanels(ctx);
     BuildConfirmPanel(ctx);
     BuildCaseAreas(ctx);

@@ -23,6 +23,6 @@ void BuildPreferences(SceneContext& ctx) {
     auto* preferences = ctx.canvas->AddComponent<PlayerPreferences>(ctx.services.device.DataFolder());
     engine::Engine* engine = &ctx.engine;
     Apply(*engine, preferences->Values());
-    // The handler lives as long as the scene: the holder and its event go with it.
-    preferences->OnChanged.Subscribe([engine, preferences] { Apply(*engine, preferences->Values()); });
+    preferences->_applied =
+        preferences->OnChanged.Subscribe([engine, preferences] { Apply(*engine, preferences->Values()); });
 }

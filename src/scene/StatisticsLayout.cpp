@@ -1,8 +1,8 @@
 #include "scene/StatisticsLayout.h"
 
+#include "data/StatSource.h"
 #include "engine/ScrollView.h"
 #include "scene/ChartKit.h"
-#include "stats/StatSource.h"
 #include "stats/StatisticsView.h"
 #include "stats/StatsRecord.h"
 #include "ui/ConfirmPanel.h"

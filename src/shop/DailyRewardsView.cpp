@@ -6,7 +6,6 @@
 #include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "shop/TimeManager.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -73,8 +72,7 @@ void DailyRewardsView::ClaimRewardForFree(const std::shared_ptr<OfferSave>& offe
     } else {
         float amount = 0;
         if (NumberText::TryParseNumber(offerSave->Value, amount)) {
-            if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, amount);
-            PlayerData::SetMoney(PlayerData::Money() + amount);
+            PlayerData::Pay(StatSource::Market, amount);
             PlayerData::InvokeAll();
         }
     }

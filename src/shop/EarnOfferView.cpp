@@ -5,7 +5,6 @@
 #include "engine/services/Device.h"
 #include "shop/MarketData.h"
 #include "shop/MarketManager.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -57,8 +56,7 @@ void EarnOfferView::ClaimReward(const std::shared_ptr<OfferSave>& offer, const S
                 Alert::Show("Could not open the browser.");
                 return;
             }
-            if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, link->Reward);
-            PlayerData::SetMoney(PlayerData::Money() + link->Reward);
+            PlayerData::Pay(StatSource::Market, link->Reward);
             offer->IsClaimed = true;
             link->Reward = 0;
             RedrawMarket();

@@ -5,7 +5,6 @@
 #include "data/PlayerData.h"
 #include "shop/MarketManager.h"
 #include "shop/TimeManager.h"
-#include "stats/Statistics.h"
 #include "ui/Alert.h"
 
 namespace {
@@ -59,7 +58,7 @@ void HotOfferView::Initialize(const ShopOffer& shopOffer, const ShopBlock& shopB
     std::string question = "Are you sure you want to purchase the item?";
     if (offer->Weapon && offer->Weapon->Weapon)
         question = "Buy " + offer->Weapon->Weapon->WeaponName + " | " + offer->Weapon->Weapon->SkinName +
-                   " for " + NumberText::Format(NumberText::Round(price - saleAmount, 2)) + " $?";
+                   " for " + NumberText::Money(price - saleAmount) + "?";
     WireButton([offer, block, id, saleAmount, question] {
         if (!MarketManager::Instance) return;
         MarketManager::Instance->ShowConfirmationPanel(
@@ -81,8 +80,7 @@ void HotOfferView::ClaimReward(const std::shared_ptr<OfferSave>& reward, const S
         Alert::Show("Not enough money!");
         return;
     }
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::Market, -cost);
-    PlayerData::SetMoney(PlayerData::Money() - cost);
+    PlayerData::Charge(StatSource::Market, cost);
     MarkClaimed(*reward);
     PlayerData::WeaponsList.push_back(reward->Weapon);
     PlayerData::InvokeAll();

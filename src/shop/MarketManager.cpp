@@ -26,20 +26,10 @@ void MarketManager::Awake() {
 
 void MarketManager::Start() {
     if (!TimeManager::Instance) return;
-    _dayChanged = &TimeManager::Instance->OnDayChanged;
-    _dayToken = _dayChanged->Subscribe([this] { OnDayChanged(); });
+    _dayChanged = TimeManager::Instance->OnDayChanged.Subscribe([this] { OnDayChanged(); });
 }
 
-void MarketManager::OnDestroy() {
-    if (_dayChanged) _dayChanged->Unsubscribe(_dayToken);
-    _dayChanged = nullptr;
-}
-
-MarketManager::~MarketManager() {
-    // The clock may already be gone when a whole scene is freed; its event goes with it then.
-    if (_dayChanged && TimeManager::Instance && &TimeManager::Instance->OnDayChanged == _dayChanged)
-        _dayChanged->Unsubscribe(_dayToken);
-}
+void MarketManager::OnDestroy() { _dayChanged.Drop(); }
 
 std::vector<WeaponPtr> MarketManager::Candidates(int blockID) {
     PriceWindow window{};
@@ -87,14 +77,15 @@ void MarketManager::GenerateNewOffers() {
                 if (slot.RewardType == RewardType::Skin) {
                     WeaponSavePtr instance = GenerateWeapon(block.Id);
                     const std::string id = instance->Id;
-                    offers.push_back(std::make_shared<OfferSave>(slot, id, instance));
+                    offers.push_back(std::make_shared<OfferSave>(slot.Id, slot.RewardType, id, instance));
                 } else {
                     const float amount = GenerateMoneyAmount(slot.ClaimType, slot.Id);
-                    offers.push_back(std::make_shared<OfferSave>(slot, NumberText::Format(amount), nullptr));
+                    offers.push_back(std::make_shared<OfferSave>(slot.Id, slot.RewardType,
+                                                                 NumberText::Format(amount), nullptr));
                 }
             }
-            MarketData::MarketOffers.emplace_back(&block,
-                                                  std::make_shared<ShopBlockSave>(block, std::move(offers)));
+            MarketData::MarketOffers.emplace_back(
+                &block, std::make_shared<ShopBlockSave>(block.Id, std::move(offers)));
         }
     }
     const auto* clock = TimeManager::Instance;

@@ -50,12 +50,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    ~MarketManager() override;
 
 private:
     void OnDayChanged();
 
-    engine::Event<>* _dayChanged = nullptr;
-    engine::Event<>::Token _dayToken = 0;
+    engine::Subscription _dayChanged;
     std::unique_ptr<engine::MainThreadMailbox> _mailbox;
 };

@@ -50,8 +50,7 @@ void ShopOfferView::FollowCountdown(std::function<void(const OfferSave&)> startT
     auto* clock = TimeManager::Instance;
     if (!clock) return;
     StopFollowing();
-    _marketTime = &clock->OnMarketTime;
-    _marketToken = _marketTime->Subscribe(std::move(startTimer));
+    _marketTime = clock->OnMarketTime.Subscribe(std::move(startTimer));
 }
 
 void ShopOfferView::WireButton(std::function<void()> claim) {
@@ -70,12 +69,7 @@ void ShopOfferView::DisableButton() {
     _button->gameObject()->SetActive(false);
 }
 
-void ShopOfferView::StopFollowing() {
-    // Only while the clock that was followed still stands (a whole scene may free it first).
-    if (_marketTime && TimeManager::Instance && &TimeManager::Instance->OnMarketTime == _marketTime)
-        _marketTime->Unsubscribe(_marketToken);
-    _marketTime = nullptr;
-}
+void ShopOfferView::StopFollowing() { _marketTime.Drop(); }
 
 void ShopOfferView::OnDestroy() { StopFollowing(); }
 

@@ -42,6 +42,5 @@ protected:
 
 private:
     void StopFollowing();
-    engine::Event<const OfferSave&>* _marketTime = nullptr;
-    engine::Event<const OfferSave&>::Token _marketToken = 0;
+    engine::Subscription _marketTime;
 };

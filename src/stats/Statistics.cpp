@@ -7,27 +7,21 @@
 void Statistics::Awake() {
     RegisterInstance(this);
     if (!_path.empty()) _record = StatsFile::Load(_path);
-    _subscriptions.emplace_back(&PlayerData::OnMoneyChanged, PlayerData::OnMoneyChanged.Subscribe([this] {
-        _record.AddBalance(PlayerData::Money());
+    _subscriptions.push_back(
+        PlayerData::OnMoneyChanged.Subscribe([this] { _record.AddBalance(PlayerData::Money()); }));
+    _subscriptions.push_back(PlayerData::OnMoneyBooked.Subscribe([this](StatSource source, double amount) {
+        _record.AddMoney(source, amount);
+        OnChanged.Invoke();
     }));
     auto& engine = GetEngine();
     for (auto* event : {&engine.OnPause, &engine.OnQuit})
-        _subscriptions.emplace_back(event, event->Subscribe([this] { Write(); }));
+        _subscriptions.push_back(event->Subscribe([this] { Write(); }));
 }
 
-void Statistics::OnDestroy() {
-    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
-    _subscriptions.clear();
-}
+void Statistics::OnDestroy() { _subscriptions.clear(); }
 
-void Statistics::Money(StatSource source, double amount) {
-    _record.AddMoney(source, amount);
-    OnChanged.Invoke();
-}
-
-void Statistics::Opened(const Case& opened, float paid) {
+void Statistics::Opened(const Case& opened) {
     ++_record.openingsByCase[opened.CaseName];
-    _record.AddMoney(StatSource::CaseSales, -static_cast<double>(paid));
     OnChanged.Invoke();
 }
 
@@ -36,12 +30,6 @@ void Statistics::Dropped(const WeaponSave& drop) {
     _record.AddDrop(
         {drop.Weapon->WeaponName + " | " + drop.Weapon->SkinName, drop.Weapon->Rarity, drop.Price});
     OnChanged.Invoke();
-}
-
-void Statistics::Traded(const std::vector<WeaponSavePtr>& given, const WeaponSave& received) {
-    double worth = 0;
-    for (const auto& skin : given) worth += skin->Price;
-    Money(StatSource::Contract, static_cast<double>(received.Price) - worth);
 }
 
 void Statistics::Battle(StatsRecord::Battle battle) {

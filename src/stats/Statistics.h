@@ -1,6 +1,6 @@
 #pragma once
-// Statistics: the one recorder of the player's history; the play areas tell it where money moved, it
-// follows the balance itself and keeps "stats.json" beside the save.
+// Statistics: the one recorder of the player's history; it hears where money and skin value moved from the
+// player's state, follows the balance itself and keeps "stats.json" beside the save.
 #include <filesystem>
 #include <vector>
 
@@ -16,15 +16,11 @@ public:
     // The file; an empty path keeps the statistics in memory only.
     explicit Statistics(std::filesystem::path path = {}) : _path(std::move(path)) {}
 
-    // A positive amount was won from the source, a negative one lost to it.
-    void Money(StatSource source, double amount);
-    // An opening started; `paid` is what it cost.
-    void Opened(const Case& opened, float paid);
+    // An opening started (what it cost is booked as money).
+    void Opened(const Case& opened);
     // A skin dropped from a case.
     void Dropped(const WeaponSave& drop);
-    // A contract traded `given` for `received`: the difference of their prices.
-    void Traded(const std::vector<WeaponSavePtr>& given, const WeaponSave& received);
-    // A case battle was fought (its cost and worth are booked by the money calls).
+    // A case battle was fought (its cost and worth are booked as money).
     void Battle(StatsRecord::Battle battle);
     // Forgets the whole history and writes the empty file.
     void Reset();
@@ -39,5 +35,5 @@ public:
 private:
     std::filesystem::path _path;
     StatsRecord _record;
-    std::vector<std::pair<engine::Event<>*, engine::Event<>::Token>> _subscriptions;
+    std::vector<engine::Subscription> _subscriptions;
 };

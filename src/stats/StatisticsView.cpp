@@ -7,7 +7,6 @@
 #include "stats/Statistics.h"
 
 namespace {
-std::string Money(double value) { return NumberText::Format(NumberText::Round(value, 2)) + " $"; }
 float Share(double value, double max) {
     const double share = max > 0 ? value / max : 0;
     return std::isfinite(share) ? static_cast<float>(share) : 0.0f;
@@ -41,8 +40,8 @@ void StatisticsView::Refresh() {
         if (std::isfinite(point.balance))
             points.push_back(span > 0 ? static_cast<float>((point.balance - low) / span) : 0.5f);
     if (_balanceLine) _balanceLine->SetPoints(std::move(points));
-    if (_balanceHigh) _balanceHigh->SetText(Money(high));
-    if (_balanceLow) _balanceLow->SetText(Money(low));
+    if (_balanceHigh) _balanceHigh->SetText(NumberText::Money(high));
+    if (_balanceLow) _balanceLow->SetText(NumberText::Money(low));
     if (_balanceSteps)
         _balanceSteps->SetText(NumberText::Format(static_cast<double>(record.balanceSteps)) +
                                " changes of the balance");
@@ -75,7 +74,8 @@ void StatisticsView::Refresh() {
         const auto& flow = record.flows[i];
         _flowBars[i].won->SetValueWithoutNotify(Share(flow.won, mostMoved));
         _flowBars[i].lost->SetValueWithoutNotify(Share(flow.lost, mostMoved));
-        _flowBars[i].value->SetText("won " + Money(flow.won) + ", lost " + Money(flow.lost));
+        _flowBars[i].value->SetText("won " + NumberText::Money(flow.won) + ", lost " +
+                                    NumberText::Money(flow.lost));
     }
 
     for (std::size_t i = 0; i < _dearest.size(); ++i) {
@@ -83,15 +83,16 @@ void StatisticsView::Refresh() {
         _dearest[i]->gameObject()->SetActive(used);
         if (used)
             _dearest[i]->SetText(std::to_string(i + 1) + ". " + record.dearest[i].name + "  " +
-                                 Money(record.dearest[i].price));
+                                 NumberText::Money(record.dearest[i].price));
     }
     for (std::size_t i = 0; i < _battles.size(); ++i) {
         const bool used = i < record.battles.size();
         _battles[i].root->SetActive(used);
         if (!used) continue;
         const auto& battle = record.battles[i];
-        _battles[i].result->SetText((battle.won ? "Won " + Money(battle.worth) : std::string("Lost")) +
-                                    " for " + Money(battle.paid));
+        _battles[i].result->SetText(
+            (battle.won ? "Won " + NumberText::Money(battle.worth) : std::string("Lost")) + " for " +
+            NumberText::Money(battle.paid));
         std::string cases;
         for (std::size_t c = 0; c < battle.cases.size(); ++c) cases += (c ? ", " : "") + battle.cases[c];
         _battles[i].cases->SetText(cases);
@@ -100,7 +101,7 @@ void StatisticsView::Refresh() {
             const std::string who = t == 0                            ? "You"
                                     : t - 1 < battle.opponents.size() ? battle.opponents[t - 1]
                                                                       : "";
-            totals += (t ? ", " : "") + who + " " + Money(battle.totals[t]);
+            totals += (t ? ", " : "") + who + " " + NumberText::Money(battle.totals[t]);
         }
         _battles[i].totals->SetText(totals);
     }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/StatSource.h"
 #include "data/WeaponRarity.h"
-#include "stats/StatSource.h"
 
 struct StatsRecord {
     static constexpr std::size_t MAX_BALANCE_POINTS = 2000;

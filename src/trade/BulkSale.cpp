@@ -10,8 +10,6 @@ namespace {
 
 std::string Skins(std::size_t count) { return std::to_string(count) + (count == 1 ? " skin" : " skins"); }
 
-std::string Money(double value) { return GameManager::MoneyText(static_cast<float>(value)) + " $"; }
-
 void SetShown(engine::GameObject* obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
@@ -25,7 +23,7 @@ Inventory::BulkChoice BulkSale::Choice() const {
 }
 
 std::string BulkSale::Question(std::size_t count, double value) {
-    return "Sell " + Skins(count) + " for " + Money(value) + "?";
+    return "Sell " + Skins(count) + " for " + NumberText::Money(value) + "?";
 }
 
 void BulkSale::Open() {
@@ -74,12 +72,12 @@ void BulkSale::Refresh() {
     const auto skins = inventory->BulkSaleSkins(Choice());
     double value = 0;
     for (const auto& skin : skins) value += skin->Price;
-    const std::string below = NumberText::Format(Below()) + " $";
+    const std::string below = NumberText::Money(Below());
     if (threshold) threshold->SetText(below);
     if (sellCaption) sellCaption->SetText("Sell all shown below " + below);
     if (preview)
         preview->SetText(skins.empty() ? "No shown skin is priced below " + below + "."
-                                       : Skins(skins.size()) + " for " + Money(value));
+                                       : Skins(skins.size()) + " for " + NumberText::Money(value));
     if (sellButton) sellButton->interactable = !skins.empty();
     if (lower) lower->interactable = _step > 0;
     if (higher) higher->interactable = _step + 1 < static_cast<int>(kSteps.size());

@@ -13,7 +13,6 @@
 #include "data/WeaponQuality.h"
 #include "engine/Random.h"
 #include "progression/Battlepass.h"
-#include "stats/Statistics.h"
 #include "trade/ContractViewers.h"
 #include "trade/Inventory.h"
 #include "ui/AudioManager.h"
@@ -190,7 +189,9 @@ void Contract::ConfirmContract() {
     const WeaponPtr& drawn =
         candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
     const WeaponSavePtr received = SkinInstances::InitWeaponSave(drawn, false, true);
-    if (Statistics::Instance) Statistics::Instance->Traded(selectedSkins, *received);
+    double given = 0;
+    for (const auto& skin : selectedSkins) given += skin->Price;
+    PlayerData::BookValue(StatSource::Contract, static_cast<double>(received->Price) - given);
 
     PlayerData::WeaponsList.push_back(received);
     auto& collected = PlayerData::Save.CollectorWeapons;
@@ -214,8 +215,8 @@ void Contract::ConfirmContract() {
 
     for (const auto& traded : selectedSkins) Erase(PlayerData::WeaponsList, traded);
     selectedSkins.clear();
-    PlayerData::SetExp(PlayerData::Exp() + static_cast<float>(random.Range(MIN_EXP, MAX_EXP + 1)));
-    if (Battlepass::IsRunning()) BattlepassOnContract(received->Weapon);
+    PlayerData::GainExp(random, MIN_EXP, MAX_EXP);
+    if (PlayerData::IsOperationRunning()) BattlepassOnContract(received->Weapon);
     if (Inventory::Instance) Inventory::Instance->ShowInventory();
     CountInterstitial();
 }

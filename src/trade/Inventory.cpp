@@ -14,7 +14,6 @@
 #include "data/WeaponQuality.h"
 #include "data/WeaponRarity.h"
 #include "engine/TextMarkup.h"
-#include "stats/Statistics.h"
 #include "trade/InventoryViewer.h"
 #include "ui/GainFloat.h"
 #include "ui/RarityLook.h"
@@ -81,7 +80,7 @@ std::vector<WeaponSavePtr> Inventory::Sorted(const std::vector<WeaponSavePtr>& s
 
 std::string Inventory::SummaryText(std::size_t count, double value) {
     return std::to_string(count) + (count == 1 ? " skin" : " skins") + "  \xC2\xB7  " +
-           GameManager::MoneyText(static_cast<float>(value)) + " $";
+           NumberText::Money(value);
 }
 
 void Inventory::ShowSorted(int sortIndex, bool ascending) {
@@ -157,11 +156,8 @@ int Inventory::SellAll(const std::vector<WeaponSavePtr>& skins, double& paid) {
     sold.assign(std::make_move_iterator(kept), std::make_move_iterator(owned.end()));
     owned.erase(kept, owned.end());
     if (sold.empty()) return 0;
-    for (const auto& skin : sold) {
-        if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, skin->Price);
-        paid += skin->Price;
-    }
-    PlayerData::SetMoney(static_cast<float>(PlayerData::Money() + paid));
+    for (const auto& skin : sold) paid += skin->Price;
+    PlayerData::Pay(StatSource::CaseSales, paid);
     PlayerData::InvokeAll();
     if (sellButton && _shown && selling.count(_shown.get())) sellButton->interactable = false;
     ShowEmptyWarning();
@@ -217,8 +213,7 @@ void Inventory::SellWeapon(const WeaponSavePtr& weapon) {
     // A second tap on the same sell button finds the skin gone: paying again would mint money.
     if (found == owned.end()) return;
     const WeaponSavePtr sold = weapon;  // the caller's reference may live in the list being changed
-    if (Statistics::Instance) Statistics::Instance->Money(StatSource::CaseSales, sold->Price);
-    PlayerData::SetMoney(PlayerData::Money() + sold->Price);
+    PlayerData::Pay(StatSource::CaseSales, sold->Price);
     PlayerData::InvokeAll();
     GainFloat::Show(sold->Price);
     // Found again: the balance handlers ran in between.

@@ -33,6 +33,6 @@ void InventoryViewer::ShowSkin() {
             weaponName->SetText(ws->Weapon->WeaponName);
     }
     if (skinName) skinName->SetText(ws->Weapon->SkinName);
-    if (price) price->SetText(NumberText::Format(ws->Price) + " $");
+    if (price) price->SetText(NumberText::Money(ws->Price));
     if (OnSkinShown) OnSkinShown(*this);
 }

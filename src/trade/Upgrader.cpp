@@ -12,7 +12,6 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "stats/Statistics.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/UpgraderWeaponViewer.h"
@@ -37,17 +36,13 @@ void SetClickable(engine::Button* button, bool clickable) {
 }  // namespace
 
 void Upgrader::Awake() {
-    _settleEvent = &GetEngine().OnSettle;
-    _settleToken = _settleEvent->Subscribe([this] { Settle(); });
-    _copyToken = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
-    _copySubscribed = true;
+    _settle = GetEngine().OnSettle.Subscribe([this] { Settle(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleInto(record); });
 }
 
 void Upgrader::OnDestroy() {
-    if (_settleEvent) _settleEvent->Unsubscribe(_settleToken);
-    _settleEvent = nullptr;
-    if (_copySubscribed) PlayerData::OnSettleCopy.Unsubscribe(_copyToken);
-    _copySubscribed = false;
+    _settle.Drop();
+    _copy.Drop();
 }
 
 // A scene torn down whole frees its objects without OnDestroy.
@@ -326,10 +321,10 @@ engine::Routine Upgrader::Ending(bool isWin) {
 
 void Upgrader::UpdateUpgraderHistory(GameStatus gameStatus) {
     _historyBooked = true;
-    if (Statistics::Instance && _baseWeapon && _targetWeapon)
-        Statistics::Instance->Money(StatSource::Upgrader, gameStatus == GameStatus::Win
-                                                              ? _targetWeapon->Price - _baseWeapon->Price
-                                                              : -_baseWeapon->Price);
+    if (_baseWeapon && _targetWeapon)
+        PlayerData::BookValue(StatSource::Upgrader, gameStatus == GameStatus::Win
+                                                        ? _targetWeapon->Price - _baseWeapon->Price
+                                                        : -_baseWeapon->Price);
     BookHistory(PlayerData::UpgraderGamesHistory, gameStatus, _historyLength);
     InitHistory();
 }

@@ -143,10 +143,8 @@ private:
     engine::TweenHandle _spinTween;
     engine::RoutineHandle _fill;
     engine::RoutineHandle _ending;
-    engine::Event<>* _settleEvent = nullptr;
-    engine::Event<>::Token _settleToken = 0;
-    int _copyToken = 0;
-    bool _copySubscribed = false;
+    engine::Subscription _settle;
+    engine::Subscription _copy;
     std::vector<WeaponSavePtr> _pickerSkins;  // what the picker was filled with, in its own order
     std::vector<WeaponSavePtr> _pickerShown;
     void (Upgrader::*_pickerChoose)(WeaponSavePtr) = nullptr;

@@ -7,7 +7,7 @@ void GainFloat::Awake() { RegisterInstance(this); }
 void GainFloat::Show(float amount) {
     if (!Instance || !Instance->_text || !(amount > 0)) return;
     engine::GameObject* shown = Instance->_text->gameObject();
-    Instance->_text->SetText("+" + NumberText::Format(NumberText::Round(amount, 2)) + " $");
+    Instance->_text->SetText(NumberText::Won(amount));
     shown->SetActive(false);
     shown->SetActive(true);
     shown->SetAsLastSibling();

@@ -21,6 +21,7 @@ public:
     static Preferences Current();
 
     engine::Event<> OnChanged;
+    engine::Subscription _applied;  // the scene's handler that applies the values to the engine
 
     void Awake() override;
 

@@ -89,9 +89,7 @@ void Profile::ProfileInit() {
     // Kept as stored, even a name from an old or edited save that the editor would refuse; shown literally.
     if (_nickname) _nickname->SetText(save.Nickname);
     if (_totalOpened) _totalOpened->SetText("TOTAL OPENED: " + std::to_string(save.TotalOpened));
-    if (_inventoryPrice)
-        _inventoryPrice->SetText("INVENTORY VALUE: " + NumberText::Format(NumberText::Round(value, 2)) +
-                                 " $");
+    if (_inventoryPrice) _inventoryPrice->SetText("INVENTORY VALUE: " + NumberText::Money(value));
 
     const WeaponSavePtr& best = save.BestDrop;
     if (best && !best->Id.empty()) {
@@ -104,7 +102,7 @@ void Profile::ProfileInit() {
             _bestDrop->sprite =
                 found != Data::WeaponsById.end() ? found->second->SkinSprite : engine::Sprite();
         }
-        if (_bestDropPrice) _bestDropPrice->SetText(NumberText::Format(best->Price) + " $");
+        if (_bestDropPrice) _bestDropPrice->SetText(NumberText::Money(best->Price));
     } else {
         SetShown(_bestDrop ? _bestDrop->gameObject() : nullptr, false);
         SetShown(_zeroOpenedWarning, true);

@@ -7,7 +7,7 @@
 std::string SaleCheck::Question(const WeaponSave& skin) {
     std::string name = skin.Id;
     if (skin.Weapon) name = skin.Weapon->WeaponName + " | " + skin.Weapon->SkinName;
-    return "Sell " + name + " for " + NumberText::Format(skin.Price) + " $?";
+    return "Sell " + name + " for " + NumberText::Money(skin.Price) + "?";
 }
 
 void SaleCheck::Sell(const WeaponSave& skin, std::function<void()> sell) {

@@ -52,7 +52,7 @@ const std::vector<float>& Settings::SaleThresholds() {
 
 std::string Settings::SaleCheckText(const Preferences& preferences) {
     if (!preferences.SaleCheck) return "Off";
-    return "From " + NumberText::Format(preferences.SaleThreshold) + " $";
+    return "From " + NumberText::Money(preferences.SaleThreshold);
 }
 
 void Settings::NextSaleThreshold() {

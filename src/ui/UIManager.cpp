@@ -5,7 +5,6 @@
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "progression/Battlepass.h"
 #include "ui/windows/HomeWindow.h"
 
 namespace {
@@ -37,7 +36,7 @@ void UIManager::ChangeWindow(WindowBase* targetWindow) {
     if (targetWindow != _homeWindow) return;
     // The experience bar redraws and fills on the home window, except at the last rank.
     if (PlayerData::Save.Level != kLastRankLevel) PlayerData::ExpInvoke();
-    RefreshBattlepassTile();
+    if (_onHomeShown) _onHomeShown();
 }
 
 void UIManager::ChangeSubwindow(WindowBase* targetSubWindow) {
@@ -67,8 +66,4 @@ void UIManager::OpenOnTop(WindowBase* onTopTarget) {
 void UIManager::CloseFromTop() {
     if (!_currentWindow) return;
     if (WindowBase* onTop = _currentWindow->OnTopWindow()) onTop->Close();
-}
-
-void UIManager::RefreshBattlepassTile() {
-    if (Battlepass::Instance) Battlepass::Instance->HomeInit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // UIManager: switches the current window, its subwindows and the window shown on top.
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -13,6 +14,8 @@ public:
     WindowBase* _homeWindow = nullptr;  // set by the scene
     WindowBase* _currentWindow = nullptr;
     std::vector<WindowBase*> _windows;
+    // Called whenever the home window becomes current (the scene binds the battlepass's home tile).
+    std::function<void()> _onHomeShown;
 
     // The first window of kind T (or derived from it), shown or hidden; nullptr when none.
     template <typename T>
@@ -33,8 +36,4 @@ public:
 
     void Awake() override;
     void Start() override;
-
-private:
-    // The home tile of the battlepass, refreshed whenever the home window becomes current.
-    void RefreshBattlepassTile();
 };

@@ -73,7 +73,9 @@ TEST_P(InterstitialPacing, DueOnceTheActionsReachTheTarget) {
     for (int i = 0; i < a.contracts; ++i) Ads().CheckForInterstitial(0.5f);
     EXPECT_EQ(Ads().IsNowShowing(), a.due);
     EXPECT_EQ(game.Shown(kBreak), a.due);
-    if (a.due) EXPECT_EQ(game.Text(kBreak + "/Card/Countdown"), "3");
+    if (a.due) {
+        EXPECT_EQ(game.Text(kBreak + "/Card/Countdown"), "3");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AdManager, InterstitialPacing,

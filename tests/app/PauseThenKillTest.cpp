@@ -115,7 +115,7 @@ TEST_P(PauseThenKillTest, WhatWasPaidIsInTheSaveThePauseWrote) {
 
     game.Pause();
     // The focus coming back writes too (a window's blip): still what a quit would leave.
-    game.Engine().QueueInput({engine::InputEvent::Type::Resume});
+    game.Engine().QueueInput(engine::InputEvent::Key(engine::InputEvent::Type::Resume));
     game.Frames(1);
     // The live game goes on unchanged: nothing was given yet, and the action still runs.
     EXPECT_EQ(PlayerData::WeaponsList.size(), skinsBefore);
@@ -126,7 +126,9 @@ TEST_P(PauseThenKillTest, WhatWasPaidIsInTheSaveThePauseWrote) {
         ASSERT_NE(WeaponManager::Instance->Undecided(), nullptr);
         bound = WeaponManager::Instance->Undecided()->Weapon;  // the strip stops where the copy said
     }
-    if (area == Area::RouletteSpin) EXPECT_TRUE(Roulette::IsScrolling);
+    if (area == Area::RouletteSpin) {
+        EXPECT_TRUE(Roulette::IsScrolling);
+    }
 
     game.Kill();
     EXPECT_FLOAT_EQ(PlayerData::Money(), money);
@@ -143,8 +145,9 @@ TEST_P(PauseThenKillTest, WhatWasPaidIsInTheSaveThePauseWrote) {
     } else {
         EXPECT_TRUE(PlayerData::WeaponsList.empty());
     }
-    if (area == Area::MarketFreeSkin)
+    if (area == Area::MarketFreeSkin) {
         EXPECT_TRUE(shopkit::Record(shopkit::kDailyBlock, shopkit::kFreeSkin)->IsClaimed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, PauseThenKillTest,

@@ -197,7 +197,9 @@ TEST_P(SponsorLinkTest, EachVisitThatStartsTheBrowserPaysTwoHundred) {
     EXPECT_EQ(PlayerData::Money(), before + GetParam().gain);
     const std::string alert = GetParam().alert;
     EXPECT_EQ(game.Shown(kAlertText), !alert.empty());
-    if (!alert.empty()) EXPECT_EQ(game.Text(kAlertText), alert);
+    if (!alert.empty()) {
+        EXPECT_EQ(game.Text(kAlertText), alert);
+    }
     const auto& opened = game.Device().OpenedUrls();
     ASSERT_EQ(opened.size(), GetParam().opened);
     for (const auto& url : opened) EXPECT_EQ(url, game.Services().deployment.SponsorUrl);
@@ -229,7 +231,9 @@ TEST(CaseBrowserTest, APaidCasesPriceTakesTheAlertColourWhenTheBalanceFallsShort
         PlayerData::SetMoney(row.money);
         ShowCase(game, paid->CaseName);
         EXPECT_EQ(CasesPanel::Instance->price->color == theme::Loss, row.shortOf) << row.money;
-        if (!row.shortOf) EXPECT_EQ(CasesPanel::Instance->price->color, normal) << row.money;
+        if (!row.shortOf) {
+            EXPECT_EQ(CasesPanel::Instance->price->color, normal) << row.money;
+        }
         game.Tap(kCaseView + "/TopBar/BackButton");
         game.Advance(0.5);
     }

@@ -17,6 +17,7 @@
 #include "data/SkinInstances.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
+#include "progression/CatalogueKinds.h"
 #include "progression/OpenedCasesAchievement.h"
 #include "progression/ToGlobalAchievement.h"
 #include "shop/ShopBlock.h"
@@ -28,7 +29,7 @@ protected:
     static void SetUpTestSuite() {
         engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
         Data::Reset();
-        Data::Initialize();
+        Data::Initialize(CatalogueKinds());
     }
     static void TearDownTestSuite() {
         Data::Reset();

@@ -84,7 +84,7 @@ TEST_P(CasinoStakeTest, FieldAlertAndBalance) {
             game->BetRound(row.typed);
             break;
         case Action::Bet:
-            accepted = game->PlaceBet(stake);
+            accepted = game->PlaceBet(stake, StatSource::Crash);
             break;
     }
     EXPECT_EQ(game->_bet->text(), row.field);
@@ -106,12 +106,12 @@ TEST_F(CasinoStakeTest, LastStakeRefillsTheFieldWithTheLastBetPlaced) {
     EXPECT_EQ(game->_bet->text(), "");  // none yet
     float stake = 0;
     game->_bet->SetText("20.5");
-    ASSERT_TRUE(game->PlaceBet(stake));
+    ASSERT_TRUE(game->PlaceBet(stake, StatSource::Crash));
     EXPECT_EQ(game->_bet->text(), "");
     game->LastStake();
     EXPECT_EQ(game->_bet->text(), "20.5");
     game->_bet->SetText("500");
-    EXPECT_FALSE(game->PlaceBet(stake));  // not enough money
+    EXPECT_FALSE(game->PlaceBet(stake, StatSource::Crash));  // not enough money
     game->LastStake();
     EXPECT_EQ(game->_bet->text(), "20.5");
 }

@@ -252,7 +252,7 @@ TEST(CrashQuitTest, QuittingMidClimbBooksTheGameBeforeTheSave) {
         game.Quit();
         // The game has ended before the save: no climb is left to pay later.
         EXPECT_FALSE(Crash::Instance->IsRunning());
-        EXPECT_EQ(game.Text(kResult), cashedOut ? "+" + NumberText::Format(profit) + " $" : "-40 $");
+        EXPECT_EQ(game.Text(kResult), cashedOut ? NumberText::Won(profit) : "-40 $");
         game.Restart();
         EXPECT_EQ(PlayerData::Money(), money) << cashedOut;
         EXPECT_EQ(PlayerData::Save.CasinoProfit, profit) << cashedOut;

@@ -71,8 +71,7 @@ TEST_F(RouletteTest, GreenWinOfTwentyPaysTwoHundredEightyCountingUpInStepsOfFive
     EXPECT_EQ(gained, std::floor(gained));
 
     std::vector<std::string> expected = {"20 $"};
-    for (int k = 0; k < 50; ++k)
-        expected.push_back("+" + NumberText::Format(NumberText::Round(25.2 + 5.2 * k, 1)) + " $");
+    for (int k = 0; k < 50; ++k) expected.push_back(NumberText::Won(NumberText::Round(25.2 + 5.2 * k, 1)));
     expected.push_back("");
     EXPECT_EQ(spun.labels, expected);
     EXPECT_EQ(expected[expected.size() - 2], "+280 $");

@@ -13,6 +13,7 @@
 #include "data/SkinInstances.h"
 #include "engine/Assets.h"
 #include "engine/services/Device.h"
+#include "progression/CatalogueKinds.h"
 #include "progression/CollectorAchievement.h"
 #include "progression/GamblerAchievement.h"
 #include "progression/OpenedCasesAchievement.h"
@@ -66,7 +67,7 @@ protected:
         engine::Assets::SetRoot(LOOTLINE_ASSET_DIR);
         Data::Reset();
         try {
-            Data::Initialize();
+            Data::Initialize(CatalogueKinds());
         } catch (const std::exception& error) {
             _initializeError = error.what();
         }

@@ -6,6 +6,7 @@
 #include "data/CatalogueFixture.h"
 #include "data/CatalogueReader.h"
 #include "data/Data.h"
+#include "progression/CatalogueKinds.h"
 #include "progression/CollectorAchievement.h"
 #include "progression/FirstLevel.h"
 #include "progression/GamblerAchievement.h"
@@ -48,7 +49,7 @@ TEST_F(DataTest, CasesFolderPrefixIsThePositionInLoadOrder) {
     WriteAsset("Cases", "1_first", CaseAsset("Alpha", 77, {Skin("Rifle", "Blue", 2)}));
     WriteAsset("Cases", "2_second", CaseAsset("Beta", 77, {Skin("Rifle", "Blue", 2, 1, 2, "sprites/b.svg")}));
     WriteAsset("Cases", "3_third", CaseAsset("Gamma", 77, {Skin("Rifle", "Blue", 2, 1, 2, "sprites/c.svg")}));
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
 
     const auto& cases = Data::CasesIn("Cases");
     ASSERT_EQ(cases.size(), 3u);
@@ -65,7 +66,7 @@ TEST_F(DataTest, OtherFoldersPrefixIsTheCaseIdAndDuplicatesLetTheLaterWin) {
     WriteAsset("NewCases", "a", CaseAsset("New A", -3, {Skin("Rifle", "Blue", 2, 1, 2, "sprites/na.svg")}));
     WriteAsset("NewCases", "b", CaseAsset("New B", -3, {Skin("Rifle", "Blue", 2, 1, 2, "sprites/nb.svg")}));
     WriteAsset("SpecialCases", "s", CaseAsset("Tollbrook", 9, {Skin("Knife", "Fade", 5)}));
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
 
     const auto& first = Data::CasesIn("NewCases")[0]->Weapons[0];
     const auto& second = Data::CasesIn("NewCases")[1]->Weapons[0];
@@ -88,7 +89,7 @@ TEST_F(DataTest, ALaterCaseOfTheSameCollectionReplacesTheEarlierInTheCaseTables)
     auto later = CaseAsset("Alpha", 4, json::array());
     later["CollectionIcon"] = "sprites/other.svg";
     WriteAsset("NewCases", "a", later);
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
     ASSERT_EQ(Data::CasesIn("NewCases").size(), 1u) << Data::CaseWalkError();
 
     EXPECT_EQ(Data::CasesDictionary.at("Alpha"), Data::CasesIn("NewCases")[0].get());
@@ -99,7 +100,7 @@ TEST_F(DataTest, ALaterCaseOfTheSameCollectionReplacesTheEarlierInTheCaseTables)
 
 TEST_F(DataTest, RecordsAreSharedNotCopied) {
     WriteSmallCatalogue();
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
     Case& alpha = *Data::CasesDictionary.at("Alpha");
     for (const auto& skin : alpha.Weapons) {
         EXPECT_EQ(Data::WeaponsById.at(skin->Id), skin);
@@ -113,7 +114,7 @@ TEST_F(DataTest, RecordsAreSharedNotCopied) {
 
 TEST_F(DataTest, HowlIsFoundByIdAndPictureButIsNoCaseSkin) {
     WriteSmallCatalogue();
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
     const WeaponPtr& howl = Data::Config.Howl;
     EXPECT_EQ(howl->Id, Data::ComputeSha256Hash("RifleHowl"));
     EXPECT_EQ(Data::WeaponsById.at(howl->Id), howl);
@@ -128,7 +129,7 @@ TEST_F(DataTest, HowlInsertsAreStrict) {
     WriteAsset("", "Config", ConfigAsset());
     WriteAsset("Cases", "a",
                CaseAsset("Alpha", 0, {Skin("Pistol", "Red", 2, 1, 2, "sprites/skins/howl.svg")}));
-    EXPECT_THROW(Data::Initialize(), DataError);
+    EXPECT_THROW(Data::Initialize(CatalogueKinds()), DataError);
 
     // Howl's Id already belongs to a case skin: "0Rifle" + "Howl" is the text of the first case's skin.
     Data::Reset();
@@ -136,7 +137,7 @@ TEST_F(DataTest, HowlInsertsAreStrict) {
     config["Howl"]["WeaponName"] = "0Rifle";
     WriteAsset("", "Config", config);
     WriteAsset("Cases", "a", CaseAsset("Alpha", 0, {Skin("Rifle", "Howl", 2, 1, 2, "sprites/x.svg")}));
-    EXPECT_THROW(Data::Initialize(), DataError);
+    EXPECT_THROW(Data::Initialize(CatalogueKinds()), DataError);
 }
 
 TEST_F(DataTest, AnErrorAmongTheCasesStopsTheWalkAndKeepsWhatWasBuilt) {
@@ -149,7 +150,7 @@ TEST_F(DataTest, AnErrorAmongTheCasesStopsTheWalkAndKeepsWhatWasBuilt) {
     WriteAsset("Cases", "2", broken);
     WriteAsset("Cases", "3", CaseAsset("Gamma", 0, {Skin("Knife", "Gold", 4)}));
     WriteAsset("NewCases", "n", CaseAsset("Delta", 1, {Skin("Shotgun", "Rust", 2)}));
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
 
     EXPECT_TRUE(Data::CasesDictionary.count("Alpha"));
     EXPECT_TRUE(Data::CasesDictionary.count("Beta"));
@@ -168,18 +169,18 @@ TEST_F(DataTest, AnErrorAmongTheCasesStopsTheWalkAndKeepsWhatWasBuilt) {
     auto wrong = CaseAsset("Gamma", 0, {Skin("Knife", "Gold", 4)});
     wrong["Weapons"][0]["Rarity"] = "legendary";
     WriteAsset("Cases", "3", wrong);
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
     EXPECT_NE(Data::CaseWalkError().find("Weapons[0].Rarity"), std::string::npos) << Data::CaseWalkError();
 }
 
 TEST_F(DataTest, AMissingConfigurationFailsInitialize) {
     WriteAsset("Cases", "a", CaseAsset("Alpha", 0, {Skin("Rifle", "Blue", 2)}));
-    EXPECT_THROW(Data::Initialize(), engine::AssetError);
+    EXPECT_THROW(Data::Initialize(CatalogueKinds()), engine::AssetError);
     auto config = ConfigAsset();
     config.erase("RanksMaxExp");
     WriteAsset("", "Config", config);
     try {
-        Data::Initialize();
+        Data::Initialize(CatalogueKinds());
         FAIL() << "expected an error";
     } catch (const DataError& error) {
         EXPECT_NE(std::string(error.what()).find("Config.json: RanksMaxExp: missing member"),
@@ -191,7 +192,7 @@ TEST_F(DataTest, AMissingConfigurationFailsInitialize) {
 TEST_F(DataTest, AchievementsAndLevelsLoadAsTheirKinds) {
     WriteSmallCatalogue();
     WriteAsset("Achievements", "a3", Achievement(3, "ToGlobalAchievement", 2));
-    Data::Initialize();
+    Data::Initialize(CatalogueKinds());
 
     ASSERT_EQ(Data::Achievements.size(), 4u);
     auto* collector = dynamic_cast<CollectorAchievement*>(Data::Achievements[0].get());
@@ -252,7 +253,7 @@ TEST_F(DataTest, BadAchievementAndLevelAssetsNameTheFileAndMember) {
         WriteAsset("", "Config", ConfigAsset());
         WriteAsset(c.folder, "bad", c.asset);
         try {
-            Data::Initialize();
+            Data::Initialize(CatalogueKinds());
             ADD_FAILURE() << "expected an error for " << c.expected;
         } catch (const DataError& error) {
             EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();

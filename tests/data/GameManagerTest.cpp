@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/SaveCodec.h"
 #include "engine/Engine.h"
+#include "progression/CatalogueKinds.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
 
     GameManager::Hooks MakeHooks() {
         GameManager::Hooks hooks;
+        hooks.catalogueKinds = CatalogueKinds();
         hooks.dataFolder = _data.Path();
         hooks.now = [] { return *DateText::Parse("2026-12-23 12:00:00"); };
         hooks.initializeAds = [this] { calls += "ads;"; };
@@ -106,8 +108,11 @@ TEST_F(GameManagerTest, HeaderFollowsMoneyAndAvatar) {
     const struct {
         float money;
         const char* text;
-    } cases[] = {
-        {0.125f, "0.12"}, {30.5f, "30.5"}, {0.1f, "0.1"}, {99.995f, "100"}, {1234567.8f, "1234567.75"}};
+    } cases[] = {{0.125f, "0.12"},
+                 {30.5f, "30.5"},
+                 {0.1f, "0.1"},
+                 {99.995f, "100"},
+                 {1234567.8f, "1\u2009234\u2009567.75"}};
     for (const auto& c : cases) {
         PlayerData::SetMoney(c.money);
         EXPECT_EQ(manager->_homeMoney->text(), std::string(c.text) + " $");
@@ -139,7 +144,9 @@ TEST_F(GameManagerTest, ContractLabelsFollowTheCounters) {
         EXPECT_EQ(manager->_selected->text(), "Selected for Exchange:" + std::to_string(c.selected) + "/10");
         EXPECT_EQ(manager->_notSelected->gameObject()->activeSelf(), c.notSelected);
         EXPECT_EQ(manager->_noEligible->gameObject()->activeSelf(), c.noEligible);
-        if (c.noEligible) EXPECT_EQ(manager->_noEligible->text(), c.emptyList);
+        if (c.noEligible) {
+            EXPECT_EQ(manager->_noEligible->text(), c.emptyList);
+        }
         EXPECT_EQ(manager->_confirmContract->interactable, c.confirm);
     }
 }

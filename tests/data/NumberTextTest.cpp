@@ -203,3 +203,25 @@ TEST(NumberTextFixed, WritesExactlyTheDecimalsAsked) {
                  {3, 0, "3"}};
     for (const auto& c : cases) EXPECT_EQ(NumberText::Fixed(c.value, c.decimals), c.text) << c.value;
 }
+
+TEST(NumberTextMoney, CentsSpaceAndThinSpacedThousandsFromTenThousand) {
+    const std::string thin = "\u2009";
+    struct Case {
+        double value;
+        std::string text;
+    } cases[] = {
+        {0, "0 $"},
+        {8.97f, "8.97 $"},  // a float price reads as its cents
+        {250, "250 $"},
+        {0.004, "0 $"},  // rounded to cents
+        {1.236, "1.24 $"},
+        {9999.99, "9999.99 $"},
+        {10000, "10" + thin + "000 $"},
+        {12345.5, "12" + thin + "345.5 $"},
+        {1234567.25, "1" + thin + "234" + thin + "567.25 $"},
+        {-98765.4, "-98" + thin + "765.4 $"},
+        {-5000, "-5000 $"},
+        {1e20, "1E+20 $"},  // the exponent form is left whole
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText::Money(c.value), c.text) << c.value;
+}

@@ -15,11 +15,11 @@ protected:
 
 TEST_F(PlayerDataTest, MoneyRaisesItsEventAndExpRaisesNothing) {
     std::string log;
-    PlayerData::OnMoneyChanged.Subscribe(
+    const auto money = PlayerData::OnMoneyChanged.Subscribe(
         [&] { log += "money " + std::to_string(int(PlayerData::Money())) + ";"; });
-    PlayerData::OnAvatarChanged.Subscribe([&] { log += "avatar;"; });
-    PlayerData::OnExpChanged.Subscribe([&] { log += "exp;"; });
-    PlayerData::OnRankUp.Subscribe([&] { log += "rank;"; });
+    const auto avatar = PlayerData::OnAvatarChanged.Subscribe([&] { log += "avatar;"; });
+    const auto exp = PlayerData::OnExpChanged.Subscribe([&] { log += "exp;"; });
+    const auto rank = PlayerData::OnRankUp.Subscribe([&] { log += "rank;"; });
 
     PlayerData::SetExp(50);
     EXPECT_EQ(log, "");

@@ -9,6 +9,7 @@
 #include "data/CatalogueFixture.h"
 #include "data/DateText.h"
 #include "data/SaveCodec.h"
+#include "progression/CatalogueKinds.h"
 #include "shop/ShopBlock.h"
 
 namespace {
@@ -58,7 +59,7 @@ protected:
     void SetUp() override {
         CatalogueFixture::SetUp();
         WriteSmallCatalogue();
-        Data::Initialize();
+        Data::Initialize(CatalogueKinds());
     }
 
     static WeaponSavePtr Owned(const std::string& id, float price) {
@@ -122,8 +123,9 @@ TEST_F(SaveCodecTest, AFullSaveKeepsEveryMemberAndNestedOrder) {
     ShopOffer money{0, RewardType::Money, ClaimType::Free}, skin{1, RewardType::Skin, ClaimType::Ad};
     auto block = std::make_shared<ShopBlockSave>();
     block->ShopBlockId = 0;
-    block->OffersValues = {std::make_shared<OfferSave>(money, "73", nullptr),
-                           std::make_shared<OfferSave>(skin, FirstId(), Owned(FirstId(), 80))};
+    block->OffersValues = {
+        std::make_shared<OfferSave>(money.Id, money.RewardType, "73", nullptr),
+        std::make_shared<OfferSave>(skin.Id, skin.RewardType, FirstId(), Owned(FirstId(), 80))};
     block->OffersValues[0]->IsClaimed = true;
     block->OffersValues[0]->ClaimTime = "2026-12-23 09:30:00";
     save.ShopBlocks = {block};

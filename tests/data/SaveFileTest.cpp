@@ -14,6 +14,7 @@
 #include "data/PlayerData.h"
 #include "data/SaveCodec.h"
 #include "data/SaveFile.h"
+#include "progression/CatalogueKinds.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     void SetUp() override {
         CatalogueFixture::SetUp();
         WriteSmallCatalogue();
-        Data::Initialize();
+        Data::Initialize(CatalogueKinds());
         PlayerData::Save = Save();
     }
     fs::path SavePath() const { return _folder.Path() / "save.json"; }

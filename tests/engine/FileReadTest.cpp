@@ -35,7 +35,9 @@ TEST_P(FileReadKinds, AreRefusedAtOnceWithAReason) {
     std::string text = "left over", reason;
     EXPECT_EQ(engine::ReadFile(path, 1024, text, reason), c.status);
     EXPECT_TRUE(text.empty());
-    if (c.status != FileReadStatus::Read) EXPECT_FALSE(reason.empty());
+    if (c.status != FileReadStatus::Read) {
+        EXPECT_FALSE(reason.empty());
+    }
     std::error_code ec;
     fs::remove_all(path, ec);
 }

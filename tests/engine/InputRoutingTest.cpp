@@ -255,7 +255,7 @@ TEST_F(ScrollRoutingTest, TheScrollbarShowsWhileTheListMovesAndThenGoes) {
 class KeyRoutingTest : public InputRoutingTest {
 protected:
     void SetUp() override {
-        engine.OnKey.Subscribe([this](InputEvent::Type key) { keys.push_back(key); });
+        keysKept = engine.OnKey.Subscribe([this](InputEvent::Type key) { keys.push_back(key); });
         MakeButton("Back", engine.Root(), 200, 100)->cancel = true;
         MakeButton("Other", engine.Root(), 540, 960);
         auto* obj = GameObject::Create("Name", engine.Root());
@@ -267,6 +267,7 @@ protected:
     }
     InputField* field = nullptr;
     std::vector<InputEvent::Type> keys;
+    engine::Subscription keysKept;
     std::vector<std::string> submitted;
     int cancelled = 0;
 };

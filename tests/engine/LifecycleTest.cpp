@@ -177,22 +177,46 @@ TEST(Lifecycle, EventsCallHandlersInSubscriptionOrder) {
     std::vector<std::string> calls;
     event.Invoke(1);  // no handler: nothing
     auto first = event.Subscribe([&](int v) { calls.push_back("first " + std::to_string(v)); });
-    event.Subscribe([&](int v) {
+    const auto second = event.Subscribe([&](int v) {
         calls.push_back("second " + std::to_string(v));
-        event.Unsubscribe(first);  // takes effect from the next raise
+        first.Drop();  // takes effect from the next raise
     });
-    event.Subscribe([&](int v) { calls.push_back("third " + std::to_string(v)); });
+    const auto third = event.Subscribe([&](int v) { calls.push_back("third " + std::to_string(v)); });
     event.Invoke(1);
     event.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "second 1", "third 1", "second 2", "third 2"}));
 }
 
+// A subscription lets go of its handler when it is dropped, replaced, moved from or destroyed, and
+// may outlive its event.
+TEST(Lifecycle, ASubscriptionGivesUpItsHandlerWhenItGoes) {
+    std::vector<std::string> calls;
+    auto event = std::make_unique<Event<>>();
+    Subscription replaced = event->Subscribe([&] { calls.push_back("replaced"); });
+    replaced = event->Subscribe([&] { calls.push_back("replacement"); });
+    Subscription moved;
+    {
+        Subscription scoped = event->Subscribe([&] { calls.push_back("scoped"); });
+        moved = std::move(scoped);
+        Subscription gone = event->Subscribe([&] { calls.push_back("gone"); });
+    }
+    event->Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"replacement", "scoped"}));
+    EXPECT_EQ(event->Count(), 2);
+    moved.Drop();
+    moved.Drop();  // a second drop does nothing
+    EXPECT_EQ(event->Count(), 1);
+    EXPECT_FALSE(moved.Active());
+    event.reset();  // the event goes first: the subscription's end touches nothing
+    EXPECT_TRUE(replaced.Active());
+}
+
 TEST(Lifecycle, PauseResumeAndQuitNoticesRaiseTheEngineEvents) {
     Engine engine;
     std::vector<std::string> calls;
-    engine.OnPause.Subscribe([&] { calls.push_back("pause"); });
-    engine.OnResume.Subscribe([&] { calls.push_back("resume"); });
-    engine.OnQuit.Subscribe([&] { calls.push_back("quit"); });
+    const auto pause = engine.OnPause.Subscribe([&] { calls.push_back("pause"); });
+    const auto resume = engine.OnResume.Subscribe([&] { calls.push_back("resume"); });
+    const auto quit = engine.OnQuit.Subscribe([&] { calls.push_back("quit"); });
     InputEvent e;
     e.type = InputEvent::Type::Pause;
     engine.Frame(1.0 / 60, {e});

@@ -216,9 +216,9 @@ TEST_F(ScriptDriverTest, ADumpGivesCanvasRectsAndWhatCoversEachControl) {
 }
 
 TEST_F(ScriptDriverTest, PauseSendsTheNoticesAndQuitEndsTheScript) {
-    engine.OnPause.Subscribe([&] { log.push_back("pause"); });
-    engine.OnResume.Subscribe([&] { log.push_back("resume"); });
-    engine.OnQuit.Subscribe([&] { log.push_back("quit"); });
+    const auto pause = engine.OnPause.Subscribe([&] { log.push_back("pause"); });
+    const auto resume = engine.OnResume.Subscribe([&] { log.push_back("resume"); });
+    const auto quit = engine.OnQuit.Subscribe([&] { log.push_back("quit"); });
     EXPECT_TRUE(Run("pause\nquit\ntap Home/Nope"));
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(driver.QuitSeen());

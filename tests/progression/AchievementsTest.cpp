@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "data/Achievement.h"
 #include "engine/Label.h"
-#include "progression/Achievement.h"
 #include "progression/Achievements.h"
 #include "progression/CollectorAchievement.h"
 #include "progression/GamblerAchievement.h"
@@ -81,7 +81,9 @@ TEST_P(AchievementKinds, ProgressTextAndClaimabilityFollowTheSave) {
     for (const auto& each : Data::Achievements)
         if (std::string(typeid(*each).name()).find(c.kind) != std::string::npos) a = each.get();
     ASSERT_NE(a, nullptr);
-    if (!c.progress.empty()) EXPECT_EQ(a->GetProgress(), c.progress);
+    if (!c.progress.empty()) {
+        EXPECT_EQ(a->GetProgress(), c.progress);
+    }
     EXPECT_EQ(a->CheckForCurrentLevel(), c.claimable);
     EXPECT_EQ(BadgeUp(), c.claimable);
     OpenList();

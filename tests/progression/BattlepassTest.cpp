@@ -119,11 +119,11 @@ TEST_F(BattlepassTest, AllThreeDoneMakeTheClaimAreaClaimableOnce) {
     const engine::Color marker{1, 2, 3, 255};
     int raises = 0;
     auto* reward = Widget<engine::Image>(kReward);
-    const auto token = Battlepass::OnQuestCompleted.Subscribe([&] {
+    auto kept = Battlepass::OnQuestCompleted.Subscribe([&] {
         if (++raises == 1) reward->color = marker;
     });
     OpenWindow();
-    Battlepass::OnQuestCompleted.Unsubscribe(token);
+    kept.Drop();
     EXPECT_EQ(raises, 3);
     EXPECT_EQ(reward->color, marker);
     for (int quest = 1; quest <= 3; ++quest) EXPECT_EQ(StarColour(quest), BarOwner(1).yellow) << quest;
@@ -164,13 +164,13 @@ TEST_F(BattlepassTest, ClaimingALevelShowsTheRewardAndMakesTheNextLevelCurrentWi
     PlayerData::Save.IsCurrentNotified = true;
     const WeaponPtr reward = Data::WeaponsBySprites.at(Data::BPCurrentLevel->Reward);
     int levelCompletes = 0;
-    const auto token = BattlepassManager::OnLevelComplete.Subscribe([&levelCompletes] { ++levelCompletes; });
+    auto levelKept = BattlepassManager::OnLevelComplete.Subscribe([&levelCompletes] { ++levelCompletes; });
     OpenWindow();
     game->Audio().ClearCalls();
     ASSERT_TRUE(game->Tap(kClaim));
     game->Advance(0.5);
 
-    BattlepassManager::OnLevelComplete.Unsubscribe(token);
+    levelKept.Drop();
     EXPECT_TRUE(IsCurrent(kDrop));
     EXPECT_EQ(levelCompletes, 1);
     EXPECT_EQ(PlayerData::Save.BattlepassLevel, 2);
@@ -211,11 +211,11 @@ TEST_F(BattlepassTest, ClaimingALevelShowsTheRewardAndMakesTheNextLevelCurrentWi
 TEST_F(BattlepassTest, ClaimingTheLastLevelCompletesTheOperationWithoutALevelEvent) {
     BootDone(15, true, true, true);
     int levelCompletes = 0;
-    const auto token = BattlepassManager::OnLevelComplete.Subscribe([&levelCompletes] { ++levelCompletes; });
+    auto levelKept = BattlepassManager::OnLevelComplete.Subscribe([&levelCompletes] { ++levelCompletes; });
     OpenWindow();
     ASSERT_TRUE(game->Tap(kClaim));
     game->Advance(0.5);
-    BattlepassManager::OnLevelComplete.Unsubscribe(token);
+    levelKept.Drop();
     EXPECT_TRUE(PlayerData::Save.IsOperationComplete);
     EXPECT_EQ(PlayerData::Save.BattlepassLevel, 15);
     EXPECT_EQ(levelCompletes, 0);

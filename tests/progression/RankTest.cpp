@@ -169,11 +169,11 @@ TEST_F(RankTest, FromSeventeenToEighteenTheBarStaysFullAndNeverAnimatesAgain) {
     EXPECT_FLOAT_EQ(ExpBar().value(), ExpBar().maxValue());
 
     int raised = 0;
-    const auto token = PlayerData::OnExpChanged.Subscribe([&raised] { ++raised; });
+    auto kept = PlayerData::OnExpChanged.Subscribe([&raised] { ++raised; });
     PlayerData::SetExp(PlayerData::Exp() + 5000);
     GoHome();
     Settle();
-    PlayerData::OnExpChanged.Unsubscribe(token);
+    kept.Drop();
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(Level(), 18);
     EXPECT_FLOAT_EQ(ExpBar().value(), ExpBar().maxValue());

@@ -1,6 +1,8 @@
 // Every screen and panel as a player reaches it, for players at the edges of the game (new, a long name
 // and many skins, rich, poor, a huge inventory): every control inside the canvas or its list and not
 // covered, every text inside its box and large enough to read at 720p.
+// The screen table leaves the trailing members of a row at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -296,7 +298,9 @@ TEST_P(ScreenAuditTest, EveryControlIsWithinReachAndEveryTextReads) {
         game.Ads().Flush();
     }
     ASSERT_TRUE(game.Run(screen.script)) << screen.name;
-    if (!screen.shows.empty()) ASSERT_TRUE(game.Shown(screen.shows)) << screen.name << ": " << screen.shows;
+    if (!screen.shows.empty()) {
+        ASSERT_TRUE(game.Shown(screen.shows)) << screen.name << ": " << screen.shows;
+    }
     ScreenAudit audit;
     for (const std::string& fault : audit.Check(game.Engine()))
         ADD_FAILURE() << screen.name << " (" << Name(screen.player) << " player): " << fault;

@@ -30,7 +30,7 @@ protected:
     TimeManager& Boot(engine::Device* device) {
         _engine = std::make_unique<engine::Engine>();
         auto* clock = _engine->Root()->CreateChild("Clock")->AddComponent<TimeManager>(device);
-        clock->OnDayChanged.Subscribe([this] { ++dayChanges; });
+        dayKept = clock->OnDayChanged.Subscribe([this] { ++dayChanges; });
         return *clock;
     }
     // Offers of one block with the given claim flags.
@@ -49,6 +49,7 @@ protected:
 
     engine::FakeDevice device{std::filesystem::temp_directory_path()};
     int dayChanges = 0;
+    engine::Subscription dayKept;
 
 private:
     ShopBlock _block;
@@ -123,7 +124,7 @@ TEST_F(ClockFixture, EveryClaimedOfferIsHandedOutOnEveryTick) {
     Offers({false, true});
     TimeManager& clock = Boot(&device);
     std::vector<int> seen;
-    clock.OnMarketTime.Subscribe([&](const OfferSave& offer) {
+    const auto kept = clock.OnMarketTime.Subscribe([&](const OfferSave& offer) {
         EXPECT_TRUE(offer.IsClaimed);
         seen.push_back(offer.Id);
     });
@@ -137,7 +138,7 @@ TEST_F(ClockFixture, EveryClaimedOfferIsHandedOutOnEveryTick) {
 TEST_F(ClockFixture, TimeChangedOnEveryTickButTheFirst) {
     TimeManager& clock = Boot(&device);
     int ticks = 0;
-    clock.OnTimeChanged.Subscribe([&] { ++ticks; });
+    const auto kept = clock.OnTimeChanged.Subscribe([&] { ++ticks; });
     Engine().RunFrames(1);
     EXPECT_EQ(ticks, 0);
     Engine().Advance(3.05);

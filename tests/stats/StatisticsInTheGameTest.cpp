@@ -37,9 +37,13 @@ TEST(StatisticsInTheGame, AnOpeningAndItsSaleReachTheTabAndTheFile) {
     const StatsRecord& record = Statistics::Instance->Record();
     EXPECT_EQ(record.openingsByCase.at("Chroma"), 1);
     ASSERT_EQ(record.dearest.size(), 1u);
-    const auto& cases = record.flows[static_cast<int>(StatSource::CaseSales)];
-    EXPECT_FLOAT_EQ(static_cast<float>(cases.lost), FindCase("Chroma")->CasePrice);
-    EXPECT_FLOAT_EQ(static_cast<float>(cases.won), record.dearest[0].price);
+    // The opening is what it cost, the sale what it brought: two sources, nothing booked twice.
+    const auto& openings = record.flows[static_cast<int>(StatSource::CaseOpenings)];
+    const auto& sales = record.flows[static_cast<int>(StatSource::CaseSales)];
+    EXPECT_FLOAT_EQ(static_cast<float>(openings.lost), FindCase("Chroma")->CasePrice);
+    EXPECT_EQ(openings.won, 0);
+    EXPECT_EQ(sales.lost, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(sales.won), record.dearest[0].price);
     EXPECT_EQ(record.balance.back().balance, PlayerData::Money());
 
     game.Tap(kCaseView + "/TopBar/BackButton");

@@ -85,7 +85,9 @@ bool TestGame::Shown(const std::string& path) const {
 }
 
 void TestGame::Pause() {
-    _boot->Engine().QueueInput({engine::InputEvent::Type::Pause});
+    engine::InputEvent pause;
+    pause.type = engine::InputEvent::Type::Pause;
+    _boot->Engine().QueueInput(pause);
     Frames(1);
     // The pause writes on the writer's thread; a test reads the file right after.
     if (engine::GameObject* managers = Find("Game/Managers"))
@@ -93,7 +95,9 @@ void TestGame::Pause() {
 }
 
 void TestGame::Quit() {
-    _boot->Engine().QueueInput({engine::InputEvent::Type::Quit});
+    engine::InputEvent quit;
+    quit.type = engine::InputEvent::Type::Quit;
+    _boot->Engine().QueueInput(quit);
     Frames(1);
 }
 

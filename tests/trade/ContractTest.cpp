@@ -23,7 +23,7 @@ class ContractTest : public ContractFixture {
 protected:
     void SetUp() override {
         ContractFixture::SetUp();
-        Contract::OnSkinSelected.Subscribe(
+        selectionKept = Contract::OnSkinSelected.Subscribe(
             [this] { seen.emplace_back(Data::EligibleCounter, Data::SelectedCounter); });
     }
     void SelectAll(const Skins& skins) {
@@ -38,6 +38,7 @@ protected:
     }
 
     std::vector<std::pair<int, int>> seen;  // (eligible, selected) each time the event was raised
+    engine::Subscription selectionKept;
 };
 
 TEST_F(ContractTest, OnlySkinsBelowAncientAreEligibleHighestRarityFirstTiesInAcquisitionOrder) {

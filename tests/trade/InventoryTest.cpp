@@ -57,14 +57,14 @@ TEST_P(InventorySortTest, ManyTiesStayInAcquisitionOrder) {
     constexpr int kSkins = 90;
     for (int i = 0; i < kSkins; ++i) {
         const int key = (i * 7) % 3;  // 0, 1, 2 mixed through the list
-        Own("S" + std::to_string(i), static_cast<WeaponRarity>(key), static_cast<WeaponQuality>(key),
-            static_cast<float>(key));
+        Own(std::string("S").append(std::to_string(i)), static_cast<WeaponRarity>(key),
+            static_cast<WeaponQuality>(key), static_cast<float>(key));
     }
     c.sort(*inventory);
     Names expected;
     for (int key = 2; key >= 0; --key)
         for (int i = 0; i < kSkins; ++i)
-            if ((i * 7) % 3 == key) expected.push_back("S" + std::to_string(i));
+            if ((i * 7) % 3 == key) expected.push_back(std::string("S").append(std::to_string(i)));
     EXPECT_EQ(Shown(), expected);
 }
 
@@ -162,9 +162,10 @@ protected:
         sold = Own("Viper", WeaponRarity::Rare, WeaponQuality::FieldTested, 12.5f);
         Own("Cheap", WeaponRarity::Immortal, WeaponQuality::WellWorn, 0.5f);
         Own("Dear", WeaponRarity::Common, WeaponQuality::FactoryNew, 80);
-        PlayerData::OnMoneyChanged.Subscribe([this] { ++moneyEvents; });
-        PlayerData::OnAvatarChanged.Subscribe([this] { ++avatarEvents; });
+        kept.push_back(PlayerData::OnMoneyChanged.Subscribe([this] { ++moneyEvents; }));
+        kept.push_back(PlayerData::OnAvatarChanged.Subscribe([this] { ++avatarEvents; }));
     }
+    std::vector<engine::Subscription> kept;
     WeaponSavePtr twin, sold;
     int moneyEvents = 0, avatarEvents = 0;
 };

@@ -95,8 +95,9 @@ TEST_P(BulkSaleLeftOut, OnlyItsOwnTickSellsIt) {
          {Inventory::BulkChoice{.statTrak = true}, Inventory::BulkChoice{.rarest = true},
           Inventory::BulkChoice{.bestDrop = true}})
         if (other.statTrak != c.ticked.statTrak || other.rarest != c.ticked.rarest ||
-            other.bestDrop != c.ticked.bestDrop)
+            other.bestDrop != c.ticked.bestDrop) {
             EXPECT_EQ(inventory->BulkSaleSkins(other).size(), 1u) << "another tick sold it";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BulkSaleLeftOut,

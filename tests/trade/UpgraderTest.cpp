@@ -383,7 +383,9 @@ TEST_F(UpgraderInTheGame, TheRingSaysWonOrLostUntilItResets) {
         EXPECT_EQ(upgrader->_chanceText->text(), win ? "Won" : "Lost");
         EXPECT_EQ(upgrader->_chanceType->text(), win ? "The target is yours" : "Your skin is gone");
         game.Advance(6);
-        if (win && game.Shown(kDropView)) ASSERT_TRUE(game.Tap(kDropView + "KeepButton"));
+        if (win && game.Shown(kDropView)) {
+            ASSERT_TRUE(game.Tap(kDropView + "KeepButton"));
+        }
         game.Advance(4);
         EXPECT_EQ(upgrader->_chanceText->text(), "0%");
     }

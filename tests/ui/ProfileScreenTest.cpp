@@ -112,7 +112,9 @@ TEST(ProfileInTheGame, TheNameEditorTakesEnterToSaveAndEscapeToCancel) {
             game.Advance(0.5);
         }
         EXPECT_EQ(game.Text(field + "/Placeholder"), PlayerData::Save.Nickname) << row.what;
-        if (!game.Find(field)->GetComponent<engine::InputField>()->IsFocused()) ASSERT_TRUE(game.Tap(field));
+        if (!game.Find(field)->GetComponent<engine::InputField>()->IsFocused()) {
+            ASSERT_TRUE(game.Tap(field));
+        }
         game.Find(field)->GetComponent<engine::InputField>()->SetText("");
         typeWithoutEnter(row.typed);
         if (!row.focusedAtKey) game.Find(field)->GetComponent<engine::InputField>()->EndEdit();

@@ -279,7 +279,7 @@ TEST_F(ProfileTest, ABestDropTheCatalogueNoLongerKnowsKeepsItsPriceWithoutAPictu
 
 TEST_F(ProfileTest, ChoosingAnAvatarStoresItAnnouncesItAndReturnsToTheMainPage) {
     int avatarEvents = 0;
-    PlayerData::OnAvatarChanged.Subscribe([&] { ++avatarEvents; });
+    const auto kept = PlayerData::OnAvatarChanged.Subscribe([&] { ++avatarEvents; });
     UIManager::Instance->ChangeSubwindow(avatars);
     profile->AvatarsInit();
     profile->AvatarsInit();  // rebuilt whole, not added to

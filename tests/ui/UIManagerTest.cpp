@@ -69,9 +69,10 @@ protected:
         engine.RunFrames(1);
         hiddenLayer->SetActive(true);
         expEvents = 0;
-        PlayerData::OnExpChanged.Subscribe([this] { ++expEvents; });
+        expKept = PlayerData::OnExpChanged.Subscribe([this] { ++expEvents; });
     }
     void TearDown() override { PlayerData::Reset(); }
+    engine::Subscription expKept;
     ProbeWindow* Make(GameObject* parent, const std::string& name, bool shown) {
         GameObject* obj = GameObject::Create(name, parent);
         auto* window = obj->AddComponent<ProbeWindow>(&log);

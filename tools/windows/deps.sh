@@ -124,11 +124,6 @@ if ! fresh openssl 2; then
     --libdir=lib >/dev/null && make -j "$JOBS" build_libs >/dev/null && make install_dev >/dev/null)
   stamp openssl 2
 fi
-if ! fresh fmtlib; then
-  step fmtlib; src=$(unpack fmtlib)
-  cmake_build "$src" fmt -DFMT_TEST=OFF -DFMT_DOC=OFF -DBUILD_SHARED_LIBS=OFF
-  stamp fmtlib
-fi
 # Header-only libraries: Debian's own headers serve every target.
 for folder in nlohmann tweeny date; do
   rm -rf "${PREFIX:?}/include/$folder" && cp -r "/usr/include/$folder" "$PREFIX/include/"

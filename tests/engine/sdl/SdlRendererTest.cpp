@@ -447,7 +447,7 @@ TEST(SdlRendererScaled, LeavingOutWhatAnOpaqueVeilCoversChangesNoPixel) {
     glow.cornerRadius = 40;
     list.commands.push_back(glow);
 
-    for (const auto size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+    for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
         ScaledCanvas skipping(size.first, size.second), drawing(size.first, size.second);
         drawing.renderer->SetSkipCovered(false);
         skipping.renderer->Render(list);

@@ -51,8 +51,9 @@ TEST(TextFitter, ShrinksToTheBoxDownToTheFloorThenCuts) {
         ASSERT_EQ(fitted.lines[0].runs.size(), 1u) << row.what;
         EXPECT_EQ(fitted.lines[0].runs[0].text, row.shown) << row.what;
         EXPECT_FLOAT_EQ(fitted.lines[0].runs[0].size, row.shownSize) << row.what;
-        if (row.fit != TextFit::None && row.shown != "\u2026")
+        if (row.fit != TextFit::None && row.shown != "\u2026") {
             EXPECT_LE(Width(fitted.lines[0].runs[0].text, fitted.lines[0].runs[0].size), row.box) << row.what;
+        }
     }
 }
 

@@ -1,11 +1,11 @@
-#include "progression/BattlepassLevel.h"
+#include "progression/ClaimableLevel.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "cases/WeaponManager.h"
 #include "data/Data.h"
 #include "data/ItemAt.h"
+#include "data/JsonReader.h"
 #include "data/PlayerData.h"
 #include "progression/Achievements.h"
 #include "progression/Battlepass.h"
@@ -32,21 +32,7 @@ namespace {
 constexpr std::size_t kTopRaritySound = 5;
 }  // namespace
 
-void BattlepassLevel::Read(const JsonReader& json) {
-    Id = json.Int("Id");
-    FirstTitle = json.Text("FirstTitle");
-    FirstDescription = json.Text("FirstDescription");
-    FirstTarget = json.Float("FirstTarget");
-    SecondTitle = json.Text("SecondTitle");
-    SecondDescription = json.Text("SecondDescription");
-    SecondTarget = json.Float("SecondTarget");
-    ThirdTitle = json.Text("ThirdTitle");
-    ThirdDescription = json.Text("ThirdDescription");
-    ThirdTarget = json.Float("ThirdTarget");
-    Reward = json.Sprite("Reward");
-}
-
-std::unique_ptr<BattlepassLevel> BattlepassLevel::FromJson(const JsonReader& json) {
+std::unique_ptr<BattlepassLevel> ClaimableLevel::FromJson(const JsonReader& json) {
     using Factory = std::unique_ptr<BattlepassLevel> (*)();
     static const std::pair<const char*, Factory> kKinds[] = {
         {"FirstLevel", [] { return std::unique_ptr<BattlepassLevel>(new FirstLevel); }},
@@ -75,54 +61,14 @@ std::unique_ptr<BattlepassLevel> BattlepassLevel::FromJson(const JsonReader& jso
     json.Any("Kind").Fail("unknown battlepass level \"" + kind + "\"");
 }
 
-BattlepassSave* BattlepassLevel::Progress() const { return ItemAt(PlayerData::Save.BPProgress, Id); }
-
-bool BattlepassLevel::CheckFirst() const {
-    const BattlepassSave* progress = Progress();
-    return progress && progress->FirstProgress >= FirstTarget;
-}
-bool BattlepassLevel::CheckSecond() const {
-    const BattlepassSave* progress = Progress();
-    return progress && progress->SecondProgress >= SecondTarget;
-}
-bool BattlepassLevel::CheckThird() const {
-    const BattlepassSave* progress = Progress();
-    return progress && progress->ThirdProgress >= ThirdTarget;
-}
-bool BattlepassLevel::IsComplete() const { return CheckFirst() && CheckSecond() && CheckThird(); }
-
-void BattlepassLevel::CountFirst(bool counts) {
-    if (CheckFirst() || !counts) return;
-    if (BattlepassSave* progress = Progress()) progress->FirstProgress += 1;
-}
-
-void BattlepassLevel::CountSecond(bool counts) {
-    if (CheckSecond() || !counts) return;
-    if (BattlepassSave* progress = Progress()) progress->SecondProgress += 1;
-}
-
-void BattlepassLevel::AddProfit(const ThirdQuestValue& obj, bool counts) {
-    if (CheckThird() || !counts) return;
-    const float* profit = std::get_if<float>(&obj);
-    if (BattlepassSave* progress = Progress(); progress && profit) progress->ThirdProgress += *profit;
-}
-
-void BattlepassLevel::CountContract(const ThirdQuestValue& obj, ThirdQuestType questType,
-                                    WeaponRarity rarity) {
-    if (CheckThird() || questType != ThirdQuestType::Contract) return;
-    const Weapon* const* result = std::get_if<const Weapon*>(&obj);
-    if (!result || !*result || (*result)->Rarity != rarity) return;
-    if (BattlepassSave* progress = Progress()) progress->ThirdProgress += 1;
-}
-
-void BattlepassLevel::ClaimReward() {
+void ClaimableLevel::ClaimReward() {
     const auto found = Data::WeaponsBySprites.find(Reward);
     // A reward picture that is no catalogue skin's grants nothing and leaves the level as it was.
-    if (found == Data::WeaponsBySprites.end() || !WeaponManager::Instance) return;
+    if (found == Data::WeaponsBySprites.end() || !Battlepass::Instance ||
+        !Battlepass::Instance->_giveRewardSkin)
+        return;
     const WeaponPtr& skin = found->second;
-    const WeaponSavePtr instance = WeaponManager::Instance->InitWeaponSave(skin, true, true);
-    WeaponManager::Instance->ShowWeapon(instance,
-                                        Battlepass::Instance ? Battlepass::Instance->BPWindow : nullptr);
+    Battlepass::Instance->_giveRewardSkin(skin, Battlepass::Instance->BPWindow);
     const auto& sounds = Data::Config.RaritySounds;
     if (AudioManager::Instance && sounds.size() > kTopRaritySound)
         AudioManager::Instance->PlaySound(sounds[kTopRaritySound]);

@@ -1,15 +1,17 @@
 #pragma once
-// BattlepassLevel: base of the fifteen level classes, holding a level's three quests and its reward picture.
+// BattlepassLevel: the catalogue record every battlepass level shares: its three quests, their progress in
+// the save and its reward picture (the claim is built above, where rewards are given).
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "data/BattlepassSave.h"
 #include "data/Case.h"
-#include "data/JsonReader.h"
+#include "data/ThirdQuestType.h"
 #include "data/WeaponRarity.h"
 #include "engine/AssetRef.h"
-#include "progression/ThirdQuestType.h"
+
+class JsonReader;  // data/JsonReader.h: kept out of this widely included header
 
 class BattlepassLevel {
 public:
@@ -40,14 +42,13 @@ public:
 
     // Grants the reward skin through the drop view and makes the next level current (or completes the
     // operation after the last one).
-    void ClaimReward();
+    virtual void ClaimReward() = 0;
 
     // This level's progress record in the save; nullptr when the save holds none for its Id.
     BattlepassSave* Progress() const;
 
-    // Reads one asset of the "Battlepass" folder; its "Kind" member ("FirstLevel" .. "LastLevel") picks
-    // the class.
-    static std::unique_ptr<BattlepassLevel> FromJson(const JsonReader& json);
+    // The authored fields every level has.
+    void Read(const JsonReader& json);
 
 protected:
     // The hook pattern every level follows: nothing once the quest is done, else count what counts.
@@ -58,7 +59,4 @@ protected:
     // Counts one contract whose resulting skin has exactly `rarity`.
     void CountContract(const ThirdQuestValue& obj, ThirdQuestType questType, WeaponRarity rarity);
     static bool IsFree(const Case& opened) { return opened.CasePrice <= 0; }
-
-private:
-    void Read(const JsonReader& json);
 };

@@ -1,18 +1,20 @@
 #pragma once
-// Achievement: base of the four achievement kinds, holding the authored fields every kind shares.
+// Achievement: the catalogue record every achievement kind shares: authored fields, the level read from
+// the save, and the operations each kind answers (its claim is built above, where rewards are paid).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "data/JsonReader.h"
 #include "data/RewardType.h"
 #include "data/Weapon.h"
 #include "engine/AssetRef.h"
 
 // The reward of an achievement's current level: an amount as text, or the picture of a skin.
 using AchievementReward = std::variant<std::string, engine::Sprite>;
+
+class JsonReader;  // data/JsonReader.h: kept out of this widely included header
 
 class Achievement {
 public:
@@ -31,21 +33,14 @@ public:
     virtual std::string GetProgress() const = 0;
     virtual AchievementReward GetReward() const = 0;
     // Pays the current level; every kind pays its own way.
-    virtual void ClaimReward();
+    virtual void ClaimReward() = 0;
 
     // The current level, 1-based, from the save (1 when the save holds none for this Id).
     int CurrentLevel() const;
 
-    // Reads one asset of the "Achievements" folder; its "Kind" member picks the kind.
-    static std::unique_ptr<Achievement> FromJson(const JsonReader& json);
-
 protected:
     // The next level becomes current and notifies again, or the achievement is finished after the last.
     void LevelStep();
-    // A new skin instance of the reward shown in the drop view, which returns to the achievements window.
-    void GiveSkin(const WeaponPtr& skin) const;
-    // Money kinds: pays the current level's amount, then the level step, the sound and the refresh.
-    void ClaimMoney(const std::vector<std::int32_t>& amounts);
     // The element of a per-level array for the current level (the authored arrays hold one per level).
     template <class T>
     const T& OfLevel(const std::vector<T>& perLevel) const {
@@ -53,10 +48,6 @@ protected:
         const int last = static_cast<int>(perLevel.size()) - 1;
         return perLevel[static_cast<std::size_t>(level - 1 < 0 ? 0 : (level - 1 > last ? last : level - 1))];
     }
-    static void PlayRewardSound();
-    // The list and the badge follow a claim.
-    static void Refresh();
-
     void ReadCommon(const JsonReader& json);
     // Fails unless a per-level array holds an element for every level.
     void RequireLevels(const JsonReader& json, const char* member, std::size_t count) const;
