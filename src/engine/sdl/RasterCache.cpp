@@ -16,7 +16,7 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'L', 'L', 'R', 'A', 'S', 'T', 'R', '2'};
+constexpr char kMagic[8] = {'L', 'L', 'R', 'A', 'S', 'T', 'R', '3'};
 constexpr int kMaxSide = 8192;
 
 struct Header {
@@ -40,6 +40,25 @@ std::uint64_t Hash(const void* data, std::size_t size) {
         hash ^= hash >> 29;
     }
     for (; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+    return hash;
+}
+
+// The same step in four lanes that do not wait on each other, folded at the end: a screen of pixels is
+// checked in a quarter of the time.
+std::uint64_t PixelHash(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::uint64_t lanes[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
+                              0x7f4a7c159e3779b9ull};
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32)
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i + 8 * lane, 8);
+            lanes[lane] = (lanes[lane] ^ word) * 0x100000001b3ull;
+            lanes[lane] ^= lanes[lane] >> 29;
+        }
+    std::uint64_t hash = Hash(bytes + i, size - i);
+    for (const std::uint64_t lane : lanes) hash = (hash ^ lane) * 0x100000001b3ull;
     return hash;
 }
 
@@ -89,12 +108,12 @@ bool ReadPixels(std::FILE* file, const Header& header, void* pixels, int pitch) 
             whole = std::fread(bytes + y * static_cast<std::size_t>(pitch), 1, row, file) == row;
     }
     if (!whole || std::fgetc(file) != EOF) return false;
-    if (pitch == static_cast<int>(row)) return Hash(bytes, row * header.height) == header.pixelHash;
+    if (pitch == static_cast<int>(row)) return PixelHash(bytes, row * header.height) == header.pixelHash;
     // Padded rows: the hash runs over the rows as one string, as it was made.
     std::vector<Uint8> packed(row * header.height);
     for (std::uint32_t y = 0; y < header.height; ++y)
         std::memcpy(packed.data() + y * row, bytes + y * static_cast<std::size_t>(pitch), row);
-    return Hash(packed.data(), packed.size()) == header.pixelHash;
+    return PixelHash(packed.data(), packed.size()) == header.pixelHash;
 }
 
 }  // namespace
@@ -151,7 +170,7 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
     header.width = static_cast<std::uint32_t>(surface->w);
     header.height = static_cast<std::uint32_t>(surface->h);
     header.format = surface->format->format;
-    header.pixelHash = Hash(surface->pixels, row * static_cast<std::size_t>(surface->h));
+    header.pixelHash = PixelHash(surface->pixels, row * static_cast<std::size_t>(surface->h));
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
     // Written beside (a name of this thread's own) and renamed into place, so a reader never sees half
