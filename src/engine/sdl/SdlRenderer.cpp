@@ -211,7 +211,34 @@ void SdlRenderer::ApplyClip() {
     const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
     const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(c.x + c.w)) - x0,
                         static_cast<int>(std::ceil(c.y + c.h)) - y0};
+    _clipRect = rect;
     SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+bool SdlRenderer::FillTarget(const RectF& rect, SDL_Color color) {
+    if (!_target || _target->format->BytesPerPixel != 4 || Letterboxed()) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    // A clip lands on whole output pixels only at the canvas's own size.
+    if (!_clips.empty() && (sx != 1 || sy != 1)) return false;
+    // The output pixels SDL's software renderer fills for the rect: each coordinate scaled and cut.
+    const SDL_Rect wanted{static_cast<int>(rect.x * sx), static_cast<int>(rect.y * sy),
+                          std::max(static_cast<int>(rect.w * sx), 1),
+                          std::max(static_cast<int>(rect.h * sy), 1)};
+    SDL_Rect bounds{0, 0, _target->w, _target->h};
+    if (!_clips.empty() && !SDL_IntersectRect(&_clipRect, &bounds, &bounds)) return true;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&wanted, &bounds, &area)) return true;
+    if (SDL_LockSurface(_target) != 0) return false;
+    SDL_RenderFlush(_renderer);
+    const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, color.a);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch) + area.x;
+        std::fill(row, row + area.w, pixel);
+    }
+    SDL_UnlockSurface(_target);
+    return true;
 }
 
 void SdlRenderer::Fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv,
@@ -297,6 +324,8 @@ void SdlRenderer::FillRect(const RectF& rect, SDL_Color color) {
     // Opaque fills skip blending, which the software renderer does pixel by pixel, unless they are narrow:
     // its plain fill spends as long on each row as blending 60 to 80 pixels (streaming stores, which
     // bypass the cache), and blending an opaque colour gives the very same pixels.
+    // A surface of our own takes opaque fills with plain stores, whatever their width.
+    if (color.a == 255 && FillTarget(rect, color)) return;
     const bool plain = color.a == 255 && rect.w * PixelScale() >= kPlainFillMinWidth;
     SDL_SetRenderDrawBlendMode(_renderer, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);

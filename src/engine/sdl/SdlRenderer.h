@@ -78,6 +78,9 @@ private:
     void Draw(const DrawText& text);
     void DrawSolid(const DrawImage& image, const RectF& rect);
     void FillRect(const RectF& rect, SDL_Color color);
+    // An opaque fill written straight into the target surface, on the very pixels SDL would fill; false
+    // where that cannot be done for sure (no surface of ours, letterbox bars, a clip at another scale).
+    bool FillTarget(const RectF& rect, SDL_Color color);
     // Straight edges as plain fills and corners from a cached disc: far cheaper than triangles.
     void FillRounded(const RectF& rect, float radius, SDL_Color color);
     SDL_Texture* Disc(float radius);
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<Backdrop> _backdrop;  // software only: whole-screen blends are its dearest work
     std::map<int, SDL_Texture*> _discs;   // by radius in output pixels
     std::vector<RectF> _clips;
+    SDL_Rect _clipRect{};  // the innermost clip as SDL was given it
     bool _clipEmpty = false;
 };
 

@@ -591,3 +591,47 @@ TEST(SdlRendererScaled, AStartCopiesTheKeptBackdropOnlyWhereItIsTheSameAndWhole)
         std::filesystem::remove_all(folder);
     }
 }
+
+// Opaque fills written straight into a surface of the game's own land on the very pixels SDL fills: the same
+// panels, square and rounded, off whole pixels, partly off the canvas and under clips, drawn by a renderer
+// that must leave them to SDL (one given no surface of its own).
+TEST(SdlRendererScaled, OpaqueFillsIntoOurOwnSurfaceLandOnThePixelsSdlFills) {
+    DrawList list;
+    list.clear = kClear;
+    for (int i = 0; i < 12; ++i) {
+        DrawImage panel;
+        panel.rect = {-30.3f + 97.7f * i, 40.6f + 141.3f * i, 150.45f + 13.1f * i, 90.55f + 7.3f * i};
+        panel.tint = {static_cast<Uint8>(20 * i), 120, static_cast<Uint8>(250 - 20 * i), 255};
+        panel.cornerRadius = i % 3 == 0 ? 0 : 9.5f * (i % 4);
+        list.commands.push_back(panel);
+    }
+    list.commands.push_back(PushClip{{100.5f, 300.25f, 700.75f, 800.5f}});
+    for (int i = 0; i < 6; ++i) {
+        DrawImage panel;
+        panel.rect = {50.7f + 120.1f * i, 250.2f + 150.9f * i, 400.3f, 120.6f};
+        panel.tint = {200, static_cast<Uint8>(30 * i), 40, 255};
+        panel.cornerRadius = i % 2 ? 24 : 0;
+        list.commands.push_back(panel);
+    }
+    list.commands.push_back(PushClip{{300, 500, 200, 300}});
+    DrawImage inner;
+    inner.rect = {250, 450, 500, 500};
+    inner.tint = {250, 250, 0, 255};
+    list.commands.push_back(inner);
+    list.commands.push_back(PopClip{});
+    list.commands.push_back(PopClip{});
+    DrawImage narrow;
+    narrow.rect = {1000.4f, 10.2f, 20.3f, 1800.6f};
+    narrow.tint = {0, 200, 100, 255};
+    list.commands.push_back(narrow);
+
+    for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+        KeepingCanvas own(size.first, size.second, std::nullopt, false);
+        KeepingCanvas sdls(size.first, size.second, std::nullopt, true);
+        const auto a = own.Render(list), b = sdls.Render(list);
+        int painted = 0;
+        for (const auto pixel : a) painted += pixel != a[0];
+        EXPECT_GT(painted, 10000) << size.first;
+        EXPECT_EQ(Differing(a, b, 0), 0) << size.first << ": the pixels differ";
+    }
+}
