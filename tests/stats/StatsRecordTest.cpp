@@ -135,6 +135,20 @@ TEST(StatsFile, AFileAsTheEarlierWriterLaidItOutStillReads) {
     EXPECT_FLOAT_EQ(again.balance[1].balance, read.balance[1].balance);
 }
 
+TEST(StatsFile, ANameThatIsNotUtf8IsWrittenWithTheReplacementCharacter) {
+    StatsRecord record;
+    record.AddDrop(
+        {"AK | \xff\xfe"
+         "Ember",
+         WeaponRarity::Rare, 4});
+    StatsRecord read;
+    ASSERT_TRUE(StatsFile::FromText(StatsFile::ToText(record), read));
+    ASSERT_EQ(read.dearest.size(), 1u);
+    EXPECT_EQ(read.dearest[0].name,
+              "AK | \xef\xbf\xbd\xef\xbf\xbd"
+              "Ember");
+}
+
 TEST(StatsFile, MissingOrUnreadableFilesGiveEmptyStatistics) {
     TempFolder folder;
     const auto path = folder.Path() / "stats.json";
