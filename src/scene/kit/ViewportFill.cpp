@@ -1,4 +1,4 @@
-#include "scene/ViewportFill.h"
+#include "scene/kit/ViewportFill.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-// UiKit: small builders for the layout code: objects placed by their top-left corner, panels, labels,
+// Kit: the layout kit's small builders for the layout code: objects placed by their top-left corner, panels, labels,
 // pictures, buttons and windows with their opening and closing animations.
 #include <functional>
 #include <string>
@@ -10,13 +10,10 @@
 #include "engine/Label.h"
 #include "engine/Slider.h"
 #include "engine/Vec2.h"
-#include "scene/Theme.h"
+#include "scene/kit/Canvas.h"
+#include "scene/kit/Theme.h"
 
-namespace ui {
-
-struct Box {
-    float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size inside the parent's rect
-};
+namespace kit {
 
 // Sizes and places obj inside its parent by its top-left corner.
 void Place(engine::GameObject* obj, Box box);
@@ -77,4 +74,4 @@ W* MakeWindow(engine::GameObject* parent, const std::string& name, Box box) {
     return window;
 }
 
-}  // namespace ui
+}  // namespace kit

@@ -1,10 +1,10 @@
-#include "scene/SkinFilterBar.h"
+#include "scene/kit/SkinFilterBar.h"
 
 #include <memory>
 
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
-namespace ui {
+namespace kit {
 
 namespace {
 
@@ -62,4 +62,4 @@ engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, floa
     return field;
 }
 
-}  // namespace ui
+}  // namespace kit

@@ -1,16 +1,19 @@
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
 #include <algorithm>
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "engine/Engine.h"
 
-namespace ui {
+namespace kit {
+
+static_assert(CanvasWidth == engine::Engine::kCanvasWidth && CanvasHeight == engine::Engine::kCanvasHeight);
 
 using engine::GameObject;
 
 void Place(GameObject* obj, Box box) {
-    const engine::Vec2 parentSize = obj->Parent() ? obj->Parent()->Size() : engine::Vec2{1080, 1920};
+    const engine::Vec2 parentSize = obj->Parent() ? obj->Parent()->Size() : engine::Vec2{CanvasWidth, CanvasHeight};
     obj->SetSize(box.w, box.h);
     obj->SetLocalPosition(box.x + box.w * 0.5f - parentSize.x * 0.5f,
                           box.y + box.h * 0.5f - parentSize.y * 0.5f);
@@ -132,15 +135,15 @@ engine::Button* MakeListRow(engine::GameObject* parent, float width, float heigh
 
 engine::GameObject* MakeStripBand(engine::GameObject* parent, float top, float height, float scale,
                                   engine::Color color) {
-    engine::GameObject* band = MakePanel(parent, "Band", {0, top, 1080, height}, color)->gameObject();
-    MakePanel(band, "TopEdge", {0, 0, 1080, 4}, theme::Edge);
-    MakePanel(band, "BottomEdge", {0, height - 4, 1080, 4}, theme::Edge);
+    engine::GameObject* band = MakePanel(parent, "Band", {0, top, CanvasWidth, height}, color)->gameObject();
+    MakePanel(band, "TopEdge", {0, 0, CanvasWidth, 4}, theme::Edge);
+    MakePanel(band, "BottomEdge", {0, height - 4, CanvasWidth, 4}, theme::Edge);
     engine::GameObject* view = engine::GameObject::Create("StripView", band);
-    view->SetSize(1080 / scale, height / scale);
+    view->SetSize(CanvasWidth / scale, height / scale);
     view->SetScale(scale);
     engine::GameObject* strip = engine::GameObject::Create("Strip", view);
     strip->SetSize(view->Size());
     return strip;
 }
 
-}  // namespace ui
+}  // namespace kit
