@@ -23,26 +23,27 @@ GameObject* MakeRow(GameObject* list) {
     const int index = list->ChildCount();
     GameObject* row =
         kit::MakePanel(list, "Row" + std::to_string(index),
-                      {theme::Margin, index * (kRowHeight + kRowGap), kit::ContentWidth, kRowHeight}, theme::Surface, 32)
+                       {theme::Margin, index * (kRowHeight + kRowGap), kit::ContentWidth, kRowHeight},
+                       theme::Surface, 32)
             ->gameObject();
     auto* view = row->AddComponent<AchievementViewer>();
     const float text = kRight - 56;
     view->_title = kit::MakeLabel(row, "Title", {32, 24, text, 60}, "", theme::Body, theme::Text, true,
-                                 engine::HAlign::Left);
+                                  engine::HAlign::Left);
     view->_globalProgress = kit::MakeLabel(row, "Levels", {32, 84, text, 44}, "", theme::Small, theme::Accent,
-                                          true, engine::HAlign::Left);
-    view->_description = kit::MakeLabel(row, "Description", {32, 132, text, 88}, "", theme::Small,
-                                       theme::TextSecondary, false, engine::HAlign::Left);
-    view->_description->wrap = true;
-    view->_currentProgress = kit::MakeLabel(row, "Progress", {32, 240, text, 72}, "", theme::Body, theme::Text,
                                            true, engine::HAlign::Left);
+    view->_description = kit::MakeLabel(row, "Description", {32, 132, text, 88}, "", theme::Small,
+                                        theme::TextSecondary, false, engine::HAlign::Left);
+    view->_description->wrap = true;
+    view->_currentProgress = kit::MakeLabel(row, "Progress", {32, 240, text, 72}, "", theme::Body,
+                                            theme::Text, true, engine::HAlign::Left);
     kit::MakePanel(row, "RewardStage", {kRight, 24, 288, 144}, theme::BackgroundDeep, 24);
     view->_moneyReward =
         kit::MakeLabel(row, "MoneyReward", {kRight, 24, 288, 144}, "", theme::Heading, theme::Accent, true);
     view->_skinReward = kit::MakeImage(row, "SkinReward", {kRight + 16, 32, 256, 128}, {});
     view->_claimButton = kit::MakeButton(row, "ClaimButton", {kRight, 184, 288, theme::TouchMin}, "Claim");
     view->_completedWarning = kit::MakeLabel(row, "Completed", {kRight, 184, 288, theme::TouchMin},
-                                            "Completed", theme::Body, theme::Gain, true);
+                                             "Completed", theme::Body, theme::Gain, true);
     return row;
 }
 
@@ -52,7 +53,8 @@ void BuildAchievementsArea(SceneContext& ctx) {
     auto* window = kit::MakeWindow<AchievementsWindow>(ctx.windows, "AchievementsWindow", kit::FullCanvas);
     GameObject* page = window->gameObject();
     kit::MakePanel(page, "Surface", kit::FullCanvas, theme::Background);
-    GameObject* viewport = kit::MakeObject(page, "List", {0, kListTop, kit::CanvasWidth, kit::CanvasHeight - kListTop});
+    GameObject* viewport =
+        kit::MakeObject(page, "List", {0, kListTop, kit::CanvasWidth, kit::CanvasHeight - kListTop});
     auto* scroll = viewport->AddComponent<engine::ScrollView>();
     ctx.MakeTopBar(page, "Achievements");
 

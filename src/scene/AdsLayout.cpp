@@ -49,7 +49,7 @@ void BuildAdsArea(SceneContext& ctx) {
 
     // Covers the game while it counts down, so nothing is started under the coming advert.
     engine::Image* veil = kit::MakePanel(ctx.messages, "AdBreakPanel", kit::FullCanvas,
-                                        theme::WithAlpha(theme::Background, 235));
+                                         theme::WithAlpha(theme::Background, 235));
     GameObject* panel = veil->gameObject();
     panel->blocksInput = true;
     GameObject* card =
@@ -58,8 +58,8 @@ void BuildAdsArea(SceneContext& ctx) {
     const float width = kit::ContentWidth;
     kit::MakeLabel(card, "Title", {48, 56, width - 96, 80}, "Advert break", theme::Title, theme::Text, true);
     engine::Label* hint = kit::MakeLabel(card, "Hint", {48, 150, width - 96, 120},
-                                        "A short demo advert for Lootline itself follows in", theme::Body,
-                                        theme::TextSecondary);
+                                         "A short demo advert for Lootline itself follows in", theme::Body,
+                                         theme::TextSecondary);
     hint->wrap = true;
     ads->_breakStartTimer =
         kit::MakeLabel(card, "Countdown", {48, 300, width - 96, 300}, "", 240, theme::Accent, true);

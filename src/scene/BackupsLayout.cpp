@@ -16,8 +16,8 @@ constexpr float kRowHeight = 176;
 GameObject* MakeRow(GameObject* parent) {
     const int index = parent->ChildCount();
     engine::Button* row = kit::MakeButton(parent, "Backup" + std::to_string(index),
-                                         kit::GridCell(index, 1, kit::ContentWidth, kRowHeight, theme::Gap), "",
-                                         kit::ButtonStyle::Secondary);
+                                          kit::GridCell(index, 1, kit::ContentWidth, kRowHeight, theme::Gap),
+                                          "", kit::ButtonStyle::Secondary);
     return row->gameObject();
 }
 
@@ -38,13 +38,15 @@ void BuildBackupsArea(SceneContext& ctx, GameManager& gameManager) {
         theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
     intro->wrap = true;
     top += 120 + theme::Gap;
-    auto* rows = kit::MakeObject(root, "Rows", {theme::Margin, top, kit::ContentWidth, kit::CanvasHeight - top - theme::Margin})
-                     ->AddComponent<engine::ScrollView>();
+    auto* rows =
+        kit::MakeObject(root, "Rows",
+                        {theme::Margin, top, kit::ContentWidth, kit::CanvasHeight - top - theme::Margin})
+            ->AddComponent<engine::ScrollView>();
     list->_parent = rows->content();
     list->_rowTemplate = MakeRow;
     engine::Label* empty = kit::MakeLabel(root, "EmptyNote", {theme::Margin, top, kit::ContentWidth, 160},
-                                         "No backups yet: the first is made when you play on another day.",
-                                         theme::Body, theme::TextSecondary, false, engine::HAlign::Left);
+                                          "No backups yet: the first is made when you play on another day.",
+                                          theme::Body, theme::TextSecondary, false, engine::HAlign::Left);
     empty->wrap = true;
     list->_emptyNote = empty->gameObject();
 
@@ -55,10 +57,11 @@ void BuildBackupsArea(SceneContext& ctx, GameManager& gameManager) {
     restored->blocksInput = true;
     list->_restoredPanel = restored;
     list->_restoredText = kit::MakeLabel(restored, "Text", {theme::Margin, 560, kit::ContentWidth, 320}, "",
-                                        theme::Heading, theme::Text, true);
+                                         theme::Heading, theme::Text, true);
     list->_restoredText->wrap = true;
-    engine::Button* close = kit::MakeButton(restored, "CloseButton", {theme::Margin, 960, kit::ContentWidth, 176},
-                                           "Close Lootline", kit::ButtonStyle::Primary, theme::Heading);
+    engine::Button* close =
+        kit::MakeButton(restored, "CloseButton", {theme::Margin, 960, kit::ContentWidth, 176},
+                        "Close Lootline", kit::ButtonStyle::Primary, theme::Heading);
     close->onClick.AddListener([list] { list->CloseGame(); });
     restored->SetActive(false);
 

@@ -42,18 +42,18 @@ void AddAttentionClips(GameObject* obj, float grow, std::function<void()> again)
 
 void BuildHomeTile(SceneContext& ctx, Battlepass& bp, WindowBase* window) {
     engine::Button* tile = kit::MakeButton(ctx.homeProgress, "BattlepassTile", {632, 16, 400, 144}, "",
-                                          kit::ButtonStyle::Secondary);
+                                           kit::ButtonStyle::Secondary);
     GameObject* obj = tile->gameObject();
     kit::MakeImage(obj, "Icon", {24, 24, 96, 96}, engine::Sprite::FromPath("sprites/ui/nav_battlepass.svg"));
     kit::MakeLabel(obj, "Caption", {136, 14, 248, 44}, "OPERATION", theme::Small, theme::TextSecondary, true,
-                  engine::HAlign::Left);
+                   engine::HAlign::Left);
     bp._bpLevel = kit::MakeLabel(obj, "Level", {136, 58, 110, 72}, "", theme::Heading, theme::Accent, true,
-                                engine::HAlign::Left);
+                                 engine::HAlign::Left);
     bp._questsCounter = kit::MakeLabel(obj, "Quests", {246, 58, 130, 72}, "", theme::Body, theme::Text, true,
-                                      engine::HAlign::Right);
+                                       engine::HAlign::Right);
     const std::string from = "From rank " + std::to_string(rank::OPERATION);
     bp._rankRequired = kit::MakeLabel(obj, "RankRequired", {136, 58, 248, 72}, from, theme::Small,
-                                     theme::TextSecondary, false, engine::HAlign::Left);
+                                      theme::TextSecondary, false, engine::HAlign::Left);
     // On the icon's corner, clear of the note.
     bp._homeLock = kit::MakeImage(obj, "Lock", {80, 76, 56, 56}, LockPicture());
     bp._openButton = tile;
@@ -74,7 +74,7 @@ void BuildRewardCard(GameObject* page, Battlepass& bp, BattlepassManager& manage
             ->gameObject();
     kit::MakePanel(card, "Stage", {24, 24, kit::ContentWidth - 48, 432}, theme::BackgroundDeep, 28);
     kit::MakeLabel(card, "Caption", {48, 36, 400, 48}, "REWARD", theme::Small, theme::TextSecondary, true,
-                  engine::HAlign::Left);
+                   engine::HAlign::Left);
     engine::Image* reward = kit::MakeImage(card, "Reward", {(kit::ContentWidth - 560) / 2, 40, 560, 400}, {});
     reward->color = BattlepassManager::Locked;
     auto* hooks = reward->gameObject()->AddComponent<BattlepassAnimationEvents>();
@@ -83,27 +83,28 @@ void BuildRewardCard(GameObject* page, Battlepass& bp, BattlepassManager& manage
     bp._lock = manager._lock =
         kit::MakeImage(card, "Lock", {(kit::ContentWidth - 136) / 2, 172, 136, 136}, LockPicture());
     bp._checkmark = kit::MakeImage(card, "Checkmark", {(kit::ContentWidth - 136) / 2, 172, 136, 136},
-                                  engine::Sprite::FromPath("sprites/ui/check.svg"));
+                                   engine::Sprite::FromPath("sprites/ui/check.svg"));
     bp._checkmark->gameObject()->SetActive(false);
     bp._operationCompleted = kit::MakeLabel(card, "OperationCompleted", {24, 392, kit::ContentWidth - 48, 64},
-                                           "Operation completed!", theme::Body, theme::Accent, true);
+                                            "Operation completed!", theme::Body, theme::Accent, true);
     bp._operationCompleted->gameObject()->SetActive(false);
 }
 
 void BuildQuest(GameObject* page, int number, engine::Label*& title, engine::Label*& description) {
     const float top = kQuestTop + number * (kQuestHeight + kQuestGap);
-    GameObject* card = kit::MakePanel(page, "Quest" + std::to_string(number + 1),
-                                     {theme::Margin, top, kit::ContentWidth, kQuestHeight}, theme::Surface, 32)
-                           ->gameObject();
+    GameObject* card =
+        kit::MakePanel(page, "Quest" + std::to_string(number + 1),
+                       {theme::Margin, top, kit::ContentWidth, kQuestHeight}, theme::Surface, 32)
+            ->gameObject();
     auto* bar = card->AddComponent<BPProgressBar>();
     bar->Number = number;
     bar->_star =
         kit::MakeImage(card, "Star", {32, 32, 72, 72}, engine::Sprite::FromPath("sprites/ui/star.svg"));
     bar->_star->color = bar->grey;
-    title = kit::MakeLabel(card, "Title", {128, 24, kit::ContentWidth - 160, 60}, "", theme::Body, theme::Text, true,
-                          engine::HAlign::Left);
-    description = kit::MakeLabel(card, "Description", {128, 84, kit::ContentWidth - 160, 72}, "", theme::Small,
-                                theme::TextSecondary, false, engine::HAlign::Left);
+    title = kit::MakeLabel(card, "Title", {128, 24, kit::ContentWidth - 160, 60}, "", theme::Body,
+                           theme::Text, true, engine::HAlign::Left);
+    description = kit::MakeLabel(card, "Description", {128, 84, kit::ContentWidth - 160, 72}, "",
+                                 theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
     description->wrap = true;
     bar->_slider = kit::MakeValueBar(card, "Bar", {128, 172, kit::ContentWidth - 160, 32}, theme::Accent);
 }
@@ -121,19 +122,20 @@ void BuildBattlepassArea(SceneContext& ctx) {
     bp->_giveRewardSkin = DropViewReward();
 
     kit::MakeLabel(page, "LevelCaption", {theme::Margin, 216, 240, 104}, "LEVEL", theme::Heading,
-                  theme::TextSecondary, true, engine::HAlign::Left);
+                   theme::TextSecondary, true, engine::HAlign::Left);
     bp->_currentLevel = kit::MakeLabel(page, "CurrentLevel", {theme::Margin + 240, 208, 160, 120}, "",
-                                      theme::Title, theme::Accent, true, engine::HAlign::Left);
+                                       theme::Title, theme::Accent, true, engine::HAlign::Left);
     kit::MakeLabel(page, "LevelCount", {theme::Margin + 400, 216, 240, 104}, "of 15", theme::Body,
-                  theme::TextSecondary, false, engine::HAlign::Left);
+                   theme::TextSecondary, false, engine::HAlign::Left);
 
     BuildRewardCard(page, *bp, *manager);
     BuildQuest(page, 0, bp->_firstTitle, bp->_firstDescription);
     BuildQuest(page, 1, bp->_secondTitle, bp->_secondDescription);
     BuildQuest(page, 2, bp->_thirdTitle, bp->_thirdDescription);
 
-    engine::Button* claim = kit::MakeButton(page, "ClaimButton", {theme::Margin, 1632, kit::ContentWidth, 160},
-                                           "Claim reward", kit::ButtonStyle::Primary, theme::Heading);
+    engine::Button* claim =
+        kit::MakeButton(page, "ClaimButton", {theme::Margin, 1632, kit::ContentWidth, 160}, "Claim reward",
+                        kit::ButtonStyle::Primary, theme::Heading);
     claim->interactable = false;
     auto* claimHooks = claim->gameObject()->AddComponent<BattlepassAnimationEvents>();
     AddAttentionClips(claim->gameObject(), 1.04f, [claimHooks] { claimHooks->Delay(); });

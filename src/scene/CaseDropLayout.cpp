@@ -36,7 +36,7 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     manager._look = &theme::Rarities();
     kit::MakePanel(root, "Veil", kit::FullCanvas, theme::Background);
     kit::MakeLabel(root, "Heading", {theme::Margin, 120, kit::ContentWidth, 80}, "Your drop", theme::Heading,
-                  theme::TextSecondary, true);
+                   theme::TextSecondary, true);
 
     // The reward moment: the rarity's glow blooms behind the skin, which pops in.
     const float stageX = (kit::CanvasWidth - kStageSize) / 2;
@@ -68,24 +68,26 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     root->GetComponent<engine::Animator>()->AddClip(bloomOut);
 
     const float infoTop = kStageTop + kStageSize + 24;
-    manager._title = kit::ShrinkToFit(
-        kit::MakeLabel(root, "Title", {theme::Margin, infoTop, kit::ContentWidth, 150}, "", theme::Title, theme::Text, true),
-        0.5f);
-    GameObject* rarityRow = kit::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, kit::ContentWidth, 80});
+    manager._title =
+        kit::ShrinkToFit(kit::MakeLabel(root, "Title", {theme::Margin, infoTop, kit::ContentWidth, 150}, "",
+                                        theme::Title, theme::Text, true),
+                         0.5f);
+    GameObject* rarityRow =
+        kit::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, kit::ContentWidth, 80});
     manager._rarityIcon = kit::MakeImage(rarityRow, "Rarity", {220, 0, 80, 80}, {});
     manager._rarityName =
         kit::ShrinkToFit(kit::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
-                                      theme::Text, true, engine::HAlign::Left));
+                                        theme::Text, true, engine::HAlign::Left));
     manager._collectionIcon = kit::MakeImage(rarityRow, "Collection", {684, 0, 80, 80}, {});
-    manager._price = kit::ShrinkToFit(
-        kit::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, kit::ContentWidth, 110}, "", 96, theme::Accent, true));
+    manager._price = kit::ShrinkToFit(kit::MakeLabel(
+        root, "Price", {theme::Margin, infoTop + 270, kit::ContentWidth, 110}, "", 96, theme::Accent, true));
 
     const float buttonTop = kit::CanvasHeight - theme::Margin - 176;
     manager._acceptButton = kit::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
-                                           kit::ButtonStyle::Primary, theme::Heading);
+                                            kit::ButtonStyle::Primary, theme::Heading);
     // The keys start on Keep, and Escape keeps: no key sells a drop by mistake.
     manager._acceptButton->keyboardFirst = true;
     manager._acceptButton->cancel = true;
     manager._sellButton = kit::MakeButton(root, "SellButton", {552, buttonTop, 480, 176}, "Sell",
-                                         kit::ButtonStyle::Secondary, theme::Heading);
+                                          kit::ButtonStyle::Secondary, theme::Heading);
 }

@@ -31,7 +31,7 @@ GameObject* MakeTab(GameObject* parent, const std::string& name, Box box, const 
         kit::MakeButton(parent, name, box, caption, kit::ButtonStyle::Secondary, theme::Heading);
     tab->onClick.AddListener(std::move(onClick));
     GameObject* line = kit::MakePanel(tab->gameObject(), "Line", {box.w * 0.2f, box.h - 14, box.w * 0.6f, 8},
-                                     theme::Accent, 4)
+                                      theme::Accent, 4)
                            ->gameObject();
     line->SetActive(false);
     return line;
@@ -54,11 +54,11 @@ GameObject* MakeCaseTile(GameObject* list) {
         kit::MakeLabel(tile, "Name", {12, 236, kTileWidth - 24, 76}, "", theme::Small, theme::Text, true);
     view->menuCaseName->wrap = true;
     engine::Image* pill = kit::MakePanel(tile, "PricePill", {48, 320, kTileWidth - 96, 60},
-                                        Blend(theme::Surface, theme::Accent, 0.16f), 30);
+                                         Blend(theme::Surface, theme::Accent, 0.16f), 30);
     view->menuCasePrice =
         kit::ShrinkToFit(kit::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "",
-                                      theme::Small, theme::Accent, true),
-                        28.0f / theme::Small);
+                                        theme::Small, theme::Accent, true),
+                         28.0f / theme::Small);
     return tile;
 }
 

@@ -36,7 +36,7 @@ void PlayOnShow(GameObject* obj, engine::AnimationClip clip) {
 // The winner's light: it swells in around the cell and stays while the drop view blooms.
 engine::Image* MakeWinLight(GameObject* cell) {
     engine::Image* light = kit::MakePanel(cell, "WinLight", {-28, -28, kCellWidth + 56, kCellHeight + 56},
-                                         theme::WithAlpha(theme::Text, 170), 52);
+                                          theme::WithAlpha(theme::Text, 170), 52);
     engine::AnimationClip swell{"Swell", 0.3f, {}, {}, false};
     swell.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, 0.15f));
     swell.tracks.push_back(engine::AnimationTrack::ScaleTo(0.9f, 1.0f, 0, 0.3f, engine::Ease::OutCubic));
@@ -83,8 +83,8 @@ GameObject* MakeCell(GameObject* strip) {
     view->glow->gameObject()->SetAlpha(0.85f);
     view->rouletteWeapon = kit::MakeImage(cell, "Skin", {50, 36, kCellWidth - 100, 336}, {});
     view->rarity = kit::MakeImage(cell, "Rarity", {28, 28, 80, 80}, {});
-    view->_rarityName = kit::ShrinkToFit(kit::MakeLabel(cell, "RarityName", {20, 396, kCellWidth - 40, 80}, "",
-                                                      theme::Heading, theme::Text, true));
+    view->_rarityName = kit::ShrinkToFit(kit::MakeLabel(cell, "RarityName", {20, 396, kCellWidth - 40, 80},
+                                                        "", theme::Heading, theme::Text, true));
     // The reel runs past too fast to read; its colour and badge speak, and the drop view names the rarity.
     view->_rarityName->decoration = true;
     view->_winBurst = MakeWinBurst(cell);
@@ -103,11 +103,11 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     kit::MakePanel(panel, "Spotlight", {240, kBandTop - 540, 600, 440}, theme::BackgroundDeep, 225);
     opener.bgCaseImage = kit::MakeImage(panel, "CaseBackground", {290, kBandTop - 510, 500, 375}, {});
     ctx.moneyTexts.push_back(
-        kit::ShrinkToFit(kit::MakeLabel(panel, "Balance", {theme::Margin, 48, kit::ContentWidth, 80}, "", theme::Heading,
-                                      theme::Accent, true, engine::HAlign::Right)));
+        kit::ShrinkToFit(kit::MakeLabel(panel, "Balance", {theme::Margin, 48, kit::ContentWidth, 80}, "",
+                                        theme::Heading, theme::Accent, true, engine::HAlign::Right)));
     // Clear of the marker's cap, which rises 54 units above the band.
-    kit::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 150, kit::ContentWidth, 70}, "Opening...", theme::Heading,
-                  theme::TextSecondary, true);
+    kit::MakeLabel(panel, "Caption", {theme::Margin, kBandTop - 150, kit::ContentWidth, 70}, "Opening...",
+                   theme::Heading, theme::TextSecondary, true);
 
     GameObject* strip = kit::MakeStripBand(panel, kBandTop, kBandHeight, kStripScale, theme::Surface);
     GameObject* band = strip->Parent()->Parent();
@@ -115,8 +115,8 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     opener.cellTemplate = MakeCell;
 
     // The rarest drops flash the band once in their colour.
-    engine::Image* flash =
-        kit::MakePanel(band, "WinFlash", {0, 0, kit::CanvasWidth, kBandHeight}, theme::WithAlpha(theme::Text, 120));
+    engine::Image* flash = kit::MakePanel(band, "WinFlash", {0, 0, kit::CanvasWidth, kBandHeight},
+                                          theme::WithAlpha(theme::Text, 120));
     engine::AnimationClip flashClip{"Flash", 0.5f, {}, {}, true};
     flashClip.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, 0.12f));
     flashClip.tracks.push_back(engine::AnimationTrack::Fade(1, 0, 0.12f, 0.38f, engine::Ease::InQuad));
@@ -125,17 +125,19 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     opener._winFlash = flash;
     opener._look = &theme::Rarities();
     // A tap on the moving strip hurries it to its end.
-    kit::MakeButton(panel, "SkipButton", {0, kBandTop, kit::CanvasWidth, kBandHeight}, "", kit::ButtonStyle::Ghost)
+    kit::MakeButton(panel, "SkipButton", {0, kBandTop, kit::CanvasWidth, kBandHeight}, "",
+                    kit::ButtonStyle::Ghost)
         ->onClick.AddListener([&opener] { opener.SkipToEnd(); });
 
     // The gold marker over the strip, with a soft halo, and the ray's origin at its centre.
     const float markerTop = kBandTop - 30, markerHeight = kBandHeight + 60;
     kit::MakePanel(panel, "MarkerHalo", {kMarkerX - 14, markerTop, 28, markerHeight},
-                  theme::WithAlpha(theme::Accent, 70), 14);
+                   theme::WithAlpha(theme::Accent, 70), 14);
     opener.line = kit::MakePanel(panel, "Line", {kMarkerX - 4, markerTop, 8, markerHeight}, theme::Accent, 4)
                       ->gameObject();
     kit::MakePanel(panel, "MarkerTop", {kMarkerX - 24, markerTop - 24, 48, 24}, theme::Accent, 8);
-    kit::MakePanel(panel, "MarkerBottom", {kMarkerX - 24, markerTop + markerHeight, 48, 24}, theme::Accent, 8);
+    kit::MakePanel(panel, "MarkerBottom", {kMarkerX - 24, markerTop + markerHeight, 48, 24}, theme::Accent,
+                   8);
     opener.leftSide = kit::MakeObject(panel, "LeftSide", {0, kBandTop, 2, kBandHeight});
     GameObject* checker =
         kit::MakeObject(panel, "TickChecker", {kMarkerX - 2, kBandTop + kBandHeight / 2 - 2, 4, 4});
@@ -145,9 +147,9 @@ void BuildOpeningPanel(SceneContext& ctx, CaseOpen& opener) {
     }
 
     kit::MakeLabel(panel, "Hint", {theme::Margin, kBandTop + kBandHeight + 70, kit::ContentWidth, 60},
-                  "The skin that stops under the gold line is yours", theme::Small, theme::TextSecondary);
+                   "The skin that stops under the gold line is yours", theme::Small, theme::TextSecondary);
     kit::MakeLabel(panel, "SkipHint", {theme::Margin, kBandTop + kBandHeight + 140, kit::ContentWidth, 60},
-                  "Tap the strip or press Space to skip", theme::Small, theme::TextDisabled);
+                   "Tap the strip or press Space to skip", theme::Small, theme::TextDisabled);
 
     panel->SetActive(false);
 }

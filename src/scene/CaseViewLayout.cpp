@@ -42,15 +42,15 @@ GameObject* MakeCaseSkinTile(GameObject* grid) {
     view->_checkmark = check;
     // Names and rarities at the reading size, however long (past it they end in an ellipsis).
     constexpr float kFloor = 1;
-    view->_weaponName = kit::ShrinkToFit(kit::MakeLabel(tile, "WeaponName", {12, 234, kTileWidth - 24, 44}, "",
-                                                      theme::Small, theme::Text, true),
-                                        kFloor);
+    view->_weaponName = kit::ShrinkToFit(kit::MakeLabel(tile, "WeaponName", {12, 234, kTileWidth - 24, 44},
+                                                        "", theme::Small, theme::Text, true),
+                                         kFloor);
     view->_skinName = kit::ShrinkToFit(kit::MakeLabel(tile, "SkinName", {12, 278, kTileWidth - 24, 42}, "",
-                                                    theme::Small, theme::TextSecondary),
-                                      kFloor);
-    view->_rarityName = kit::ShrinkToFit(kit::MakeLabel(tile, "RarityName", {12, 322, kTileWidth - 24, 44}, "",
-                                                      theme::Small, theme::Text, true),
-                                        kFloor);
+                                                      theme::Small, theme::TextSecondary),
+                                       kFloor);
+    view->_rarityName = kit::ShrinkToFit(kit::MakeLabel(tile, "RarityName", {12, 322, kTileWidth - 24, 44},
+                                                        "", theme::Small, theme::Text, true),
+                                         kFloor);
     return tile;
 }
 
@@ -62,9 +62,8 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     const float height = kit::CanvasHeight - barHeight;
     GameObject* info = kit::MakeObject(root, "Info", {0, barHeight, kit::CanvasWidth, height});
     opener.caseViewPanel = info;
-    panel.title =
-        kit::ShrinkToFit(kit::MakeLabel(info, "Title", {theme::Margin, 24, kit::ContentWidth, 80}, "",
-                                      theme::Heading, theme::Text, true));
+    panel.title = kit::ShrinkToFit(kit::MakeLabel(info, "Title", {theme::Margin, 24, kit::ContentWidth, 80},
+                                                  "", theme::Heading, theme::Text, true));
     kit::MakePanel(info, "Stage", {240, 120, 600, 450}, theme::BackgroundDeep, 32);
     panel.caseIcon = kit::MakeImage(info, "CasePicture", {260, 130, 560, 430}, {});
 
@@ -72,7 +71,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     constexpr float kCountWidth = theme::TouchMin, kCountGap = 16;
     const float openWidth = kit::ContentWidth - 4 * (kCountWidth + kCountGap);
     panel.openButton = kit::MakeButton(info, "OpenButton", {theme::Margin, 600, openWidth, 160}, "Open",
-                                      kit::ButtonStyle::Primary, theme::Title);
+                                       kit::ButtonStyle::Primary, theme::Title);
     panel.openButton->keyboardFirst = true;
     panel.price = kit::ShrinkToFit(kit::CaptionOf(panel.openButton), 0.6f);
     for (std::size_t i = 0; i < std::size(CasesPanel::OPEN_COUNTS); ++i) {
@@ -81,7 +80,7 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
             theme::Margin + openWidth + kCountGap + static_cast<float>(i) * (kCountWidth + kCountGap);
         engine::Button* choice =
             kit::MakeButton(info, "Count" + std::to_string(count), {x, 600, kCountWidth, 160},
-                           "x" + std::to_string(count), kit::ButtonStyle::Secondary, theme::Heading);
+                            "x" + std::to_string(count), kit::ButtonStyle::Secondary, theme::Heading);
         CasesPanel* cases = &panel;
         choice->onClick.AddListener([cases, count] { cases->SetOpenCount(count); });
         panel.countButtons.push_back(choice);
@@ -92,15 +91,15 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
     panel._priceShortColor = theme::Loss;
     // Paid cases only: the advert offer under the open button.
     panel.adButton = kit::MakeButton(info, "AdButton", {theme::Margin, 784, 340, 112}, "\u25B6 Advert",
-                                    kit::ButtonStyle::Secondary, theme::Body);
+                                     kit::ButtonStyle::Secondary, theme::Body);
     panel.adInfo = kit::MakeLabel(info, "AdInfo", {412, 784, 620, 112}, "Watch an advert to open it free",
-                                 theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
+                                  theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
     panel.adInfo->wrap = true;
 
     // The case's page of the collection book, with what is still missing from this case.
     engine::Button* book =
         kit::MakeButton(info, "CollectionButton", {theme::Margin, 912, 576, theme::TouchMin}, "Collection",
-                       kit::ButtonStyle::Secondary, theme::Body);
+                        kit::ButtonStyle::Secondary, theme::Body);
     panel.collectionCaption = kit::ShrinkToFit(kit::CaptionOf(book), 0.9f);
     CasesPanel* shown = &panel;
     book->onClick.AddListener([shown, window] {

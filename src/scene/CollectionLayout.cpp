@@ -37,12 +37,13 @@ GameObject* MakeCaseRow(GameObject* rows) {
     auto* view = row->AddComponent<CollectionCaseViewer>();
     kit::MakePanel(row, "Stage", {16, 16, 192, 144}, theme::BackgroundDeep, 20);
     view->_picture = kit::MakeImage(row, "Picture", {24, 20, 176, 136}, {});
-    view->_name = Line(row, "Name", {232, 20, kit::ContentWidth - 232 - 200, 72}, theme::Body, theme::Text, true,
-                       engine::HAlign::Left);
-    view->_count = Line(row, "Count", {kit::ContentWidth - 216, 20, 184, 72}, theme::Body, theme::Accent, true,
-                        engine::HAlign::Right);
+    view->_name = Line(row, "Name", {232, 20, kit::ContentWidth - 232 - 200, 72}, theme::Body, theme::Text,
+                       true, engine::HAlign::Left);
+    view->_count = Line(row, "Count", {kit::ContentWidth - 216, 20, 184, 72}, theme::Body, theme::Accent,
+                        true, engine::HAlign::Right);
     view->_bar = kit::MakeValueBar(row, "Bar", {232, 112, kit::ContentWidth - 264, 32}, theme::Accent);
-    engine::Image* done = kit::MakePanel(row, "Complete", {kit::ContentWidth - 264 - 64, 104, 48, 48}, theme::Gain, 24);
+    engine::Image* done =
+        kit::MakePanel(row, "Complete", {kit::ContentWidth - 264 - 64, 104, 48, 48}, theme::Gain, 24);
     kit::MakeLabel(done->gameObject(), "Mark", {0, 0, 48, 48}, "\u2713", kText, theme::Text, true);
     view->_complete = done->gameObject();
     view->_complete->SetActive(false);
@@ -88,8 +89,8 @@ CollectionBook* BuildCollectionArea(SceneContext& ctx) {
 
     GameObject* summary =
         kit::MakePanel(root, "Summary",
-                      {theme::Margin, kTop + theme::Gap, kit::ContentWidth, kSummaryHeight - theme::Gap}, theme::Surface,
-                      32)
+                       {theme::Margin, kTop + theme::Gap, kit::ContentWidth, kSummaryHeight - theme::Gap},
+                       theme::Surface, 32)
             ->gameObject();
     // Room on the right for the filter, a full touch target inside the band.
     constexpr float kFilterWidth = 320;
@@ -97,16 +98,18 @@ CollectionBook* BuildCollectionArea(SceneContext& ctx) {
     book->_total =
         Line(summary, "Total", {32, 8, figures, 80}, theme::Heading, theme::Text, true, engine::HAlign::Left);
     book->_totalBar = kit::MakeValueBar(summary, "Bar", {32, 100, figures, 32}, theme::Accent);
-    engine::Button* filter = kit::MakeButton(summary, "MissingOnlyButton",
-                                            {kit::ContentWidth - 4 - kFilterWidth, 4, kFilterWidth, theme::TouchMin},
-                                            "Missing only", kit::ButtonStyle::Secondary, theme::Body);
+    engine::Button* filter =
+        kit::MakeButton(summary, "MissingOnlyButton",
+                        {kit::ContentWidth - 4 - kFilterWidth, 4, kFilterWidth, theme::TouchMin},
+                        "Missing only", kit::ButtonStyle::Secondary, theme::Body);
     book->_filterCaption = kit::CaptionOf(filter);
     filter->onClick.AddListener([book] { book->ToggleMissingOnly(); });
 
     GameObject* list = kit::MakeObject(root, "List", {0, kPageTop, kit::CanvasWidth, kPageHeight});
     book->_listPage = list;
-    auto* listScroll = kit::MakeObject(list, "Cases", {theme::Margin, 0, kit::ContentWidth, kPageHeight - theme::Gap})
-                           ->AddComponent<engine::ScrollView>();
+    auto* listScroll =
+        kit::MakeObject(list, "Cases", {theme::Margin, 0, kit::ContentWidth, kPageHeight - theme::Gap})
+            ->AddComponent<engine::ScrollView>();
     book->_listScroll = listScroll;
     book->_caseRows = listScroll->content();
     book->_caseRowTemplate = MakeCaseRow;
@@ -114,22 +117,25 @@ CollectionBook* BuildCollectionArea(SceneContext& ctx) {
     GameObject* page = kit::MakeObject(root, "CasePage", {0, kPageTop, kit::CanvasWidth, kPageHeight});
     book->_casePage = page;
     engine::Button* all = kit::MakeButton(page, "AllCasesButton", {theme::Margin, 0, 320, theme::TouchMin},
-                                         "\u25C2 All cases", kit::ButtonStyle::Secondary, theme::Body);
+                                          "\u25C2 All cases", kit::ButtonStyle::Secondary, theme::Body);
     all->onClick.AddListener([book] { book->ShowList(); });
     const float titleX = theme::Margin + 320 + theme::Gap;
-    book->_caseTitle = Line(page, "Title", {titleX, 0, kit::ContentWidth - 320 - theme::Gap - 200, theme::TouchMin},
-                            theme::Heading, theme::Text, true, engine::HAlign::Left);
+    book->_caseTitle =
+        Line(page, "Title", {titleX, 0, kit::ContentWidth - 320 - theme::Gap - 200, theme::TouchMin},
+             theme::Heading, theme::Text, true, engine::HAlign::Left);
     book->_caseCount = Line(page, "Count", {kit::CanvasWidth - theme::Margin - 200, 0, 200, theme::TouchMin},
                             theme::Heading, theme::Accent, true, engine::HAlign::Right);
     const float gridTop = theme::TouchMin + theme::Gap;
     auto* skinScroll =
-        kit::MakeObject(page, "Skins", {theme::Margin, gridTop, kit::ContentWidth, kPageHeight - gridTop - theme::Gap})
+        kit::MakeObject(page, "Skins",
+                        {theme::Margin, gridTop, kit::ContentWidth, kPageHeight - gridTop - theme::Gap})
             ->AddComponent<engine::ScrollView>();
     book->_skinScroll = skinScroll;
     book->_skinCells = skinScroll->content();
     book->_skinCellTemplate = MakeSkinCell;
-    engine::Label* nothing = Line(page, "NothingMissing", {theme::Margin, gridTop + 96, kit::ContentWidth, 72},
-                                  theme::Body, theme::TextSecondary, false);
+    engine::Label* nothing =
+        Line(page, "NothingMissing", {theme::Margin, gridTop + 96, kit::ContentWidth, 72}, theme::Body,
+             theme::TextSecondary, false);
     nothing->SetText("Every skin of this case received");
     book->_nothingMissing = nothing->gameObject();
     book->_nothingMissing->SetActive(false);

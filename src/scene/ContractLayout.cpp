@@ -8,8 +8,8 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/kit/RowStack.h"
 #include "scene/kit/Kit.h"
+#include "scene/kit/RowStack.h"
 #include "scene/kit/ViewportFill.h"
 #include "trade/Contract.h"
 #include "trade/ContractViewers.h"
@@ -56,7 +56,7 @@ void Tint(engine::Image* image, WeaponRarity rarity) { image->color = theme::Rar
 // A selected skin: picture, names and the rarity's colour bar, small enough for ten in view.
 GameObject* MakeTile(GameObject* parent) {
     engine::Image* background = kit::MakePanel(parent, "Row" + std::to_string(parent->ChildCount()),
-                                              {0, 0, kTileWidth, kTileHeight}, theme::SurfaceRaised, 16);
+                                               {0, 0, kTileWidth, kTileHeight}, theme::SurfaceRaised, 16);
     GameObject* tile = background->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(background);
@@ -66,10 +66,10 @@ GameObject* MakeTile(GameObject* parent) {
     viewer->skin = kit::MakeImage(tile, "Skin", {8, 20, kTileWidth - 16, 96}, {});
     viewer->rarityIcon = kit::MakeImage(tile, "RarityIcon", {8, 16, 36, 36}, {});
     // A tile is narrow: each name on one line, cut with an ellipsis (the list below names the skin whole).
-    viewer->weaponName = kit::ShrinkToFit(kit::MakeLabel(tile, "WeaponName", {6, 126, kTileWidth - 12, 56}, "",
-                                                       theme::Small, theme::Text, true));
+    viewer->weaponName = kit::ShrinkToFit(kit::MakeLabel(tile, "WeaponName", {6, 126, kTileWidth - 12, 56},
+                                                         "", theme::Small, theme::Text, true));
     viewer->skinName = kit::ShrinkToFit(kit::MakeLabel(tile, "SkinName", {6, 182, kTileWidth - 12, 56}, "",
-                                                     theme::Small, theme::TextSecondary));
+                                                       theme::Small, theme::TextSecondary));
     viewer->OnBound = [bar](ContractViewers& bound) { Tint(bar, bound.ws->Weapon->Rarity); };
     return tile;
 }
@@ -89,14 +89,14 @@ void MakeRowWidgets(GameObject* row) {
     engine::Image* stripe = kit::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
     viewer->skin = kit::MakeImage(row, "Skin", {30, 8, 192, 144}, {});
     viewer->weaponName = kit::MakeLabel(row, "WeaponName", {244, 8, 500, 56}, "", theme::Body, theme::Text,
-                                       true, engine::HAlign::Left);
+                                        true, engine::HAlign::Left);
     viewer->skinName = kit::MakeLabel(row, "SkinName", {244, 62, 500, 46}, "", theme::Small,
-                                     theme::TextSecondary, false, engine::HAlign::Left);
+                                      theme::TextSecondary, false, engine::HAlign::Left);
     viewer->rarityIcon = kit::MakeImage(row, "RarityIcon", {244, 110, 40, 40}, {});
     engine::Label* rarityName = kit::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", theme::Small,
-                                              theme::Text, true, engine::HAlign::Left);
+                                               theme::Text, true, engine::HAlign::Left);
     engine::Label* price = kit::MakeLabel(row, "Price", {744, 0, 216, kRowHeight}, "", theme::Body,
-                                         theme::Accent, true, engine::HAlign::Right);
+                                          theme::Accent, true, engine::HAlign::Right);
     viewer->OnBound = [stripe, rarityName, price](ContractViewers& bound) {
         const WeaponRarity rarity = bound.ws->Weapon->Rarity;
         Tint(stripe, rarity);
@@ -122,7 +122,7 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
         kit::MakePanel(root, "Picks", {theme::Margin, kPicksTop, kWidth, kPicksHeight}, theme::Surface, 32)
             ->gameObject();
     gameManager._selected = kit::MakeLabel(card, "Selected", {32, 8, kWidth - 64, kPicksHeader - 8}, "",
-                                          theme::Small, theme::Accent, true, engine::HAlign::Left);
+                                           theme::Small, theme::Accent, true, engine::HAlign::Left);
     // The ten places of the contract, under the tiles that fill them.
     for (int i = 0; i < Contract::CONTRACT_SIZE; ++i) {
         kit::Box box = kit::GridCell(i, kTileColumns, kTileWidth, kTileHeight, kTileGap);
@@ -131,7 +131,7 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
         GameObject* slot =
             kit::MakePanel(card, "Slot" + std::to_string(i), box, theme::BackgroundDeep, 16)->gameObject();
         kit::MakeLabel(slot, "Number", {0, 0, kTileWidth, kTileHeight}, std::to_string(i + 1), theme::Heading,
-                      theme::Edge, true);
+                       theme::Edge, true);
     }
     GameObject* tiles =
         kit::MakeObject(card, "Tiles", {24, kPicksHeader, kWidth - 48, 2 * kTileHeight + kTileGap});
@@ -143,7 +143,7 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
 
     engine::Button* clear =
         kit::MakeButton(root, "ClearAllButton", {theme::Margin, kButtonsTop, 360, theme::TouchMin},
-                       "Clear all", kit::ButtonStyle::Secondary);
+                        "Clear all", kit::ButtonStyle::Secondary);
     clear->onClick.AddListener([&contract] { contract.ClearAllSelected(); });
     engine::Button* confirm = kit::MakeButton(
         root, "ConfirmButton",
@@ -156,8 +156,8 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
 
 void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
     gameManager._eligible =
-        kit::MakeLabel(root, "Eligible", {theme::Margin + 32, kEligibleTop, kWidth - 64, 64}, "", theme::Small,
-                      theme::TextSecondary, true, engine::HAlign::Left);
+        kit::MakeLabel(root, "Eligible", {theme::Margin + 32, kEligibleTop, kWidth - 64, 64}, "",
+                       theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     auto* viewport = kit::MakeObject(root, "EligibleRows", {theme::Margin, kListTop, kWidth, kListHeight})
                          ->AddComponent<engine::ScrollView>();
     viewport->content()->AddComponent<RowStack>(1, engine::Vec2{kWidth, kRowHeight}, kRowPitch - kRowHeight);
@@ -177,7 +177,7 @@ void BuildResult(Contract& contract, GameObject* root) {
     panel->blocksInput = true;
     contract.viewPanel = panel;
     kit::MakeLabel(panel, "Heading", {theme::Margin, 120, kWidth, 80}, "Contract signed", theme::Heading,
-                  theme::TextSecondary, true);
+                   theme::TextSecondary, true);
     GameObject* card =
         kit::MakePanel(panel, "Card", {theme::Margin, 240, kWidth, 1300}, theme::Surface, 32)->gameObject();
     engine::Image* edge = kit::MakePanel(card, "RarityEdge", {32, 0, kWidth - 64, 10}, theme::Edge, 5);
@@ -195,21 +195,21 @@ void BuildResult(Contract& contract, GameObject* root) {
     PlayOnShow(contract.weapon->gameObject(), pop);
     contract.rarity = kit::MakeImage(card, "Rarity", {32, 40, 64, 64}, {});
     engine::Label* rarityName = kit::MakeLabel(card, "RarityName", {108, 40, 520, 64}, "", theme::Small,
-                                              theme::Text, true, engine::HAlign::Left);
+                                               theme::Text, true, engine::HAlign::Left);
     contract.collection = kit::MakeImage(card, "Collection", {kWidth - 32 - 128, 32, 128, 128}, {});
     contract.title = kit::MakeLabel(card, "Title", {32, 680, kWidth - 64, 220}, "", 56, theme::Text, true);
     kit::MakePanel(card, "Divider", {32, 930, kWidth - 64, 2}, theme::Edge);
     contract.description = kit::MakeLabel(card, "Description", {48, 970, 540, 180}, "", theme::Body,
-                                         theme::TextSecondary, false, engine::HAlign::Left);
+                                          theme::TextSecondary, false, engine::HAlign::Left);
     contract.price = kit::MakeLabel(card, "Price", {560, 970, kWidth - 560 - 48, 180}, "", 80, theme::Accent,
-                                   true, engine::HAlign::Right);
+                                    true, engine::HAlign::Right);
 
     const float buttonTop = kit::CanvasHeight - theme::Margin - 176;
     kit::MakeButton(panel, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
-                   kit::ButtonStyle::Primary, theme::Heading)
+                    kit::ButtonStyle::Primary, theme::Heading)
         ->onClick.AddListener([&contract] { contract.CloseResult(); });
     contract.sellButton = kit::MakeButton(panel, "SellButton", {552, buttonTop, 480, 176}, "Sell",
-                                         kit::ButtonStyle::Secondary, theme::Heading);
+                                          kit::ButtonStyle::Secondary, theme::Heading);
 
     contract.OnResultShown = [edge, glow, rarityName](const WeaponSave& received) {
         const WeaponRarity rarity = received.Weapon->Rarity;

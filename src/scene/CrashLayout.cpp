@@ -9,6 +9,7 @@
 #include "casino/CrashPoint.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "scene/kit/Forms.h"
 #include "scene/kit/Kit.h"
 #include "ui/windows/CrashWindow.h"
 
@@ -26,7 +27,7 @@ void BuildCurve(GameObject* card, Crash& crash) {
     const Box area{72, 72, kit::ContentWidth - 144, kCardHeight - 144};
     for (int i = 1; i <= 3; ++i)
         kit::MakePanel(card, "Grid" + std::to_string(i), {area.x, area.y + area.h * i / 4.0f, area.w, 2},
-                      theme::WithAlpha(theme::Edge, 160));
+                       theme::WithAlpha(theme::Edge, 160));
     kit::MakePanel(card, "Axis", {area.x, area.y + area.h, area.w, 3}, theme::Edge);
     GameObject* plot = kit::MakeObject(card, "Curve", area);
     auto* curve = plot->AddComponent<CrashCurve>();
@@ -70,8 +71,8 @@ void BuildResult(GameObject* card, Crash& crash) {
 }
 
 void BuildHistory(GameObject* screen, float top, Crash& crash) {
-    kit::MakeLabel(screen, "HistoryHeading", {theme::Margin, top, kit::ContentWidth, 50}, "LAST CRASH POINTS", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
+    kit::MakeSectionHeading(screen, "HistoryHeading", theme::Margin, top, kit::ContentWidth,
+                            "LAST CRASH POINTS");
     const int perRow = Crash::HISTORY / 2;
     // Whole pixels wide, so the rounded pills draw without a seam.
     const float width = 176, gap = (kit::ContentWidth - perRow * width) / (perRow - 1), height = 68;
@@ -79,7 +80,8 @@ void BuildHistory(GameObject* screen, float top, Crash& crash) {
         const Box box{theme::Margin + static_cast<float>(i % perRow) * (width + gap),
                       top + 60 + static_cast<float>(i / perRow) * (height + 16), width, height};
         GameObject* pill =
-            kit::MakePanel(screen, "Point" + std::to_string(i), box, theme::Surface, height / 2)->gameObject();
+            kit::MakePanel(screen, "Point" + std::to_string(i), box, theme::Surface, height / 2)
+                ->gameObject();
         crash._history[static_cast<std::size_t>(i)] =
             kit::MakeLabel(pill, "Text", {0, 0, width, height}, "", theme::Small, theme::TextSecondary, true);
     }
@@ -88,8 +90,8 @@ void BuildHistory(GameObject* screen, float top, Crash& crash) {
 }  // namespace
 
 CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* menu, engine::Button* home) {
-    auto* window = kit::MakeWindow<CrashWindow>(area, "CrashWindow",
-                                               {0, theme::HeaderHeight, kit::CanvasWidth, casino_layout::kScreenHeight});
+    auto* window = kit::MakeWindow<CrashWindow>(
+        area, "CrashWindow", {0, theme::HeaderHeight, kit::CanvasWidth, casino_layout::kScreenHeight});
     GameObject* screen = window->gameObject();
     auto* crash = screen->AddComponent<Crash>();
     auto* manager = screen->AddComponent<CrashManager>();
@@ -101,18 +103,19 @@ CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* m
     casino_layout::MakeScreenHeading(screen, "Crash", menu, *crash);
 
     GameObject* card =
-        kit::MakePanel(screen, "Graph", {theme::Margin, kCardTop, kit::ContentWidth, kCardHeight}, theme::Surface, 32)
+        kit::MakePanel(screen, "Graph", {theme::Margin, kCardTop, kit::ContentWidth, kCardHeight},
+                       theme::Surface, 32)
             ->gameObject();
     BuildCurve(card, *crash);
     crash->_currentMultiplier = kit::MakeLabel(card, "Multiplier", {0, 170, kit::ContentWidth, 230}, "Tap!",
-                                              kMultiplierSize, theme::Text, true);
+                                               kMultiplierSize, theme::Text, true);
     BuildResult(card, *crash);
 
     // The game's seed and hash, small, so that anyone can check its crash point.
     crash->_seedText = kit::MakeLabel(screen, "Seed", {24, kCardTop + kCardHeight + 12, 1032, 44}, "",
-                                     theme::Small, theme::TextSecondary);
+                                      theme::Small, theme::TextSecondary);
     crash->_hashText = kit::MakeLabel(screen, "Hash", {24, kCardTop + kCardHeight + 56, 1032, 88}, "",
-                                     theme::Small, theme::TextSecondary);
+                                      theme::Small, theme::TextSecondary);
     BuildHistory(screen, kCardTop + kCardHeight + 148, *crash);
 
     GameObject* stake = casino_layout::MakeStakeRow(screen, 1304, *crash);
@@ -130,7 +133,7 @@ CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* m
     crash->_cashoutAmount = kit::CaptionOf(cashout);
     cashout->gameObject()->SetActive(false);
     engine::Button* skip = kit::MakeButton(screen, "SkipButton", play, "Skip to the end",
-                                          kit::ButtonStyle::Secondary, theme::Heading);
+                                           kit::ButtonStyle::Secondary, theme::Heading);
     skip->onClick.AddListener([crash] { crash->Skip(); });
     skip->gameObject()->SetActive(false);
     crash->_cashoutButton = cashout->gameObject();

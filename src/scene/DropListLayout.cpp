@@ -13,30 +13,30 @@ constexpr float kReadable = 36;
 DropList::Row MakeRow(GameObject* rows, int index) {
     DropList::Row row;
     const float top = static_cast<float>(index) * kRowPitch;
-    row.frame = kit::MakePanel(rows, "Drop" + std::to_string(index), {theme::Margin, top, kit::ContentWidth, kRowHeight},
-                              theme::Edge, 28);
+    row.frame = kit::MakePanel(rows, "Drop" + std::to_string(index),
+                               {theme::Margin, top, kit::ContentWidth, kRowHeight}, theme::Edge, 28);
     GameObject* root = row.frame->gameObject();
     kit::MakePanel(root, "Face", {4, 4, kit::ContentWidth - 8, kRowHeight - 8}, theme::Surface, 25);
     kit::MakePanel(root, "Stage", {16, 16, 248, kRowHeight - 32}, theme::BackgroundDeep, 20);
     row.glow = kit::MakeImage(root, "Glow", {16, 40, 248, 186}, {});
     row.picture = kit::MakeImage(root, "Skin", {24, 50, 232, 174}, {});
-    row.name = kit::ShrinkToFit(kit::MakeLabel(root, "Name", {284, 16, kit::ContentWidth - 300, 56}, "", theme::Body,
-                                             theme::Text, true, engine::HAlign::Left),
-                               kReadable / theme::Body);
-    row.rarity = kit::ShrinkToFit(kit::MakeLabel(root, "Rarity", {284, 78, 340, 52}, "", kReadable, theme::Text,
-                                               true, engine::HAlign::Left),
-                                 1.0f);
-    row.price = kit::ShrinkToFit(kit::MakeLabel(root, "Price", {624, 78, kit::ContentWidth - 640, 52}, "", theme::Body,
-                                              theme::Accent, true, engine::HAlign::Right),
+    row.name = kit::ShrinkToFit(kit::MakeLabel(root, "Name", {284, 16, kit::ContentWidth - 300, 56}, "",
+                                               theme::Body, theme::Text, true, engine::HAlign::Left),
                                 kReadable / theme::Body);
+    row.rarity = kit::ShrinkToFit(kit::MakeLabel(root, "Rarity", {284, 78, 340, 52}, "", kReadable,
+                                                 theme::Text, true, engine::HAlign::Left),
+                                  1.0f);
+    row.price = kit::ShrinkToFit(kit::MakeLabel(root, "Price", {624, 78, kit::ContentWidth - 640, 52}, "",
+                                                theme::Body, theme::Accent, true, engine::HAlign::Right),
+                                 kReadable / theme::Body);
     const float buttonWidth = (kit::ContentWidth - 284 - 16 - theme::Gap) / 2;
     row.keep = kit::MakeButton(root, "KeepButton", {284, 140, buttonWidth, theme::TouchMin}, "Keep",
-                              kit::ButtonStyle::Primary, theme::Body);
+                               kit::ButtonStyle::Primary, theme::Body);
     row.sell = kit::MakeButton(root, "SellButton",
-                              {284 + buttonWidth + theme::Gap, 140, buttonWidth, theme::TouchMin}, "Sell",
-                              kit::ButtonStyle::Secondary, theme::Body);
-    row.state = kit::MakeLabel(root, "State", {284, 140, kit::ContentWidth - 300, theme::TouchMin}, "", theme::Heading,
-                              theme::TextSecondary, true);
+                               {284 + buttonWidth + theme::Gap, 140, buttonWidth, theme::TouchMin}, "Sell",
+                               kit::ButtonStyle::Secondary, theme::Body);
+    row.state = kit::MakeLabel(root, "State", {284, 140, kit::ContentWidth - 300, theme::TouchMin}, "",
+                               theme::Heading, theme::TextSecondary, true);
     row.state->gameObject()->SetActive(false);
     return row;
 }
@@ -48,19 +48,20 @@ void BuildDropList(SceneContext& ctx, DropList& list) {
     list.window = window;
     list._look = &theme::Rarities();
     kit::MakePanel(root, "Veil", kit::FullCanvas, theme::Background);
-    list.heading = kit::ShrinkToFit(
-        kit::MakeLabel(root, "Heading", {theme::Margin, 80, kit::ContentWidth, 80}, "", theme::Title, theme::Text, true));
-    list.worth = kit::ShrinkToFit(
-        kit::MakeLabel(root, "Worth", {theme::Margin, 172, kit::ContentWidth, 56}, "", theme::Body, theme::TextSecondary),
-        kReadable / theme::Body);
+    list.heading = kit::ShrinkToFit(kit::MakeLabel(
+        root, "Heading", {theme::Margin, 80, kit::ContentWidth, 80}, "", theme::Title, theme::Text, true));
+    list.worth = kit::ShrinkToFit(kit::MakeLabel(root, "Worth", {theme::Margin, 172, kit::ContentWidth, 56},
+                                                 "", theme::Body, theme::TextSecondary),
+                                  kReadable / theme::Body);
     const float listTop = 256, buttonTop = kit::CanvasHeight - theme::Margin - 176;
-    auto* scroll = kit::MakeObject(root, "Drops", {0, listTop, kit::CanvasWidth, buttonTop - theme::Gap - listTop})
-                       ->AddComponent<engine::ScrollView>();
+    auto* scroll =
+        kit::MakeObject(root, "Drops", {0, listTop, kit::CanvasWidth, buttonTop - theme::Gap - listTop})
+            ->AddComponent<engine::ScrollView>();
     list.scroll = scroll;
     list.rows = scroll->content();
     list.makeRow = MakeRow;
     list.keepAll = kit::MakeButton(root, "KeepAllButton", {theme::Margin, buttonTop, 480, 176}, "Keep all",
-                                  kit::ButtonStyle::Primary, theme::Heading);
+                                   kit::ButtonStyle::Primary, theme::Heading);
     list.sellAll = kit::MakeButton(root, "SellAllButton", {552, buttonTop, 480, 176}, "Sell all",
-                                  kit::ButtonStyle::Secondary, theme::Heading);
+                                   kit::ButtonStyle::Secondary, theme::Heading);
 }

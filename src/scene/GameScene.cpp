@@ -25,9 +25,9 @@
 #include "scene/ProgressionLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
-#include "scene/kit/Theme.h"
-#include "scene/kit/Kit.h"
 #include "scene/UpgraderLayout.h"
+#include "scene/kit/Kit.h"
+#include "scene/kit/Theme.h"
 #include "shop/MarketData.h"
 #include "stats/Statistics.h"
 #include "trade/Contract.h"
@@ -74,21 +74,23 @@ void WireGameManager(GameManager& gameManager, SceneContext& ctx) {
 
 engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::string& title) {
     GameObject* bar =
-        kit::MakePanel(window, "TopBar", {0, 0, kit::CanvasWidth, theme::HeaderHeight}, theme::Surface)->gameObject();
+        kit::MakePanel(window, "TopBar", {0, 0, kit::CanvasWidth, theme::HeaderHeight}, theme::Surface)
+            ->gameObject();
     kit::MakePanel(bar, "Edge", {0, theme::HeaderHeight - 2, kit::CanvasWidth, 2}, theme::Edge);
-    engine::Button* back = kit::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", kit::ButtonStyle::Ghost);
+    engine::Button* back =
+        kit::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", kit::ButtonStyle::Ghost);
     back->cancel = true;  // Escape goes home from every area
     kit::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72},
-                  engine::Sprite::FromPath("sprites/ui/back.svg"));
+                   engine::Sprite::FromPath("sprites/ui/back.svg"));
     WindowBase* home = homeWindow;
     back->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });
-    kit::ShrinkToFit(kit::MakeLabel(bar, "Title", {184, 28, 392, 120}, title, theme::Heading, theme::Text, true,
-                                  engine::HAlign::Left));
+    kit::ShrinkToFit(kit::MakeLabel(bar, "Title", {184, 28, 392, 120}, title, theme::Heading, theme::Text,
+                                    true, engine::HAlign::Left));
     moneyTexts.push_back(kit::ShrinkToFit(kit::MakeLabel(bar, "Money", {576, 28, 468, 120}, "", theme::Body,
-                                                       theme::Accent, true, engine::HAlign::Right),
-                                         0.7f));
+                                                         theme::Accent, true, engine::HAlign::Right),
+                                          0.7f));
     return bar;
 }
 

@@ -21,7 +21,8 @@ constexpr float kProgressHeight = 176;  // the experience bar and the operation 
 
 void BuildHeader(SceneContext& ctx, GameObject* home) {
     GameObject* header =
-        kit::MakePanel(home, "Header", {0, 0, kit::CanvasWidth, theme::HeaderHeight}, theme::Surface)->gameObject();
+        kit::MakePanel(home, "Header", {0, 0, kit::CanvasWidth, theme::HeaderHeight}, theme::Surface)
+            ->gameObject();
     kit::MakePanel(header, "Edge", {0, theme::HeaderHeight - 2, kit::CanvasWidth, 2}, theme::Edge);
     // The avatar doubles as the way to the profile once that area is built.
     engine::Button* avatarButton =
@@ -31,11 +32,11 @@ void BuildHeader(SceneContext& ctx, GameObject* home) {
     ctx.rank = kit::MakeImage(header, "Rank", {200, 12, 140, 96}, {});
     ctx.homeRankName =
         kit::ShrinkToFit(kit::MakeLabel(header, "RankName", {196, 112, 392, 52}, "", theme::Small,
-                                      theme::TextSecondary, true, engine::HAlign::Left));
+                                        theme::TextSecondary, true, engine::HAlign::Left));
     kit::MakeImage(header, "Coin", {596, 56, 64, 64}, engine::Sprite::FromPath("sprites/ui/coin.svg"));
     ctx.homeMoney = kit::ShrinkToFit(kit::MakeLabel(header, "Money", {672, 28, 372, 120}, "", theme::Title,
-                                                  theme::Accent, true, engine::HAlign::Right),
-                                    0.5f);
+                                                    theme::Accent, true, engine::HAlign::Right),
+                                     0.5f);
     avatarButton->onClick.AddListener([] {
         if (!UIManager::Instance) return;
         if (auto* profile = UIManager::Instance->GetWindow<ProfileWindow>())
@@ -57,7 +58,9 @@ int NavSlot(const std::string& caption, std::vector<bool>& taken) {
 
 void BuildNavigation(SceneContext& ctx, GameObject* home) {
     GameObject* bar =
-        kit::MakePanel(home, "Navigation", {0, kNavTop, kit::CanvasWidth, kit::CanvasHeight - kNavTop}, theme::Surface)->gameObject();
+        kit::MakePanel(home, "Navigation", {0, kNavTop, kit::CanvasWidth, kit::CanvasHeight - kNavTop},
+                       theme::Surface)
+            ->gameObject();
     kit::MakePanel(bar, "Edge", {0, 0, kit::CanvasWidth, 2}, theme::Edge);
     auto taken = std::make_shared<std::vector<bool>>(10, false);
     ctx.AddNavButton = [bar, taken](const std::string& name, const std::string& icon,
@@ -68,10 +71,10 @@ void BuildNavigation(SceneContext& ctx, GameObject* home) {
                       kNavRowHeight - 8};
         engine::Button* button = kit::MakeButton(bar, name, box, "", kit::ButtonStyle::Ghost);
         kit::MakeImage(button->gameObject(), "Icon", {(box.w - 72) / 2, 14, 72, 72},
-                      engine::Sprite::FromPath(icon));
+                       engine::Sprite::FromPath(icon));
         // Regular weight: the longest caption fits its button at the reading size.
         kit::MakeLabel(button->gameObject(), "Label", {-4, 92, box.w + 8, 44}, caption, theme::Small,
-                      theme::TextSecondary, false);
+                       theme::TextSecondary, false);
         if (onClick) button->onClick.AddListener(std::move(onClick));
     };
 }
@@ -85,9 +88,10 @@ void BuildHomeWindow(SceneContext& ctx) {
     ctx.homeWindow = home;
     ctx.homePanel = home->gameObject();
     BuildHeader(ctx, ctx.homePanel);
-    ctx.homeProgress =
-        kit::MakeObject(ctx.homePanel, "Progress", {0, theme::HeaderHeight, kit::CanvasWidth, kProgressHeight});
+    ctx.homeProgress = kit::MakeObject(ctx.homePanel, "Progress",
+                                       {0, theme::HeaderHeight, kit::CanvasWidth, kProgressHeight});
     const float contentTop = theme::HeaderHeight + kProgressHeight;
-    ctx.homeContent = kit::MakeObject(ctx.homePanel, "Content", {0, contentTop, kit::CanvasWidth, kNavTop - contentTop});
+    ctx.homeContent =
+        kit::MakeObject(ctx.homePanel, "Content", {0, contentTop, kit::CanvasWidth, kNavTop - contentTop});
     BuildNavigation(ctx, ctx.homePanel);
 }

@@ -9,8 +9,8 @@
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
 #include "scene/ListRows.h"
-#include "scene/kit/SkinFilterBar.h"
 #include "scene/kit/Kit.h"
+#include "scene/kit/SkinFilterBar.h"
 #include "trade/BulkSale.h"
 #include "trade/Inventory.h"
 #include "trade/InventoryViewer.h"
@@ -51,7 +51,8 @@ const char* WearName(WeaponQuality quality, bool shortForm = false) {
 // One row: the view bound to its skin, on a single object; the list keeps only the rows in view (ListRows)
 // and gives a row its widgets when it is first bound.
 GameObject* MakeRow(GameObject* parent) {
-    engine::Button* button = kit::MakeListRow(parent, kit::ContentWidth, kRowHeight, kRowPitch, theme::Surface);
+    engine::Button* button =
+        kit::MakeListRow(parent, kit::ContentWidth, kRowHeight, kRowPitch, theme::Surface);
     button->gameObject()->AddComponent<InventoryViewer>()->button = button;
     return button->gameObject();
 }
@@ -61,16 +62,18 @@ void MakeRowWidgets(InventoryViewer& viewer) {
     GameObject* row = viewer.gameObject();
     engine::Image* stripe = kit::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
     viewer.skin = kit::MakeImage(row, "Skin", {30, 12, 213, 160}, {});
-    viewer.weaponName = kit::ShrinkToFit(kit::MakeLabel(row, "WeaponName", {264, 18, 470, 56}, "", theme::Body,
-                                                      theme::Text, true, engine::HAlign::Left),
-                                        0.7f);
+    viewer.weaponName = kit::ShrinkToFit(kit::MakeLabel(row, "WeaponName", {264, 18, 470, 56}, "",
+                                                        theme::Body, theme::Text, true, engine::HAlign::Left),
+                                         0.7f);
     viewer.skinName = kit::ShrinkToFit(kit::MakeLabel(row, "SkinName", {264, 74, 470, 48}, "", theme::Small,
-                                                    theme::TextSecondary, false, engine::HAlign::Left));
+                                                      theme::TextSecondary, false, engine::HAlign::Left));
     viewer.rarity = kit::MakeImage(row, "Rarity", {264, 128, 48, 36}, {});
-    engine::Label* grade = kit::ShrinkToFit(kit::MakeLabel(row, "Grade", {322, 124, 412, 44}, "", theme::Small,
-                                                         theme::TextSecondary, false, engine::HAlign::Left));
-    viewer.price = kit::ShrinkToFit(kit::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading,
-                                                 theme::Accent, true, engine::HAlign::Right));
+    engine::Label* grade =
+        kit::ShrinkToFit(kit::MakeLabel(row, "Grade", {322, 124, 412, 44}, "", theme::Small,
+                                        theme::TextSecondary, false, engine::HAlign::Left));
+    viewer.price =
+        kit::ShrinkToFit(kit::MakeLabel(row, "Price", {740, 0, 220, kRowHeight}, "", theme::Heading,
+                                        theme::Accent, true, engine::HAlign::Right));
     viewer.OnSkinShown = [stripe, grade](InventoryViewer& shown) {
         const WeaponRarity rarity = shown.ws->Weapon->Rarity;
         const engine::Color color = theme::RarityColor(rarity);
@@ -117,43 +120,44 @@ void ShowTick(BulkSale::Tick kind, engine::Button* tick, bool ticked) {
 void BuildTools(Inventory& inventory, GameObject* panel) {
     inventory.summary =
         kit::ShrinkToFit(kit::MakeLabel(panel, "Summary", {theme::Margin, kToolsTop, 600, kToolsHeight}, "",
-                                      theme::Body, theme::TextSecondary, true, engine::HAlign::Left),
-                        kLegible);
-    engine::Button* open = kit::MakeButton(panel, "BulkSaleButton",
-                                          {theme::Margin + kit::ContentWidth - 360, kToolsTop, 360, kToolsHeight},
-                                          "Sell in bulk", kit::ButtonStyle::Secondary);
+                                        theme::Body, theme::TextSecondary, true, engine::HAlign::Left),
+                         kLegible);
+    engine::Button* open = kit::MakeButton(
+        panel, "BulkSaleButton", {theme::Margin + kit::ContentWidth - 360, kToolsTop, 360, kToolsHeight},
+        "Sell in bulk", kit::ButtonStyle::Secondary);
 
     constexpr float kCardTop = 120, kCardHeight = 1432, kInside = kit::ContentWidth - 2 * theme::Margin;
-    GameObject* veil =
-        kit::MakePanel(panel, "BulkSale", {0, 0, kit::CanvasWidth, kAreaHeight}, theme::WithAlpha(theme::Background, 235))
-            ->gameObject();
+    GameObject* veil = kit::MakePanel(panel, "BulkSale", {0, 0, kit::CanvasWidth, kAreaHeight},
+                                      theme::WithAlpha(theme::Background, 235))
+                           ->gameObject();
     veil->blocksInput = true;
     auto* sale = veil->AddComponent<BulkSale>();
     sale->inventory = &inventory;
     sale->panel = veil;
-    GameObject* card =
-        kit::MakePanel(veil, "Card", {theme::Margin, kCardTop, kit::ContentWidth, kCardHeight}, theme::Surface, 32)
-            ->gameObject();
+    GameObject* card = kit::MakePanel(veil, "Card", {theme::Margin, kCardTop, kit::ContentWidth, kCardHeight},
+                                      theme::Surface, 32)
+                           ->gameObject();
     kit::MakeLabel(card, "Title", {theme::Margin, 32, kInside, 80}, "Sell all shown below", theme::Heading,
-                  theme::Text, true);
+                   theme::Text, true);
     float y = 136;
     sale->lower = kit::MakeButton(card, "Lower", {theme::Margin, y, 160, theme::TouchMin}, "\xE2\x88\x92",
-                                 kit::ButtonStyle::Secondary, theme::Title);
+                                  kit::ButtonStyle::Secondary, theme::Title);
     sale->threshold =
         kit::MakeLabel(card, "Threshold", {theme::Margin + 184, y, kInside - 368, theme::TouchMin}, "",
-                      theme::Title, theme::Accent, true);
+                       theme::Title, theme::Accent, true);
     sale->higher = kit::MakeButton(card, "Higher", {theme::Margin + kInside - 160, y, 160, theme::TouchMin},
-                                  "+", kit::ButtonStyle::Secondary, theme::Title);
+                                   "+", kit::ButtonStyle::Secondary, theme::Title);
     sale->lower->onClick.AddListener([sale] { sale->Step(-1); });
     sale->higher->onClick.AddListener([sale] { sale->Step(1); });
     y += theme::TouchMin + theme::GroupGap;
-    kit::MakeLabel(card, "Kept", {theme::Margin, y, kInside, 56}, "Kept unless you tick them in:", theme::Body,
-                  theme::TextSecondary, false, engine::HAlign::Left);
+    kit::MakeLabel(card, "Kept", {theme::Margin, y, kInside, 56},
+                   "Kept unless you tick them in:", theme::Body, theme::TextSecondary, false,
+                   engine::HAlign::Left);
     y += 56 + theme::Gap;
     for (int i = 0; i < 3; ++i) {
         engine::Button* tick =
             kit::MakeButton(card, kTickNames[i], {theme::Margin, y, kInside, theme::TouchMin}, "",
-                           kit::ButtonStyle::Secondary);
+                            kit::ButtonStyle::Secondary);
         const auto kind = static_cast<BulkSale::Tick>(i);
         tick->onClick.AddListener([sale, kind] { sale->Toggle(kind); });
         sale->ticks[static_cast<std::size_t>(i)] = tick;
@@ -166,13 +170,13 @@ void BuildTools(Inventory& inventory, GameObject* panel) {
         kLegible);
     y += 80 + theme::Gap;
     sale->sellButton = kit::MakeButton(card, "SellAllButton", {theme::Margin, y, kInside, 176}, "",
-                                      kit::ButtonStyle::Primary, theme::Body);
+                                       kit::ButtonStyle::Primary, theme::Body);
     sale->sellCaption = kit::ShrinkToFit(kit::CaptionOf(sale->sellButton), kLegible);
     sale->sellButton->onClick.AddListener([sale] { sale->Sell(); });
     y += 176 + theme::Gap;
     engine::Button* cancel =
         kit::MakeButton(card, "CancelButton", {theme::Margin, y, kInside, theme::TouchMin}, "Cancel",
-                       kit::ButtonStyle::Secondary);
+                        kit::ButtonStyle::Secondary);
     cancel->cancel = true;
     cancel->onClick.AddListener([sale] { sale->Close(); });
     veil->SetActive(false);
@@ -210,7 +214,7 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
     for (int i = 0; i < 3; ++i) {
         const Box box{theme::Margin + i * (tabWidth + theme::Gap), kTabTop, tabWidth, theme::TouchMin};
         engine::Button* tab = kit::MakeButton(panel, std::string("SortBy") + captions[i], box, captions[i],
-                                             kit::ButtonStyle::Secondary);
+                                              kit::ButtonStyle::Secondary);
         inventory.lines[static_cast<std::size_t>(i)] =
             kit::MakePanel(tab->gameObject(), "Marker", {48, box.h - 14, box.w - 96, 8}, theme::Accent, 4)
                 ->gameObject();
@@ -220,20 +224,20 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
         });
     }
 
-    GameObject* empty =
-        kit::MakePanel(panel, "EmptyWarning", {theme::Margin, kRowsTop, kit::ContentWidth, 640}, theme::Surface, 32)
-            ->gameObject();
+    GameObject* empty = kit::MakePanel(panel, "EmptyWarning",
+                                       {theme::Margin, kRowsTop, kit::ContentWidth, 640}, theme::Surface, 32)
+                            ->gameObject();
     kit::MakeImage(empty, "Icon", {(kit::ContentWidth - 192) / 2, 64, 192, 192},
-                  engine::Sprite::FromPath("sprites/ui/nav_inventory.svg"));
-    kit::MakeLabel(empty, "Title", {48, 280, kit::ContentWidth - 96, 80}, "No skins yet", theme::Heading, theme::Text,
-                  true);
+                   engine::Sprite::FromPath("sprites/ui/nav_inventory.svg"));
+    kit::MakeLabel(empty, "Title", {48, 280, kit::ContentWidth - 96, 80}, "No skins yet", theme::Heading,
+                   theme::Text, true);
     engine::Label* hint = kit::MakeLabel(empty, "Hint", {72, 360, kit::ContentWidth - 144, 100},
-                                        "Open a case and keep your drop: it waits for you here.",
-                                        theme::Small, theme::TextSecondary);
+                                         "Open a case and keep your drop: it waits for you here.",
+                                         theme::Small, theme::TextSecondary);
     hint->wrap = true;
     WindowBase* home = ctx.homeWindow;
     kit::MakeButton(empty, "OpenCasesButton", {(kit::ContentWidth - 480) / 2, 480, 480, theme::TouchMin},
-                   "Open a case")
+                    "Open a case")
         ->onClick.AddListener([home] {
             if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
         });
@@ -242,7 +246,7 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
 
     engine::Label* noMatch =
         kit::MakeLabel(panel, "NoMatch", {theme::Margin, kRowsTop + 48, kit::ContentWidth, 160},
-                      "No skin matches the search and chips.", theme::Body, theme::TextSecondary);
+                       "No skin matches the search and chips.", theme::Body, theme::TextSecondary);
     noMatch->wrap = true;
     noMatch->gameObject()->SetActive(false);
     inventory.noMatch = noMatch->gameObject();
@@ -254,28 +258,32 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
     GameObject* panel = kit::MakeObject(area, "Details", {0, 0, kit::CanvasWidth, kAreaHeight});
     inventory.infoPanel = panel;
     kit::MakeButton(panel, "BackButton", {theme::Margin, 24, 264, theme::TouchMin}, "Back",
-                   kit::ButtonStyle::Secondary)
+                    kit::ButtonStyle::Secondary)
         ->onClick.AddListener([&inventory] { inventory.HideInfo(); });
 
     const float cardHeight = 1180;
     GameObject* card =
-        kit::MakePanel(panel, "Card", {theme::Margin, kDetailsTop, kit::ContentWidth, cardHeight}, theme::Surface, 32)
+        kit::MakePanel(panel, "Card", {theme::Margin, kDetailsTop, kit::ContentWidth, cardHeight},
+                       theme::Surface, 32)
             ->gameObject();
-    engine::Image* edge = kit::MakePanel(card, "RarityEdge", {32, 0, kit::ContentWidth - 64, 10}, theme::Edge, 5);
+    engine::Image* edge =
+        kit::MakePanel(card, "RarityEdge", {32, 0, kit::ContentWidth - 64, 10}, theme::Edge, 5);
     engine::Image* glow = kit::MakeImage(card, "Glow", {92, 80, 800, 520}, {});
     glow->gameObject()->SetAlpha(0.75f);
     inventory.skin = kit::MakeImage(card, "Skin", {92, 80, 800, 520}, {});
     inventory.rarity = kit::MakeImage(card, "Rarity", {32, 40, 64, 48}, {});
     engine::Label* rarityName = kit::MakeLabel(card, "RarityName", {108, 36, 520, 56}, "", theme::Small,
-                                              theme::Text, true, engine::HAlign::Left);
-    inventory.collection = kit::MakeImage(card, "Collection", {kit::ContentWidth - 32 - 128, 32, 128, 128}, {});
+                                               theme::Text, true, engine::HAlign::Left);
+    inventory.collection =
+        kit::MakeImage(card, "Collection", {kit::ContentWidth - 32 - 128, 32, 128, 128}, {});
     inventory.title = kit::ShrinkToFit(
         kit::MakeLabel(card, "Title", {32, 630, kit::ContentWidth - 64, 220}, "", 56, theme::Text, true));
     kit::MakePanel(card, "Divider", {32, 876, kit::ContentWidth - 64, 2}, theme::Edge);
     inventory.description = kit::MakeLabel(card, "Description", {48, 904, 540, 160}, "", theme::Body,
-                                          theme::TextSecondary, false, engine::HAlign::Left);
-    inventory.price = kit::ShrinkToFit(kit::MakeLabel(card, "Price", {560, 904, kit::ContentWidth - 560 - 48, 160}, "",
-                                                    80, theme::Accent, true, engine::HAlign::Right));
+                                           theme::TextSecondary, false, engine::HAlign::Left);
+    inventory.price =
+        kit::ShrinkToFit(kit::MakeLabel(card, "Price", {560, 904, kit::ContentWidth - 560 - 48, 160}, "", 80,
+                                        theme::Accent, true, engine::HAlign::Right));
     inventory.OnInfoShown = [edge, glow, rarityName](const WeaponSave& shown) {
         const WeaponRarity rarity = shown.Weapon->Rarity;
         edge->color = theme::RarityColor(rarity);
@@ -284,9 +292,9 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
     };
 
-    inventory.sellButton =
-        kit::MakeButton(panel, "SellButton", {theme::Margin, kDetailsTop + cardHeight + 32, kit::ContentWidth, 176},
-                       "Sell", kit::ButtonStyle::Primary, theme::Heading);
+    inventory.sellButton = kit::MakeButton(
+        panel, "SellButton", {theme::Margin, kDetailsTop + cardHeight + 32, kit::ContentWidth, 176}, "Sell",
+        kit::ButtonStyle::Primary, theme::Heading);
     panel->SetActive(false);
 }
 
@@ -296,8 +304,8 @@ void BuildInventoryArea(SceneContext& ctx, GameManager& gameManager) {
     auto* window = ctx.MakeAreaWindow<InventoryWindow>("InventoryWindow", "Inventory", theme::Screen);
     GameObject* root = window->gameObject();
     // Below the top bar, so that its back button stays reachable.
-    auto* main =
-        kit::MakeWindow<InventoryMainWindow>(root, "InventoryMainWindow", {0, kTop, kit::CanvasWidth, kAreaHeight});
+    auto* main = kit::MakeWindow<InventoryMainWindow>(root, "InventoryMainWindow",
+                                                      {0, kTop, kit::CanvasWidth, kAreaHeight});
     window->Subwindows = {main};
 
     auto* inventory = root->AddComponent<Inventory>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ScrollView.h"
+#include "scene/kit/Forms.h"
 #include "scene/kit/Kit.h"
 #include "shop/DailyRewardsView.h"
 #include "shop/EarnOfferView.h"
@@ -50,15 +51,15 @@ engine::Image* MakeCard(GameObject* offers, const OfferGrid& grid) {
 // A caption just above a countdown, shown and hidden with it.
 void MakeTimerHint(engine::Label* timer, float width) {
     kit::MakeLabel(timer->gameObject(), "Hint", {0, -36, width, 40}, "New offers in", theme::Small,
-                  theme::TextSecondary);
+                   theme::TextSecondary);
 }
 
 // The card's one button along its bottom edge.
 engine::Button* MakeCardButton(GameObject* card, const OfferGrid& g, const std::string& name,
                                const std::string& caption, float inset) {
     return kit::MakeButton(card, name,
-                          {inset, g.height - inset - theme::TouchMin, g.width - 2 * inset, theme::TouchMin},
-                          caption);
+                           {inset, g.height - inset - theme::TouchMin, g.width - 2 * inset, theme::TouchMin},
+                           caption);
 }
 
 GameObject* MakeDailyOffer(GameObject* offers) {
@@ -68,13 +69,13 @@ GameObject* MakeDailyOffer(GameObject* offers) {
     view->_weaponReward = kit::MakeImage(card, "Skin", {12, 20, g.width - 24, 150}, {});
     view->_moneyReward = kit::MakeLabel(card, "Money", {0, 40, g.width, 110}, "", 72, theme::Accent, true);
     view->_description = kit::MakeLabel(card, "Description", {4, 186, g.width - 8, 48}, "Free today",
-                                       theme::Small, theme::Gain, true);
+                                        theme::Small, theme::Gain, true);
     view->_adIcon =
         kit::MakeImage(card, "AdIcon", {14, 190, 44, 44}, engine::Sprite::FromPath("sprites/ui/advert.svg"));
     kit::MakeLabel(view->_adIcon->gameObject(), "Caption", {52, -2, g.width - 72, 48}, "Advert", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
+                   theme::TextSecondary, true, engine::HAlign::Left);
     view->_claimed = kit::MakeLabel(card, "Claimed", {0, 28, g.width, 60}, "\u2713 Claimed", theme::Small,
-                                   theme::Gain, true);
+                                    theme::Gain, true);
     view->_timer = kit::MakeLabel(card, "Timer", {0, 150, g.width, 72}, "", 44, theme::Text, true);
     MakeTimerHint(view->_timer, g.width);
     view->_button = MakeCardButton(card, g, "ClaimButton", "Claim", 12);
@@ -93,14 +94,14 @@ GameObject* MakeHotOffer(GameObject* offers) {
     kit::MakeLabel(sale->gameObject(), "Label", {0, 0, 132, 52}, "-20%", theme::Small, theme::Text, true);
     view->_sale = sale->gameObject();
     view->_defaultPrice = kit::MakeLabel(card, "DefaultPrice", {16, 336, g.width - 32, 44}, "", theme::Small,
-                                        theme::TextSecondary, false);
+                                         theme::TextSecondary, false);
     // The full price struck through.
     kit::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 21, 110, 3},
-                  theme::TextSecondary);
-    view->_newPrice =
-        kit::MakeLabel(card, "NewPrice", {16, 380, g.width - 32, 60}, "", theme::Heading, theme::Accent, true);
+                   theme::TextSecondary);
+    view->_newPrice = kit::MakeLabel(card, "NewPrice", {16, 380, g.width - 32, 60}, "", theme::Heading,
+                                     theme::Accent, true);
     view->_claimed = kit::MakeLabel(card, "Claimed", {0, 72, g.width, 72}, "\u2713 Bought", theme::Heading,
-                                   theme::Gain, true);
+                                    theme::Gain, true);
     view->_timer = kit::MakeLabel(card, "Timer", {0, 240, g.width, 80}, "", 56, theme::Text, true);
     MakeTimerHint(view->_timer, g.width);
     view->_button = MakeCardButton(card, g, "BuyButton", "Buy", 16);
@@ -114,12 +115,12 @@ GameObject* MakeEarnOffer(GameObject* offers, engine::Device* device) {
     view->_device = device;
     view->_linkIcon = kit::MakeImage(card, "Icon", {16, 16, 88, 88}, {});
     view->_rewardAmount = kit::MakeLabel(card, "Reward", {112, 16, g.width - 128, 88}, "", theme::Heading,
-                                        theme::Accent, true, engine::HAlign::Right);
+                                         theme::Accent, true, engine::HAlign::Right);
     view->_description = kit::MakeLabel(card, "Description", {16, 108, g.width - 32, 172}, "", theme::Small,
-                                       theme::Text, false, engine::HAlign::Left);
+                                        theme::Text, false, engine::HAlign::Left);
     view->_description->wrap = true;
     view->_claimed = kit::MakeLabel(card, "Claimed", {112, 16, g.width - 128, 88}, "\u2713 Visited",
-                                   theme::Small, theme::Gain, true, engine::HAlign::Right);
+                                    theme::Small, theme::Gain, true, engine::HAlign::Right);
     view->_button = MakeCardButton(card, g, "GoButton", "Go", 16);
     return card;
 }
@@ -130,8 +131,8 @@ GameObject* MakeBlock(GameObject* content, engine::Device* device) {
     GameObject* row =
         kit::MakeObject(content, "Block" + std::to_string(index), {theme::Margin, 0, kit::ContentWidth, 100});
     auto* view = row->AddComponent<ShopBlockView>();
-    view->_blockTitle = kit::MakeLabel(row, "Title", {0, 0, kit::ContentWidth, kTitleHeight}, "", theme::Heading,
-                                      theme::Text, true, engine::HAlign::Left);
+    view->_blockTitle = kit::MakeLabel(row, "Title", {0, 0, kit::ContentWidth, kTitleHeight}, "",
+                                       theme::Heading, theme::Text, true, engine::HAlign::Left);
     view->_offersParent = kit::MakeObject(row, "Offers", {0, kOffersTop, kit::ContentWidth, 12});
     view->_offerTemplates = {
         {"DailyOfferView", MakeDailyOffer},
@@ -158,22 +159,12 @@ GameObject* MakeBlock(GameObject* content, engine::Device* device) {
 }
 
 void BuildConfirmation(GameObject* root, MarketManager& manager) {
-    engine::Image* veil = kit::MakePanel(root, "ConfirmationPanel", kit::FullCanvas,
-                                        theme::WithAlpha(theme::Background, 230));
-    GameObject* panel = veil->gameObject();
-    panel->blocksInput = true;
-    GameObject* card =
-        kit::MakePanel(panel, "Card", {theme::Margin, 660, kit::ContentWidth, 560}, theme::Surface, 32)->gameObject();
-    manager._confirmationText =
-        kit::MakeLabel(card, "Text", {48, 48, kit::ContentWidth - 96, 240}, "", theme::Heading, theme::Text, true);
-    manager._confirmationText->wrap = true;
-    const float buttonWidth = (kit::ContentWidth - 96 - theme::Gap) / 2;
-    manager._cancelButton = kit::MakeButton(card, "CancelButton", {48, 360, buttonWidth, 144}, "Cancel",
-                                           kit::ButtonStyle::Secondary);
-    manager._confirmButton =
-        kit::MakeButton(card, "ConfirmButton", {48 + buttonWidth + theme::Gap, 360, buttonWidth, 144}, "Buy");
-    manager._confirmationPanel = panel;
-    panel->SetActive(false);
+    const kit::QuestionCard card =
+        kit::MakeQuestionCard(root, "ConfirmationPanel", "Buy", theme::WithAlpha(theme::Background, 230));
+    manager._confirmationText = card.question;
+    manager._cancelButton = card.cancel;
+    manager._confirmButton = card.yes;
+    manager._confirmationPanel = card.panel;
 }
 
 }  // namespace
@@ -188,8 +179,8 @@ void BuildMarketArea(SceneContext& ctx) {
     GameObject* root = window->gameObject();
     kit::MakePanel(root, "Surface", kit::FullCanvas, theme::Background);
     ctx.MakeTopBar(root, "Market");
-    auto* scroll =
-        kit::MakeObject(root, "Rows", {0, kTop, kit::CanvasWidth, kAreaHeight})->AddComponent<engine::ScrollView>();
+    auto* scroll = kit::MakeObject(root, "Rows", {0, kTop, kit::CanvasWidth, kAreaHeight})
+                       ->AddComponent<engine::ScrollView>();
 
     auto* market = root->AddComponent<Market>();
     market->_window = window;

@@ -56,14 +56,14 @@ engine::Label* BuildAlertCard(SceneContext& ctx, const std::string& name, Box bo
         const float badgeSize = std::min(104.0f, box.h - 4 - 40);
         GameObject* badge =
             kit::MakePanel(face, "Badge", {56, (box.h - 4 - badgeSize) / 2, badgeSize, badgeSize},
-                          theme::Accent, badgeSize / 2)
+                           theme::Accent, badgeSize / 2)
                 ->gameObject();
         kit::MakeLabel(badge, "Mark", {0, 0, badgeSize, badgeSize}, "!", theme::Heading, theme::Background,
-                      true);
+                       true);
         textLeft = 56 + badgeSize + 32;
     }
     engine::Label* text = kit::MakeLabel(face, "Text", {textLeft, 12, box.w - 4 - textLeft - 32, box.h - 28},
-                                        "", textSize, theme::Text, badged, engine::HAlign::Left);
+                                         "", textSize, theme::Text, badged, engine::HAlign::Left);
     text->wrap = true;
     panelOut = panel;
 
@@ -96,7 +96,7 @@ void BuildNotificationPanel(SceneContext& ctx, Alert* alert, AnimationSFX* sfx) 
     alert->_notificationIcon = kit::MakeImage(face, "Icon", {56, (inner - 112) / 2, 112, 112}, {});
     alert->_notificationText =
         kit::MakeLabel(face, "Text", {192, 8, kNotificationBox.w - 4 - 192 - 32, inner - 16}, "", theme::Body,
-                      theme::Text, true, engine::HAlign::Left);
+                       theme::Text, true, engine::HAlign::Left);
     alert->_notificationText->wrap = true;
 
     const float away = kit::CanvasWidth - kNotificationBox.x + 40;
@@ -119,7 +119,7 @@ void BuildNotificationPanel(SceneContext& ctx, Alert* alert, AnimationSFX* sfx) 
 void BuildGainFloat(SceneContext& ctx) {
     auto* gain = GameObject::Create("Gain", ctx.messages)->AddComponent<GainFloat>();
     engine::Label* text = kit::MakeLabel(ctx.messages, "GainText", {576, 100, 468, 72}, "", theme::Heading,
-                                        theme::Gain, true, engine::HAlign::Right);
+                                         theme::Gain, true, engine::HAlign::Right);
     GameObject* obj = text->gameObject();
     auto* animator = obj->AddComponent<engine::Animator>();
     AnimationClip rise{"Rise", 1.1f, {}, {}, true};

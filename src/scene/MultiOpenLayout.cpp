@@ -22,9 +22,9 @@ void BuildMultiOpenPanel(SceneContext& ctx, MultiOpen& multi) {
     panel->blocksInput = true;
     multi.panel = panel;
     ctx.moneyTexts.push_back(
-        kit::ShrinkToFit(kit::MakeLabel(panel, "Balance", {theme::Margin, 48, kit::ContentWidth, 80}, "", theme::Heading,
-                                      theme::Accent, true, engine::HAlign::Right),
-                        kReadable / theme::Heading));
+        kit::ShrinkToFit(kit::MakeLabel(panel, "Balance", {theme::Margin, 48, kit::ContentWidth, 80}, "",
+                                        theme::Heading, theme::Accent, true, engine::HAlign::Right),
+                         kReadable / theme::Heading));
     kit::MakePanel(panel, "Spotlight", {390, 140, 300, 225}, theme::BackgroundDeep, 40);
     multi.caseImage = kit::MakeImage(panel, "CasePicture", {402, 149, 276, 207}, {});
 
@@ -34,11 +34,12 @@ void BuildMultiOpenPanel(SceneContext& ctx, MultiOpen& multi) {
         multi.reels.push_back(bands->back().reel);
     }
     // A tap anywhere on the strips hurries them all.
-    kit::MakeButton(panel, "SkipButton", {0, kTop, kit::CanvasWidth, kBottom - kTop}, "", kit::ButtonStyle::Ghost)
+    kit::MakeButton(panel, "SkipButton", {0, kTop, kit::CanvasWidth, kBottom - kTop}, "",
+                    kit::ButtonStyle::Ghost)
         ->onClick.AddListener([&multi] { multi.Hurry(); });
     GameObject* line = kit::MakePanel(panel, "Line", {536, kTop, 8, 100}, theme::Accent, 4)->gameObject();
     kit::MakeLabel(panel, "SkipHint", {theme::Margin, kBottom + 72, kit::ContentWidth, 60},
-                  "Tap the strips or press Space to skip", kReadable, theme::TextSecondary);
+                   "Tap the strips or press Space to skip", kReadable, theme::TextSecondary);
 
     multi.arrange = [bands, line](int count) {
         count = std::clamp(count, 1, MultiOpen::MAX_COUNT);
@@ -54,7 +55,8 @@ void BuildMultiOpenPanel(SceneContext& ctx, MultiOpen& multi) {
                 band.band->SetActive(false);
                 continue;
             }
-            reel::Fit(band, {0, top + static_cast<float>(i) * (height + gap), kit::CanvasWidth, height}, scale);
+            reel::Fit(band, {0, top + static_cast<float>(i) * (height + gap), kit::CanvasWidth, height},
+                      scale);
         }
         kit::Place(line, {536, top - 30, 8, used + 60});
     };

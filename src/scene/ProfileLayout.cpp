@@ -11,6 +11,7 @@
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
 #include "scene/StatisticsLayout.h"
+#include "scene/kit/Forms.h"
 #include "scene/kit/Kit.h"
 #include "stats/StatisticsView.h"
 #include "ui/Profile.h"
@@ -38,21 +39,15 @@ void ToSubwindow(WindowBase* target) {
     if (UIManager::Instance) UIManager::Instance->ChangeSubwindow(target);
 }
 
-GameObject* MakeSectionHeading(GameObject* parent, const std::string& name, float top,
-                               const std::string& text) {
-    return kit::MakeLabel(parent, name, {theme::Margin + 8, top, kit::ContentWidth, 56}, text, theme::Small,
-                         theme::TextSecondary, true, engine::HAlign::Left)
-        ->gameObject();
-}
-
 // A statistic: an icon and one line of text on a card.
 engine::Label* MakeStatCard(GameObject* parent, const std::string& name, float top, const std::string& icon) {
     GameObject* card =
-        kit::MakePanel(parent, name, {theme::Margin, top, kit::ContentWidth, 176}, theme::Surface, 32)->gameObject();
+        kit::MakePanel(parent, name, {theme::Margin, top, kit::ContentWidth, 176}, theme::Surface, 32)
+            ->gameObject();
     kit::MakePanel(card, "IconPlate", {32, 32, 112, 112}, theme::SurfaceRaised, 56);
     kit::MakeImage(card, "Icon", {48, 48, 80, 80}, engine::Sprite::FromPath(icon));
-    return kit::ShrinkToFit(kit::MakeLabel(card, "Value", {176, 0, kit::ContentWidth - 208, 176}, "", theme::Heading,
-                                         theme::Text, true, engine::HAlign::Left));
+    return kit::ShrinkToFit(kit::MakeLabel(card, "Value", {176, 0, kit::ContentWidth - 208, 176}, "",
+                                           theme::Heading, theme::Text, true, engine::HAlign::Left));
 }
 
 // The best drop card's own touches beyond what the controller fills: its rarity glow and its name.
@@ -77,14 +72,15 @@ struct BestDropLook {
 BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, WindowBase* avatars,
                            WindowBase* nameEdit) {
     GameObject* hero =
-        kit::MakePanel(page, "Hero", {theme::Margin, 32, kit::ContentWidth, 480}, theme::Surface, 40)->gameObject();
+        kit::MakePanel(page, "Hero", {theme::Margin, 32, kit::ContentWidth, 480}, theme::Surface, 40)
+            ->gameObject();
 
     engine::Button* avatarButton =
         kit::MakeButton(hero, "AvatarButton", {48, 48, kAvatar, kAvatar}, "", kit::ButtonStyle::Ghost);
     GameObject* avatar = avatarButton->gameObject();
     kit::MakePanel(avatar, "Ring", {0, 0, kAvatar, kAvatar}, theme::Accent, kAvatar / 2);
     kit::MakePanel(avatar, "Inner", {10, 10, kAvatar - 20, kAvatar - 20}, theme::BackgroundDeep,
-                  kAvatar / 2 - 10);
+                   kAvatar / 2 - 10);
     ctx.profileAvatar = kit::MakeImage(avatar, "Avatar", {24, 24, kAvatar - 48, kAvatar - 48}, {});
     GameObject* chip =
         kit::MakePanel(avatar, "Change", {(kAvatar - 200) / 2, kAvatar - 64, 200, 56}, theme::Accent, 28)
@@ -96,15 +92,16 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
     });
 
     const float right = 48 + kAvatar + 40, rightWidth = kit::ContentWidth - right - 40;
-    profile._nickname = kit::ShrinkToFit(kit::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "",
-                                                      theme::Title, theme::Text, true, engine::HAlign::Left),
-                                        0.5f);
+    profile._nickname =
+        kit::ShrinkToFit(kit::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "", theme::Title,
+                                        theme::Text, true, engine::HAlign::Left),
+                         0.5f);
     // Room to the right of the badge for the rank name, which the rank bar fills.
     ctx.profileRank = kit::MakeImage(hero, "Rank", {right, 168, 128, 128}, {});
     ctx.profileRankName = kit::MakeLabel(hero, "RankName", {right + 144, 168, rightWidth - 144, 128}, "",
-                                        theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
+                                         theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     engine::Button* edit = kit::MakeButton(hero, "EditNameButton", {right, 312, rightWidth, theme::TouchMin},
-                                          "Edit name", kit::ButtonStyle::Secondary);
+                                           "Edit name", kit::ButtonStyle::Secondary);
     engine::InputField* field = profile._setField;
     edit->onClick.AddListener([field, nameEdit] {
         // Empty and focused: with no select-all, a prefilled name would have to be erased key by key;
@@ -115,7 +112,7 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
         field->GetEngine().Input().SetFocus(field);
     });
 
-    MakeSectionHeading(page, "StatsHeading", 544, "STATISTICS");
+    kit::MakeSectionHeading(page, "StatsHeading", theme::Margin, 544, kit::ContentWidth, "STATISTICS");
     profile._totalOpened = MakeStatCard(page, "OpenedCard", 608, "sprites/ui/nav_cases.svg");
     profile._inventoryPrice = MakeStatCard(page, "ValueCard", 808, "sprites/ui/coin.svg");
 
@@ -129,30 +126,31 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
         if (CollectionBook::Instance)
             CollectionBook::Instance->OpenBook(window->GetComponent<ProfileWindow>());
     });
-    kit::MakeLabel(collectionCard, "More", {kit::ContentWidth - 96, 0, 64, 176}, "\u25B8", theme::Heading, theme::Accent,
-                  true);
+    kit::MakeLabel(collectionCard, "More", {kit::ContentWidth - 96, 0, 64, 176}, "\u25B8", theme::Heading,
+                   theme::Accent, true);
 
-    MakeSectionHeading(page, "BestDropHeading", 1208, "BEST DROP");
+    kit::MakeSectionHeading(page, "BestDropHeading", theme::Margin, 1208, kit::ContentWidth, "BEST DROP");
     constexpr float kBestHeight = kAreaHeight - 1272 - theme::Gap;
     static_assert(kBestHeight >= 440);
     GameObject* best =
-        kit::MakePanel(page, "BestDropCard", {theme::Margin, 1272, kit::ContentWidth, kBestHeight}, theme::Surface, 32)
+        kit::MakePanel(page, "BestDropCard", {theme::Margin, 1272, kit::ContentWidth, kBestHeight},
+                       theme::Surface, 32)
             ->gameObject();
     // The rarity's glow behind the picture, filled when the page opens (see BestDropLook).
     engine::Image* glow = kit::MakeImage(best, "Glow", {160, 16, kit::ContentWidth - 320, 264}, {});
     glow->gameObject()->SetAlpha(0.8f);
     profile._bestDrop = kit::MakeImage(best, "Skin", {200, 16, kit::ContentWidth - 400, 264}, {});
-    engine::Label* bestName = kit::ShrinkToFit(
-        kit::MakeLabel(best, "Name", {48, 280, kit::ContentWidth - 96, 64}, "", theme::Body, theme::Text, true));
-    profile._bestDropPrice = kit::ShrinkToFit(
-        kit::MakeLabel(best, "Price", {48, 340, kit::ContentWidth - 96, 96}, "", theme::Title, theme::Accent, true));
+    engine::Label* bestName = kit::ShrinkToFit(kit::MakeLabel(
+        best, "Name", {48, 280, kit::ContentWidth - 96, 64}, "", theme::Body, theme::Text, true));
+    profile._bestDropPrice = kit::ShrinkToFit(kit::MakeLabel(
+        best, "Price", {48, 340, kit::ContentWidth - 96, 96}, "", theme::Title, theme::Accent, true));
     GameObject* none = kit::MakeObject(best, "NoBestDrop", {0, 0, kit::ContentWidth, kBestHeight});
     kit::MakeImage(none, "Icon", {(kit::ContentWidth - 144) / 2, 40, 144, 144},
-                  engine::Sprite::FromPath("sprites/ui/star.svg"));
-    kit::MakeLabel(none, "Title", {48, 208, kit::ContentWidth - 96, 72}, "No drop yet", theme::Heading, theme::Text,
-                  true);
-    kit::MakeLabel(none, "Hint", {48, 288, kit::ContentWidth - 96, 56}, "Open a case: your best drop will shine here.",
-                  theme::Small, theme::TextSecondary);
+                   engine::Sprite::FromPath("sprites/ui/star.svg"));
+    kit::MakeLabel(none, "Title", {48, 208, kit::ContentWidth - 96, 72}, "No drop yet", theme::Heading,
+                   theme::Text, true);
+    kit::MakeLabel(none, "Hint", {48, 288, kit::ContentWidth - 96, 56},
+                   "Open a case: your best drop will shine here.", theme::Small, theme::TextSecondary);
     profile._zeroOpenedWarning = none;
     return {glow, bestName, collection};
 }
@@ -166,7 +164,7 @@ GameObject* MakeAvatarChoice(GameObject* parent) {
     auto* button = choice->AddComponent<engine::Button>();
     button->SetTargetGraphic(frame);
     kit::MakePanel(choice, "Inner", {10, 10, kChoice - 20, kChoice - 20}, theme::BackgroundDeep,
-                  kChoice / 2 - 10);
+                   kChoice / 2 - 10);
     kit::MakeImage(choice, "Picture", {22, 22, kChoice - 44, kChoice - 44}, {});
     // The avatar in use wears a gold check on its rim.
     GameObject* selected =
@@ -179,50 +177,43 @@ GameObject* MakeAvatarChoice(GameObject* parent) {
 
 void BuildAvatarPage(Profile& profile, GameObject* page, WindowBase* mainPage) {
     engine::Button* back = kit::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin},
-                                          "Back", kit::ButtonStyle::Secondary);
+                                           "Back", kit::ButtonStyle::Secondary);
     back->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
     back->cancel = true;
     kit::MakeLabel(page, "Title", {theme::Margin + 296, 24, kit::ContentWidth - 296, theme::TouchMin},
-                  "Choose your avatar", theme::Heading, theme::Text, true, engine::HAlign::Left);
-    auto* grid =
-        kit::MakeObject(page, "Avatars", {theme::Margin, 216, kit::ContentWidth, kAreaHeight - 216 - theme::Margin})
-            ->AddComponent<engine::ScrollView>();
+                   "Choose your avatar", theme::Heading, theme::Text, true, engine::HAlign::Left);
+    auto* grid = kit::MakeObject(page, "Avatars",
+                                 {theme::Margin, 216, kit::ContentWidth, kAreaHeight - 216 - theme::Margin})
+                     ->AddComponent<engine::ScrollView>();
     profile._parent = grid->content();
     profile._avatarTemplate = MakeAvatarChoice;
 }
 
 void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
     GameObject* card =
-        kit::MakePanel(page, "Card", {theme::Margin, 120, kit::ContentWidth, 760}, theme::Surface, 40)->gameObject();
-    kit::MakeLabel(card, "Title", {48, 48, kit::ContentWidth - 96, 80}, "Your nickname", theme::Heading, theme::Text,
-                  true, engine::HAlign::Left);
-    kit::MakeLabel(card, "Hint", {48, 136, kit::ContentWidth - 96, 56}, "3 to 11 characters; spaces count too.",
-                  theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
-    GameObject* box =
-        kit::MakePanel(card, "FieldBox", {48, 232, kit::ContentWidth - 96, 176}, theme::BackgroundDeep, 28)->gameObject();
-    kit::MakePanel(box, "Underline", {32, 150, kit::ContentWidth - 160, 4}, theme::Accent, 2);
-    auto* field =
-        kit::MakeObject(box, "Field", {32, 0, kit::ContentWidth - 160, 176})->AddComponent<engine::InputField>();
+        kit::MakePanel(page, "Card", {theme::Margin, 120, kit::ContentWidth, 760}, theme::Surface, 40)
+            ->gameObject();
+    kit::MakeLabel(card, "Title", {48, 48, kit::ContentWidth - 96, 80}, "Your nickname", theme::Heading,
+                   theme::Text, true, engine::HAlign::Left);
+    kit::MakeLabel(card, "Hint", {48, 136, kit::ContentWidth - 96, 56},
+                   "3 to 11 characters; spaces count too.", theme::Small, theme::TextSecondary, false,
+                   engine::HAlign::Left);
+    engine::InputField* field =
+        kit::MakeInputField(card, "FieldBox", "Field", {48, 232, kit::ContentWidth - 96, 176}, "Nickname",
+                            {.textSize = theme::Title, .bold = true, .face = theme::BackgroundDeep});
     field->characterLimit = kFieldLimit;
-    field->textLabel()->fontSize = theme::Title;
-    field->textLabel()->bold = true;
-    field->textLabel()->hAlign = engine::HAlign::Left;
-    field->placeholder()->SetText("Nickname");
     field->placeholder()->richText = false;  // it shows the name in use, as typed
     field->placeholder()->fit = engine::TextFit::Ellipsis;
     field->textLabel()->fit = engine::TextFit::Ellipsis;  // while typing it scrolls to the caret instead
-    field->placeholder()->fontSize = theme::Title;
-    field->placeholder()->color = theme::TextDisabled;
-    field->placeholder()->hAlign = engine::HAlign::Left;
     profile._setField = field;
 
     const float buttonWidth = (kit::ContentWidth - 96 - theme::Gap) / 2;
     kit::MakeButton(card, "SaveButton", {48, 520, buttonWidth, 176}, "Save", kit::ButtonStyle::Primary,
-                   theme::Heading)
+                    theme::Heading)
         ->onClick.AddListener([&profile] { profile.SetNickname(); });
     engine::Button* cancel =
-        kit::MakeButton(card, "CancelButton", {48 + buttonWidth + theme::Gap, 520, buttonWidth, 176}, "Cancel",
-                       kit::ButtonStyle::Secondary, theme::Heading);
+        kit::MakeButton(card, "CancelButton", {48 + buttonWidth + theme::Gap, 520, buttonWidth, 176},
+                        "Cancel", kit::ButtonStyle::Secondary, theme::Heading);
     cancel->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
     cancel->cancel = true;
     // Enter saves and Escape cancels while typing, as the two buttons do.
@@ -250,8 +241,9 @@ void BuildProfileArea(SceneContext& ctx) {
     const BestDropLook bestDrop = BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
     StatisticsView* stats = BuildStatisticsPage(statsPage->gameObject(), mainPage, kAreaHeight);
     kit::OnOpen(statsPage->gameObject(), [stats] { stats->Refresh(); });
-    kit::MakeButton(mainPage->gameObject(), "StatisticsButton", {kit::CanvasWidth - theme::Margin - 360, 528, 360, 72},
-                   "Charts \u25B8", kit::ButtonStyle::Secondary, theme::Small)
+    kit::MakeButton(mainPage->gameObject(), "StatisticsButton",
+                    {kit::CanvasWidth - theme::Margin - 360, 528, 360, 72}, "Charts \u25B8",
+                    kit::ButtonStyle::Secondary, theme::Small)
         ->onClick.AddListener([statsPage] { ToSubwindow(statsPage); });
 
     kit::OnOpen(root, [profile, bestDrop] {

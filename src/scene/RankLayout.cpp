@@ -27,9 +27,9 @@ void BuildExperienceCard(SceneContext& ctx, ProgressBar& bar) {
         kit::MakePanel(ctx.homeProgress, "ExperienceCard", {theme::Margin, 16, 560, 144}, theme::Surface, 28)
             ->gameObject();
     kit::MakeLabel(card, "Caption", {32, 14, 96, 52}, "XP", theme::Small, theme::TextSecondary, true,
-                  engine::HAlign::Left);
+                   engine::HAlign::Left);
     bar._expText = kit::ShrinkToFit(kit::MakeLabel(card, "Count", {128, 14, 400, 52}, "", theme::Small,
-                                                 theme::Text, true, engine::HAlign::Right));
+                                                   theme::Text, true, engine::HAlign::Right));
     bar._progressBar = kit::MakeValueBar(card, "ExpBar", {32, 76, 496, 40}, theme::Accent);
     bar._rankMainIcon = ctx.rank;
     bar._rankProfileIcon = ctx.profileRank;
@@ -79,22 +79,23 @@ RankUpWindow* BuildRankUpWindow(SceneContext& ctx) {
     GameObject* obj = window->gameObject();
     kit::MakePanel(obj, "Surface", kit::FullCanvas, theme::Background);
     kit::MakeLabel(obj, "Title", {theme::Margin, 260, kit::ContentWidth, 96}, "RANK UP!", theme::Title,
-                  theme::Accent, true);
+                   theme::Accent, true);
     auto* content = obj->AddComponent<RankUpManager>();
     auto* sfx = obj->AddComponent<AnimationSFX>();
 
     const float badgeTop = 460;
-    engine::Image* burst =
-        kit::MakePanel(obj, "Burst", {(kit::CanvasWidth - kBadge - 160) / 2, badgeTop - 80, kBadge + 160, kBadge + 160},
-                      theme::WithAlpha(theme::Accent, 60), (kBadge + 160) / 2);
-    GameObject* holder = kit::MakeObject(obj, "BadgeHolder", {(kit::CanvasWidth - kBadge) / 2, badgeTop, kBadge, kBadge});
+    engine::Image* burst = kit::MakePanel(
+        obj, "Burst", {(kit::CanvasWidth - kBadge - 160) / 2, badgeTop - 80, kBadge + 160, kBadge + 160},
+        theme::WithAlpha(theme::Accent, 60), (kBadge + 160) / 2);
+    GameObject* holder =
+        kit::MakeObject(obj, "BadgeHolder", {(kit::CanvasWidth - kBadge) / 2, badgeTop, kBadge, kBadge});
     content->_rank = kit::MakeImage(holder, "Badge", {0, 0, kBadge, kBadge}, {});
     content->_rankName =
-        kit::MakeLabel(obj, "RankName", {theme::Margin, badgeTop + kBadge + 120, kit::ContentWidth, 96},
-                      "", theme::Title, theme::Text, true);
+        kit::MakeLabel(obj, "RankName", {theme::Margin, badgeTop + kBadge + 120, kit::ContentWidth, 96}, "",
+                       theme::Title, theme::Text, true);
     content->_note =
         kit::MakeLabel(obj, "Note", {theme::Margin, badgeTop + kBadge + 224, kit::ContentWidth, 110},
-                      "You reached a new rank", theme::Body, theme::TextSecondary);
+                       "You reached a new rank", theme::Body, theme::TextSecondary);
     content->_note->wrap = true;
 
     WindowBase* home = ctx.homeWindow;

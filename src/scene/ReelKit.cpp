@@ -19,7 +19,7 @@ GameObject* MakeCell(GameObject* strip) {
     auto* view = cell->AddComponent<RouletteWeaponViewer>();
     view->_look = &theme::Rarities();
     engine::Image* light = kit::MakePanel(cell, "WinLight", {-28, -28, CellWidth + 56, CellHeight + 56},
-                                         theme::WithAlpha(theme::Text, 170), 52);
+                                          theme::WithAlpha(theme::Text, 170), 52);
     auto* animator = light->gameObject()->AddComponent<engine::Animator>();
     engine::AnimationClip swell{"Swell", 0.3f, {}, {}, false};
     swell.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, 0.15f));

@@ -68,10 +68,10 @@ void BuildStrip(GameObject* screen, Roulette& roulette) {
             cell->AddComponent<engine::BoxCollider>();
             // Whole canvas pixels wide at the strip's scale, so the rounded face draws without a seam.
             kit::MakePanel(cell, "Face", {7.5f, 0, kCellWidth - 15, kCellHeight}, TintOf(roulette, kCells[c]),
-                          24);
+                           24);
             if (std::string(kCells[c]) == "GreenCell")
                 kit::MakeLabel(cell, "Pays", {0, kCellHeight / 2 - 60, kCellWidth, 120}, "14x", 72,
-                              theme::Text, true);
+                               theme::Text, true);
         }
         roulette._rouletteChildren.push_back(segment);
     }
@@ -79,7 +79,7 @@ void BuildStrip(GameObject* screen, Roulette& roulette) {
     // The gold marker over the strip, with the lamp above it that takes the colour under the marker.
     const float markerTop = kBandTop - 24, markerHeight = kBandHeight + 48;
     kit::MakePanel(screen, "MarkerHalo", {kMarkerX - 16, markerTop, 32, markerHeight},
-                  theme::WithAlpha(theme::Accent, 70), 16);
+                   theme::WithAlpha(theme::Accent, 70), 16);
     roulette._checker =
         kit::MakePanel(screen, "Marker", {kMarkerX - 5, markerTop, 10, markerHeight}, theme::Accent, 5)
             ->gameObject();
@@ -100,29 +100,29 @@ void BuildColourButtons(GameObject* screen, float top, Roulette& roulette, Roule
         const Colour& colour = kColours[i];
         const float x = theme::Margin + static_cast<float>(i) * (width + theme::Gap);
         engine::Image* face = kit::MakePanel(screen, std::string(colour.name) + "Button",
-                                            {x, top, width, height}, TintOf(roulette, colour.tag), 32);
+                                             {x, top, width, height}, TintOf(roulette, colour.tag), 32);
         auto* button = face->gameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(face);
         button->keyboardFirst = i == 0;  // the keys start on the colour row
         kit::MakeLabel(face->gameObject(), "Label", {0, 28, width, 80}, colour.name, theme::Heading,
-                      theme::Text, true);
+                       theme::Text, true);
         kit::MakeLabel(face->gameObject(), "Pays", {0, 108, width, 90},
-                      "pays " + NumberText::Format(colour.multiplier) + "x", theme::Heading, theme::Text,
-                      true);
+                       "pays " + NumberText::Format(colour.multiplier) + "x", theme::Heading, theme::Text,
+                       true);
         // The odds, read from the strip itself.
         const int cells = CellsOf(colour.tag);
         const double share = NumberText::Round(100.0 * cells / static_cast<double>(kCells.size()), 1);
         kit::MakeLabel(face->gameObject(), "Share", {0, 200, width, 70},
-                      std::to_string(cells) + " of " + std::to_string(kCells.size()) + " \xC2\xB7 " +
-                          NumberText::Format(share) + "%",
-                      theme::Small, theme::Text);
+                       std::to_string(cells) + " of " + std::to_string(kCells.size()) + " \xC2\xB7 " +
+                           NumberText::Format(share) + "%",
+                       theme::Small, theme::Text);
         Roulette* game = &roulette;
         const std::string tag = colour.tag;
         button->onClick.AddListener([game, tag] { game->Spin(tag); });
         roulette._anyButtons.push_back(button);
         manager._betTexts[static_cast<std::size_t>(manager._betColors[tag])] =
             kit::MakeLabel(screen, std::string(colour.name) + "Stake", {x, top + height + 16, width, 80}, "",
-                          theme::Heading, theme::Text, true);
+                           theme::Heading, theme::Text, true);
     }
 }
 
@@ -143,7 +143,7 @@ CasinoScreen BuildRouletteScreen(SceneContext& /*ctx*/, GameObject* area, Window
 
     BuildStrip(screen, *roulette);
     kit::MakeLabel(screen, "Hint", {theme::Margin, kBandTop + kBandHeight + 32, kit::ContentWidth, 60},
-                  "Type a stake, then tap the colour you bet on", theme::Small, theme::TextSecondary);
+                   "Type a stake, then tap the colour you bet on", theme::Small, theme::TextSecondary);
     BuildColourButtons(screen, kBandTop + kBandHeight + 120, *roulette, *manager);
     casino_layout::MakeStakeRow(screen, kBandTop + kBandHeight + 560, *roulette);
     return {window, roulette};

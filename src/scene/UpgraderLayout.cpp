@@ -9,8 +9,8 @@
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
 #include "scene/ListRows.h"
-#include "scene/kit/SkinFilterBar.h"
 #include "scene/kit/Kit.h"
+#include "scene/kit/SkinFilterBar.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/Upgrader.h"
@@ -43,7 +43,8 @@ constexpr float kCell = 84, kCellGap = 12;
 constexpr float kPickerTop = kTop, kPickerHeight = kit::CanvasHeight - kTop - theme::Margin;
 // Title, then the search and chips with the price tab beside the chips' rows, then the rows.
 constexpr float kFilterTop = 160;
-constexpr float kPriceTabTop = kFilterTop + kit::kSkinSearchHeight + 2 * kit::kSkinChipHeight + 3 * theme::Gap;
+constexpr float kPriceTabTop =
+    kFilterTop + kit::kSkinSearchHeight + 2 * kit::kSkinChipHeight + 3 * theme::Gap;
 constexpr float kListTop = kPriceTabTop + theme::TouchMin + theme::Gap;
 constexpr float kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
 
@@ -72,16 +73,16 @@ void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared
     engine::Image* stripe = kit::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
     viewer->skin = kit::MakeImage(row, "Skin", {26, 8, 192, 144}, {});
     viewer->weaponName = kit::MakeLabel(row, "WeaponName", {236, 8, 440, 56}, "", theme::Body, theme::Text,
-                                       true, engine::HAlign::Left);
+                                        true, engine::HAlign::Left);
     viewer->skinName = kit::MakeLabel(row, "SkinName", {236, 62, 440, 46}, "", theme::Small,
-                                     theme::TextSecondary, false, engine::HAlign::Left);
+                                      theme::TextSecondary, false, engine::HAlign::Left);
     viewer->rarity = kit::MakeImage(row, "Rarity", {236, 110, 40, 40}, {});
     engine::Label* rarityName = kit::MakeLabel(row, "RarityName", {286, 108, 400, 44}, "", theme::Small,
-                                              theme::Text, true, engine::HAlign::Left);
+                                               theme::Text, true, engine::HAlign::Left);
     viewer->price = kit::MakeLabel(row, "Price", {680, 16, 240, 64}, "", theme::Body, theme::Accent, true,
-                                  engine::HAlign::Right);
+                                   engine::HAlign::Right);
     engine::Label* chance = kit::MakeLabel(row, "Chance", {680, 84, 240, 56}, "", theme::Small, theme::Text,
-                                          true, engine::HAlign::Right);
+                                           true, engine::HAlign::Right);
     viewer->OnSkinShown = [stripe, rarityName, chance, upgrader, state](InventoryViewer& shown) {
         const WeaponRarity rarity = shown.ws->Weapon->Rarity;
         stripe->color = theme::RarityColor(rarity);
@@ -124,8 +125,8 @@ GameObject* MakeSlotView(GameObject* parent) {
 GameObject* MakeHistoryCell(GameObject* parent) {
     const int index = parent->ChildCount();
     const float x = -parent->Size().x * 0.5f + index * (kCell + kCellGap) + kCell * 0.5f;
-    engine::Image* background =
-        kit::MakePanel(parent, "Cell" + std::to_string(index), {0, 0, kCell, kCell}, theme::SurfaceRaised, 16);
+    engine::Image* background = kit::MakePanel(parent, "Cell" + std::to_string(index), {0, 0, kCell, kCell},
+                                               theme::SurfaceRaised, 16);
     GameObject* cell = background->gameObject();
     cell->SetLocalPosition(x, 0);
     auto* view = cell->AddComponent<GameHistoryCellView>();
@@ -152,17 +153,17 @@ Slot MakeSlot(GameObject* root, const std::string& name, float x, const std::str
     GameObject* card = slot.open->gameObject();
     kit::CaptionOf(slot.open)->gameObject()->SetActive(false);
     kit::MakeLabel(card, "Title", {28, 12, kSlotWidth - 200, 64}, title, theme::Small, theme::TextSecondary,
-                  true, engine::HAlign::Left);
+                   true, engine::HAlign::Left);
     slot.noneMark = kit::MakeObject(card, "NoneMark", {0, 80, kSlotWidth, kSlotHeight - 80});
     kit::MakeImage(slot.noneMark, "Plus", {(kSlotWidth - 128) / 2, 70, 128, 128},
-                  engine::Sprite::FromPath("sprites/ui/plus.svg"))
+                   engine::Sprite::FromPath("sprites/ui/plus.svg"))
         ->color = theme::TextSecondary;
     kit::MakeLabel(slot.noneMark, "Prompt", {16, 220, kSlotWidth - 32, 56}, prompt, theme::Small, theme::Text,
-                  true);
+                   true);
     slot.parent = kit::MakeObject(card, "Slot", {0, 64, kSlotWidth, kSlotHeight - 64});
     slot.clear = kit::MakeButton(card, "Clear", {kSlotWidth - 144, 0, 144, 144}, "", kit::ButtonStyle::Ghost);
     kit::MakeImage(slot.clear->gameObject(), "Icon", {48, 48, 48, 48},
-                  engine::Sprite::FromPath("sprites/ui/close.svg"));
+                   engine::Sprite::FromPath("sprites/ui/close.svg"));
     slot.clear->gameObject()->SetActive(false);
     return slot;
 }
@@ -215,22 +216,22 @@ void BuildCircle(Upgrader& upgrader, GameObject* root) {
     upgrader._arrow =
         kit::MakeImage(circle, "Arrow", inside, engine::Sprite::FromPath("sprites/ui/upgrader_arrow.svg"))
             ->gameObject();
-    upgrader._chanceText =
-        kit::MakeLabel(circle, "ChanceText", {100, 200, kCircleSize - 200, 140}, "0%", 112, theme::Text, true);
+    upgrader._chanceText = kit::MakeLabel(circle, "ChanceText", {100, 200, kCircleSize - 200, 140}, "0%", 112,
+                                          theme::Text, true);
     upgrader._chanceType = kit::MakeLabel(circle, "ChanceType", {100, 340, kCircleSize - 200, 56}, "",
-                                         theme::Small, theme::TextSecondary, true);
+                                          theme::Small, theme::TextSecondary, true);
 }
 
 void BuildHistory(Upgrader& upgrader, GameObject* root) {
-    kit::MakeLabel(root, "HistoryTitle", {theme::Margin, kHistoryTop, kit::ContentWidth, 56}, "Last games", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
+    kit::MakeLabel(root, "HistoryTitle", {theme::Margin, kHistoryTop, kit::ContentWidth, 56}, "Last games",
+                   theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     upgrader._historyParent =
         kit::MakeObject(root, "History", {theme::Margin, kHistoryTop + 72, kit::ContentWidth, kCell});
     upgrader.historyCellTemplate = MakeHistoryCell;
     upgrader._noOnePlayedWarning =
         kit::MakeLabel(root, "NoOnePlayed", {theme::Margin, kHistoryTop + 72, kit::ContentWidth, kCell},
-                      "No upgrades yet: your results will show here.", theme::Small, theme::TextSecondary,
-                      false, engine::HAlign::Left);
+                       "No upgrades yet: your results will show here.", theme::Small, theme::TextSecondary,
+                       false, engine::HAlign::Left);
 }
 
 // The skin picker on top of the upgrader; returns its title, which the opening controls set.
@@ -242,18 +243,20 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
     GameObject* root = window->gameObject();
     kit::MakePanel(root, "Veil", kit::FullCanvas, theme::WithAlpha(theme::Background, 230));
     GameObject* card =
-        kit::MakePanel(root, "Card", {theme::Margin, kPickerTop, kit::ContentWidth, kPickerHeight}, theme::Surface, 32)
+        kit::MakePanel(root, "Card", {theme::Margin, kPickerTop, kit::ContentWidth, kPickerHeight},
+                       theme::Surface, 32)
             ->gameObject();
-    engine::Label* title = kit::MakeLabel(card, "Title", {40, 24, kit::ContentWidth - 240, 120}, "", theme::Heading,
-                                         theme::Text, true, engine::HAlign::Left);
-    engine::Button* close =
-        kit::MakeButton(card, "CloseButton", {kit::ContentWidth - 168, 16, 144, 144}, "", kit::ButtonStyle::Ghost);
+    engine::Label* title = kit::MakeLabel(card, "Title", {40, 24, kit::ContentWidth - 240, 120}, "",
+                                          theme::Heading, theme::Text, true, engine::HAlign::Left);
+    engine::Button* close = kit::MakeButton(card, "CloseButton", {kit::ContentWidth - 168, 16, 144, 144}, "",
+                                            kit::ButtonStyle::Ghost);
     kit::MakeImage(close->gameObject(), "Icon", {40, 40, 64, 64},
-                  engine::Sprite::FromPath("sprites/ui/close.svg"));
+                   engine::Sprite::FromPath("sprites/ui/close.svg"));
     close->onClick.AddListener([&upgrader] { upgrader.ClosePicker(); });
 
-    scroll = kit::MakeObject(card, "Rows", {24, kListTop, kit::ContentWidth - 48, kPickerHeight - kListTop - 24})
-                 ->AddComponent<engine::ScrollView>();
+    scroll =
+        kit::MakeObject(card, "Rows", {24, kListTop, kit::ContentWidth - 48, kPickerHeight - kListTop - 24})
+            ->AddComponent<engine::ScrollView>();
     upgrader._parent = scroll->content();
     Upgrader* owner = &upgrader;
     // Nearly the card's width: four chips a row must hold "Exceedingly Rare" at the reading size.
@@ -272,11 +275,11 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
          .isChosen = [owner](WeaponRarity rarity) { return owner->PickerFilter().IsChosen(rarity); },
          .face = theme::SurfaceRaised});
     const float tabTop = kPriceTabTop;
-    engine::Button* byPrice = kit::MakeButton(card, "SortByPrice", {24, tabTop, 420, theme::TouchMin}, "Price",
-                                             kit::ButtonStyle::Secondary);
+    engine::Button* byPrice = kit::MakeButton(card, "SortByPrice", {24, tabTop, 420, theme::TouchMin},
+                                              "Price", kit::ButtonStyle::Secondary);
     engine::Label* order =
-        kit::MakeLabel(card, "PriceOrder", {468, tabTop, kit::ContentWidth - 48 - 468, theme::TouchMin}, "", theme::Body,
-                      theme::TextSecondary, false, engine::HAlign::Left);
+        kit::MakeLabel(card, "PriceOrder", {468, tabTop, kit::ContentWidth - 48 - 468, theme::TouchMin}, "",
+                       theme::Body, theme::TextSecondary, false, engine::HAlign::Left);
     byPrice->onClick.AddListener([owner, scroll, order] {
         owner->PickerSortByPrice();
         order->SetText(owner->PickerPriceOrder() > 0 ? "Cheapest first" : "Dearest first");
@@ -297,8 +300,8 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
     owner->ShowRows = [rows](std::size_t count) { rows->Show(count); };
     upgrader._emptyWarning =
         kit::MakeLabel(card, "EmptyWarning", {64, kListTop + 80, kit::ContentWidth - 128, 240},
-                      "No skin can be upgraded yet: a base is priced above 0.5 $ and below 300 $.",
-                      theme::Body, theme::TextSecondary);
+                       "No skin can be upgraded yet: a base is priced above 0.5 $ and below 300 $.",
+                       theme::Body, theme::TextSecondary);
     upgrader._emptyWarning->wrap = true;
     upgrader._emptyWarning->gameObject()->SetActive(false);
     return title;
@@ -327,8 +330,8 @@ void BuildUpgraderArea(SceneContext& ctx) {
 
     BuildCircle(*upgrader, root);
     upgrader->_upgradeButton =
-        kit::MakeButton(root, "UpgradeButton", {theme::Margin, kUpgradeTop, kit::ContentWidth, 176}, "Upgrade",
-                       kit::ButtonStyle::Primary, theme::Heading);
+        kit::MakeButton(root, "UpgradeButton", {theme::Margin, kUpgradeTop, kit::ContentWidth, 176},
+                        "Upgrade", kit::ButtonStyle::Primary, theme::Heading);
     upgrader->_upgradeButton->onClick.AddListener([upgrader] { upgrader->StartGame(); });
     upgrader->_upgradeButton->interactable = false;
     BuildHistory(*upgrader, root);

@@ -13,7 +13,8 @@ static_assert(CanvasWidth == engine::Engine::kCanvasWidth && CanvasHeight == eng
 using engine::GameObject;
 
 void Place(GameObject* obj, Box box) {
-    const engine::Vec2 parentSize = obj->Parent() ? obj->Parent()->Size() : engine::Vec2{CanvasWidth, CanvasHeight};
+    const engine::Vec2 parentSize =
+        obj->Parent() ? obj->Parent()->Size() : engine::Vec2{CanvasWidth, CanvasHeight};
     obj->SetSize(box.w, box.h);
     obj->SetLocalPosition(box.x + box.w * 0.5f - parentSize.x * 0.5f,
                           box.y + box.h * 0.5f - parentSize.y * 0.5f);

@@ -1,6 +1,6 @@
 #pragma once
-// Kit: the layout kit's small builders for the layout code: objects placed by their top-left corner, panels, labels,
-// pictures, buttons and windows with their opening and closing animations.
+// Kit: the layout kit's small builders for the layout code: objects placed by their top-left corner, panels,
+// labels, pictures, buttons and windows with their opening and closing animations.
 #include <functional>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "scene/kit/Forms.h"
 #include "scene/kit/Kit.h"
 
 namespace kit {
@@ -24,18 +25,10 @@ float SkinFilterBarHeight() { return kSkinSearchHeight + theme::Gap + 2 * kSkinC
 engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, float top, float width,
                                        SkinFilterBarHooks hooks) {
     auto shared = std::make_shared<SkinFilterBarHooks>(std::move(hooks));
-    engine::GameObject* box =
-        MakePanel(parent, "SearchBox", {x, top, width, kSkinSearchHeight}, shared->face, 28)->gameObject();
-    MakePanel(box, "Underline", {28, kSkinSearchHeight - 20, width - 56, 4}, theme::Accent, 2);
-    auto* field =
-        MakeObject(box, "Search", {28, 0, width - 56, kSkinSearchHeight})->AddComponent<engine::InputField>();
+    engine::InputField* field =
+        MakeInputField(parent, "SearchBox", "Search", {x, top, width, kSkinSearchHeight},
+                       "Search weapon or skin", {.face = shared->face});
     field->characterLimit = 40;
-    field->textLabel()->fontSize = theme::Body;
-    field->textLabel()->hAlign = engine::HAlign::Left;
-    field->placeholder()->SetText("Search weapon or skin");
-    field->placeholder()->fontSize = theme::Body;
-    field->placeholder()->color = theme::TextDisabled;
-    field->placeholder()->hAlign = engine::HAlign::Left;
     field->onValueChanged.AddListener([shared](const std::string& text) {
         if (shared->onQuery) shared->onQuery(text);
     });
