@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kReadable = 36;
 constexpr float kTileWidth = 220, kTileHeight = 272;
-constexpr float kSlotWidth = (kit::ContentWidth - 4 * theme::Gap) / 5, kSlotHeight = 168;
+constexpr float kSlotWidth = kit::ColumnWidth(5), kSlotHeight = 168;
 // The battle panel: the players' headers, their strips and the result below.
 constexpr float kHeadTop = 200, kStripTop = 540, kStripBottom = 1500;
 

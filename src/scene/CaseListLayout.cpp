@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kTabHeight = theme::TouchMin;
-constexpr float kTileWidth = (kit::ContentWidth - (kColumns - 1) * theme::Gap) / kColumns;  // 312
+constexpr float kTileWidth = kit::ColumnWidth(kColumns);  // 312
 constexpr float kTileHeight = 404;
 constexpr float kPicture = kTileWidth - 32;
 
@@ -67,7 +67,7 @@ GameObject* MakeCaseTile(GameObject* list) {
 void BuildCaseList(SceneContext& ctx, CasesPanel& panel) {
     GameObject* area = ctx.homeContent;
     const engine::Vec2 size = area->Size();
-    const float tabWidth = (kit::ContentWidth - 2 * theme::Gap) / 3;
+    const float tabWidth = kit::ColumnWidth(3);
     GameObject* tabs = kit::MakeObject(area, "CaseTabs", {0, theme::Gap, kit::CanvasWidth, kTabHeight});
     CasesPanel* cases = &panel;
     panel.menuLines = {

@@ -18,7 +18,7 @@ using kit::Box;
 namespace {
 
 constexpr int kColumns = 3;
-constexpr float kTileWidth = (kit::ContentWidth - (kColumns - 1) * theme::Gap) / kColumns;  // 312
+constexpr float kTileWidth = kit::ColumnWidth(kColumns);  // 312
 constexpr float kTileHeight = 380;
 constexpr float kStageHeight = 216;
 
@@ -28,10 +28,8 @@ GameObject* MakeCaseSkinTile(GameObject* grid) {
     const int index = grid->ChildCount();
     kit::Box box = kit::GridCell(index, kColumns, kTileWidth, kTileHeight, theme::Gap);
     box.x += theme::Margin;
-    engine::Image* frame = kit::MakePanel(grid, "SkinTile" + std::to_string(index), box, theme::Edge, 24);
+    engine::Image* frame = kit::MakeSkinTile(grid, "SkinTile" + std::to_string(index), box, kStageHeight);
     GameObject* tile = frame->gameObject();
-    kit::MakePanel(tile, "Face", {4, 4, kTileWidth - 8, kTileHeight - 8}, theme::Surface, 21);
-    kit::MakePanel(tile, "Stage", {12, 12, kTileWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
     auto* view = tile->AddComponent<CaseWeaponViewer>();
     view->_look = &theme::Rarities();
     view->_rarityFrame = frame;

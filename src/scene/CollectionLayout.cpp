@@ -19,7 +19,7 @@ constexpr float kPageTop = kTop + kSummaryHeight + theme::Gap;
 constexpr float kPageHeight = kit::CanvasHeight - kPageTop;
 constexpr float kRowHeight = 176, kRowPitch = kRowHeight + theme::Gap;
 constexpr int kColumns = 2;
-constexpr float kCellWidth = (kit::ContentWidth - (kColumns - 1) * theme::Gap) / kColumns;  // 480
+constexpr float kCellWidth = kit::ColumnWidth(kColumns);  // 480
 constexpr float kCellHeight = 520, kStageHeight = 248;
 
 engine::Label* Line(GameObject* parent, const std::string& name, Box box, float size, engine::Color color,
@@ -54,10 +54,8 @@ GameObject* MakeCaseRow(GameObject* rows) {
 GameObject* MakeSkinCell(GameObject* grid) {
     const int index = grid->ChildCount();
     const Box box = kit::GridCell(index, kColumns, kCellWidth, kCellHeight, theme::Gap);
-    engine::Image* frame = kit::MakePanel(grid, "Skin" + std::to_string(index), box, theme::Edge, 24);
+    engine::Image* frame = kit::MakeSkinTile(grid, "Skin" + std::to_string(index), box, kStageHeight);
     GameObject* cell = frame->gameObject();
-    kit::MakePanel(cell, "Face", {4, 4, kCellWidth - 8, kCellHeight - 8}, theme::Surface, 21);
-    kit::MakePanel(cell, "Stage", {12, 12, kCellWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
     auto* view = cell->AddComponent<CollectionSkinViewer>();
     view->_look = &theme::Rarities();
     view->_frame = frame;

@@ -29,7 +29,7 @@ DropList::Row MakeRow(GameObject* rows, int index) {
     row.price = kit::ShrinkToFit(kit::MakeLabel(root, "Price", {624, 78, kit::ContentWidth - 640, 52}, "",
                                                 theme::Body, theme::Accent, true, engine::HAlign::Right),
                                  kReadable / theme::Body);
-    const float buttonWidth = (kit::ContentWidth - 284 - 16 - theme::Gap) / 2;
+    const float buttonWidth = kit::ColumnWidth(2, kit::ContentWidth - 284 - 16);
     row.keep = kit::MakeButton(root, "KeepButton", {284, 140, buttonWidth, theme::TouchMin}, "Keep",
                                kit::ButtonStyle::Primary, theme::Body);
     row.sell = kit::MakeButton(root, "SellButton",

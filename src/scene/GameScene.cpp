@@ -73,10 +73,7 @@ void WireGameManager(GameManager& gameManager, SceneContext& ctx) {
 }  // namespace
 
 engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::string& title) {
-    GameObject* bar =
-        kit::MakePanel(window, "TopBar", {0, 0, kit::CanvasWidth, theme::HeaderHeight}, theme::Surface)
-            ->gameObject();
-    kit::MakePanel(bar, "Edge", {0, theme::HeaderHeight - 2, kit::CanvasWidth, 2}, theme::Edge);
+    GameObject* bar = kit::MakeBar(window, "TopBar", 0, theme::HeaderHeight, kit::EdgeSide::Bottom);
     engine::Button* back =
         kit::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", kit::ButtonStyle::Ghost);
     back->cancel = true;  // Escape goes home from every area

@@ -20,10 +20,7 @@ constexpr float kNavTop = kit::CanvasHeight - 2 * kNavRowHeight - 16;
 constexpr float kProgressHeight = 176;  // the experience bar and the operation tile
 
 void BuildHeader(SceneContext& ctx, GameObject* home) {
-    GameObject* header =
-        kit::MakePanel(home, "Header", {0, 0, kit::CanvasWidth, theme::HeaderHeight}, theme::Surface)
-            ->gameObject();
-    kit::MakePanel(header, "Edge", {0, theme::HeaderHeight - 2, kit::CanvasWidth, 2}, theme::Edge);
+    GameObject* header = kit::MakeBar(home, "Header", 0, theme::HeaderHeight, kit::EdgeSide::Bottom);
     // The avatar doubles as the way to the profile once that area is built.
     engine::Button* avatarButton =
         kit::MakeButton(header, "AvatarButton", {36, 16, 144, 144}, "", kit::ButtonStyle::Ghost);
@@ -58,10 +55,7 @@ int NavSlot(const std::string& caption, std::vector<bool>& taken) {
 
 void BuildNavigation(SceneContext& ctx, GameObject* home) {
     GameObject* bar =
-        kit::MakePanel(home, "Navigation", {0, kNavTop, kit::CanvasWidth, kit::CanvasHeight - kNavTop},
-                       theme::Surface)
-            ->gameObject();
-    kit::MakePanel(bar, "Edge", {0, 0, kit::CanvasWidth, 2}, theme::Edge);
+        kit::MakeBar(home, "Navigation", kNavTop, kit::CanvasHeight - kNavTop, kit::EdgeSide::Top);
     auto taken = std::make_shared<std::vector<bool>>(10, false);
     ctx.AddNavButton = [bar, taken](const std::string& name, const std::string& icon,
                                     const std::string& caption, std::function<void()> onClick) {

@@ -210,7 +210,7 @@ ListParts BuildList(SceneContext& ctx, Inventory& inventory, GameObject* area) {
     BuildFilter(inventory, panel, viewport);
 
     const char* const captions[3] = {"Rarity", "Wear", "Price"};
-    const float tabWidth = (kit::ContentWidth - 2 * theme::Gap) / 3;
+    const float tabWidth = kit::ColumnWidth(3);
     for (int i = 0; i < 3; ++i) {
         const Box box{theme::Margin + i * (tabWidth + theme::Gap), kTabTop, tabWidth, theme::TouchMin};
         engine::Button* tab = kit::MakeButton(panel, std::string("SortBy") + captions[i], box, captions[i],

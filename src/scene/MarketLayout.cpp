@@ -29,10 +29,9 @@ struct OfferGrid {
     int columns;
     float width, height;
 };
-constexpr float Column(int columns) { return (kit::ContentWidth - (columns - 1) * theme::Gap) / columns; }
-constexpr OfferGrid kDailyGrid{4, Column(4), 420};  // 228 wide
-constexpr OfferGrid kHotGrid{3, Column(3), 600};    // 312 wide
-constexpr OfferGrid kEarnGrid{3, Column(3), 460};
+constexpr OfferGrid kDailyGrid{4, kit::ColumnWidth(4), 420};  // 228 wide
+constexpr OfferGrid kHotGrid{3, kit::ColumnWidth(3), 600};    // 312 wide
+constexpr OfferGrid kEarnGrid{3, kit::ColumnWidth(3), 460};
 
 OfferGrid GridOf(const std::string& offerTemplate) {
     if (offerTemplate == "HotOfferView") return kHotGrid;

@@ -31,7 +31,7 @@ constexpr float kTop = theme::HeaderHeight;
 constexpr float kAreaHeight = kit::CanvasHeight - kTop;
 constexpr float kAvatar = 384;
 constexpr int kAvatarColumns = 3;
-constexpr float kChoice = (kit::ContentWidth - (kAvatarColumns - 1) * theme::GroupGap) / kAvatarColumns;
+constexpr float kChoice = kit::ColumnWidth(kAvatarColumns, kit::ContentWidth, theme::GroupGap);
 // Room to type a name the rule refuses, so the player reads why instead of hitting a silent wall.
 constexpr int kFieldLimit = 24;
 
@@ -207,7 +207,7 @@ void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
     field->textLabel()->fit = engine::TextFit::Ellipsis;  // while typing it scrolls to the caret instead
     profile._setField = field;
 
-    const float buttonWidth = (kit::ContentWidth - 96 - theme::Gap) / 2;
+    const float buttonWidth = kit::ColumnWidth(2, kit::ContentWidth - 96);
     kit::MakeButton(card, "SaveButton", {48, 520, buttonWidth, 176}, "Save", kit::ButtonStyle::Primary,
                     theme::Heading)
         ->onClick.AddListener([&profile] { profile.SetNickname(); });

@@ -95,7 +95,7 @@ void BuildStrip(GameObject* screen, Roulette& roulette) {
 }
 
 void BuildColourButtons(GameObject* screen, float top, Roulette& roulette, RouletteManager& manager) {
-    const float width = (kit::ContentWidth - 2 * theme::Gap) / 3, height = 300;
+    const float width = kit::ColumnWidth(3), height = 300;
     for (std::size_t i = 0; i < kColours.size(); ++i) {
         const Colour& colour = kColours[i];
         const float x = theme::Margin + static_cast<float>(i) * (width + theme::Gap);

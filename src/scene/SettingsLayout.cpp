@@ -24,7 +24,7 @@ namespace {
 // A row's value button on the right, and a switch.
 constexpr float kValueWidth = 300, kSwitchWidth = 192;
 constexpr int kTileColumns = 5;
-constexpr float kTileWidth = (kit::ContentWidth - (kTileColumns - 1) * theme::Gap) / kTileColumns;
+constexpr float kTileWidth = kit::ColumnWidth(kTileColumns);
 constexpr float kTileHeight = kTileWidth * 16 / 9;  // the backgrounds are portrait like the screen
 
 // "music_harbour_lights" -> "Harbour Lights".
@@ -124,7 +124,7 @@ void BuildSettingsArea(SceneContext& ctx) {
     // Two switches side by side; each caption says its state.
     GameObject* accessRow = kit::MakeObject(
         playCard, "AccessRow", {0, kit::SettingRowTop(2), kit::ContentWidth, kit::SettingRowHeight});
-    const float halfWidth = (kit::ContentWidth - 96 - theme::Gap) / 2;
+    const float halfWidth = kit::ColumnWidth(2, kit::ContentWidth - 96);
     const float buttonTop = (kit::SettingRowHeight - theme::TouchMin) / 2;
     engine::Button* motion =
         kit::MakeButton(accessRow, "ReducedMotionButton", {48, buttonTop, halfWidth, theme::TouchMin}, "",

@@ -32,7 +32,7 @@ constexpr float kTop = theme::HeaderHeight;
 
 // The two slots, side by side.
 constexpr float kSlotTop = kTop + theme::Gap, kSlotHeight = 440;
-constexpr float kSlotWidth = (kit::ContentWidth - theme::Gap) / 2;
+constexpr float kSlotWidth = kit::ColumnWidth(2);
 // The chance circle and its arrow share one square box, so the arrow turns about the circle's centre.
 constexpr float kCircleSize = 600, kCircleTop = kSlotTop + kSlotHeight + theme::GroupGap;
 constexpr float kUpgradeTop = kCircleTop + kCircleSize + theme::GroupGap;

@@ -13,4 +13,9 @@ inline constexpr float CanvasWidth = 1080, CanvasHeight = 1920;
 inline constexpr float ContentWidth = CanvasWidth - 2 * theme::Margin;  // 984
 inline constexpr Box FullCanvas{0, 0, CanvasWidth, CanvasHeight};
 
+// The width of one of `columns` equal columns across `width`, `gap` apart (GridCell's cells).
+constexpr float ColumnWidth(int columns, float width = ContentWidth, float gap = theme::Gap) {
+    return (width - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
+}
+
 }  // namespace kit

@@ -58,6 +58,14 @@ engine::Label* ShrinkToFit(engine::Label* label, float floor) {
     return label;
 }
 
+engine::Image* MakeSkinTile(GameObject* parent, const std::string& name, Box box, float stageHeight) {
+    engine::Image* frame = MakePanel(parent, name, box, theme::Edge, 24);
+    GameObject* tile = frame->gameObject();
+    MakePanel(tile, "Face", {4, 4, box.w - 8, box.h - 8}, theme::Surface, 21);
+    MakePanel(tile, "Stage", {12, 12, box.w - 24, stageHeight}, theme::BackgroundDeep, 18);
+    return frame;
+}
+
 engine::Button* MakeButton(GameObject* parent, const std::string& name, Box box, const std::string& caption,
                            ButtonStyle style, float textSize) {
     engine::Color fill = theme::Accent, text = theme::Background;
@@ -132,6 +140,12 @@ engine::Button* MakeListRow(engine::GameObject* parent, float width, float heigh
     auto* button = row->AddComponent<engine::Button>();
     button->SetTargetGraphic(background);
     return button;
+}
+
+GameObject* MakeBar(GameObject* parent, const std::string& name, float top, float height, EdgeSide edge) {
+    GameObject* bar = MakePanel(parent, name, {0, top, CanvasWidth, height}, theme::Surface)->gameObject();
+    MakePanel(bar, "Edge", {0, edge == EdgeSide::Bottom ? height - 2 : 0, CanvasWidth, 2}, theme::Edge);
+    return bar;
 }
 
 engine::GameObject* MakeStripBand(engine::GameObject* parent, float top, float height, float scale,

@@ -37,10 +37,20 @@ engine::Label* ShrinkToFit(engine::Label* label, float floor = 0.6f);
 engine::Button* MakeListRow(engine::GameObject* parent, float width, float height, float pitch,
                             engine::Color color);
 
+// A bar across the canvas (a screen's top bar, the home navigation): a surface band `height` high at `top`
+// with a thin edge on the side that faces the screen's content.
+enum class EdgeSide { Bottom, Top };
+engine::GameObject* MakeBar(engine::GameObject* parent, const std::string& name, float top, float height,
+                            EdgeSide edge);
+
 // A strip across the screen (case opening, roulette): the band with its edges and, inside a view scaled
 // by `scale`, the strip object that moves; returns the strip.
 engine::GameObject* MakeStripBand(engine::GameObject* parent, float top, float height, float scale,
                                   engine::Color color);
+
+// A skin's tile: an edge-coloured frame (its viewer colours it by rarity), the face inside it and a deep
+// stage `stageHeight` high at its top for the picture. Returns the frame.
+engine::Image* MakeSkinTile(engine::GameObject* parent, const std::string& name, Box box, float stageHeight);
 
 enum class ButtonStyle { Primary, Secondary, Ghost };
 // A rounded button with a centred caption in a child "Label" (what tap-text reads).

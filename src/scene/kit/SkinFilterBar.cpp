@@ -36,7 +36,7 @@ engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, floa
     const float chipTop = top + kSkinSearchHeight + theme::Gap;
     engine::GameObject* chips =
         MakeObject(parent, "Chips", {x, chipTop, width, 2 * kSkinChipHeight + theme::Gap});
-    const float chipWidth = (width - (kChipColumns - 1) * theme::Gap) / kChipColumns;
+    const float chipWidth = ColumnWidth(kChipColumns, width);
     for (int i = 0; i < kRarityCount; ++i) {
         const auto rarity = static_cast<WeaponRarity>(i);
         engine::Button* chip = MakeButton(chips, "Chip" + std::to_string(i),
