@@ -60,7 +60,7 @@ void BuildBackupsArea(SceneContext& ctx, GameManager& gameManager) {
                                          theme::Heading, theme::Text, true);
     list->_restoredText->wrap = true;
     engine::Button* close =
-        kit::MakeButton(restored, "CloseButton", {theme::Margin, 960, kit::ContentWidth, 176},
+        kit::MakeButton(restored, "CloseButton", {theme::Margin, 960, kit::ContentWidth, theme::ActionHeight},
                         "Close Lootline", kit::ButtonStyle::Primary, theme::Heading);
     close->onClick.AddListener([list] { list->CloseGame(); });
     restored->SetActive(false);

@@ -187,7 +187,7 @@ void BuildBattlePanel(SceneContext& ctx, CaseBattle& battle) {
     battle.hintLabel =
         kit::MakeLabel(panel, "SkipHint", {theme::Margin, 1740, kit::ContentWidth, 60},
                        "Tap the strips or press Space to skip", kReadable, theme::TextSecondary);
-    const kit::Box buttonBox{theme::Margin, kit::CanvasHeight - theme::Margin - 176, kit::ContentWidth, 176};
+    const kit::Box buttonBox = kit::FootRow;
     battle.takeButton = kit::MakeButton(panel, "TakeButton", buttonBox, "Take the drops",
                                         kit::ButtonStyle::Primary, theme::Heading);
     battle.backButton =

@@ -82,12 +82,12 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     manager._price = kit::ShrinkToFit(kit::MakeLabel(
         root, "Price", {theme::Margin, infoTop + 270, kit::ContentWidth, 110}, "", 96, theme::Accent, true));
 
-    const float buttonTop = kit::CanvasHeight - theme::Margin - 176;
-    manager._acceptButton = kit::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
-                                            kit::ButtonStyle::Primary, theme::Heading);
+    const kit::ButtonPair answers =
+        kit::MakeButtonPair(root, kit::FootRow, theme::Gap, {"KeepButton", "Keep"},
+                            {"SellButton", "Sell", kit::ButtonStyle::Secondary});
+    manager._acceptButton = answers.left;
     // The keys start on Keep, and Escape keeps: no key sells a drop by mistake.
     manager._acceptButton->keyboardFirst = true;
     manager._acceptButton->cancel = true;
-    manager._sellButton = kit::MakeButton(root, "SellButton", {552, buttonTop, 480, 176}, "Sell",
-                                          kit::ButtonStyle::Secondary, theme::Heading);
+    manager._sellButton = answers.right;
 }

@@ -204,12 +204,11 @@ void BuildResult(Contract& contract, GameObject* root) {
     contract.price = kit::MakeLabel(card, "Price", {560, 970, kWidth - 560 - 48, 180}, "", 80, theme::Accent,
                                     true, engine::HAlign::Right);
 
-    const float buttonTop = kit::CanvasHeight - theme::Margin - 176;
-    kit::MakeButton(panel, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
-                    kit::ButtonStyle::Primary, theme::Heading)
-        ->onClick.AddListener([&contract] { contract.CloseResult(); });
-    contract.sellButton = kit::MakeButton(panel, "SellButton", {552, buttonTop, 480, 176}, "Sell",
-                                          kit::ButtonStyle::Secondary, theme::Heading);
+    const kit::ButtonPair answers =
+        kit::MakeButtonPair(panel, kit::FootRow, theme::Gap, {"KeepButton", "Keep"},
+                            {"SellButton", "Sell", kit::ButtonStyle::Secondary});
+    answers.left->onClick.AddListener([&contract] { contract.CloseResult(); });
+    contract.sellButton = answers.right;
 
     contract.OnResultShown = [edge, glow, rarityName](const WeaponSave& received) {
         const WeaponRarity rarity = received.Weapon->Rarity;

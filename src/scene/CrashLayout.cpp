@@ -121,7 +121,7 @@ CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* m
     GameObject* stake = casino_layout::MakeStakeRow(screen, 1304, *crash);
     crash->_betField = stake;
 
-    const Box play{theme::Margin, 1470, kit::ContentWidth, 176};
+    const Box play{theme::Margin, 1470, kit::ContentWidth, theme::ActionHeight};
     engine::Button* start =
         kit::MakeButton(screen, "StartButton", play, "Start", kit::ButtonStyle::Primary, theme::Title);
     start->keyboardFirst = true;

@@ -53,15 +53,16 @@ void BuildDropList(SceneContext& ctx, DropList& list) {
     list.worth = kit::ShrinkToFit(kit::MakeLabel(root, "Worth", {theme::Margin, 172, kit::ContentWidth, 56},
                                                  "", theme::Body, theme::TextSecondary),
                                   kReadable / theme::Body);
-    const float listTop = 256, buttonTop = kit::CanvasHeight - theme::Margin - 176;
+    const float listTop = 256, buttonTop = kit::FootRow.y;
     auto* scroll =
         kit::MakeObject(root, "Drops", {0, listTop, kit::CanvasWidth, buttonTop - theme::Gap - listTop})
             ->AddComponent<engine::ScrollView>();
     list.scroll = scroll;
     list.rows = scroll->content();
     list.makeRow = MakeRow;
-    list.keepAll = kit::MakeButton(root, "KeepAllButton", {theme::Margin, buttonTop, 480, 176}, "Keep all",
-                                   kit::ButtonStyle::Primary, theme::Heading);
-    list.sellAll = kit::MakeButton(root, "SellAllButton", {552, buttonTop, 480, 176}, "Sell all",
-                                   kit::ButtonStyle::Secondary, theme::Heading);
+    const kit::ButtonPair answers =
+        kit::MakeButtonPair(root, kit::FootRow, theme::Gap, {"KeepAllButton", "Keep all"},
+                            {"SellAllButton", "Sell all", kit::ButtonStyle::Secondary});
+    list.keepAll = answers.left;
+    list.sellAll = answers.right;
 }

@@ -169,11 +169,12 @@ void BuildTools(Inventory& inventory, GameObject* panel) {
         kit::MakeLabel(card, "Preview", {theme::Margin, y, kInside, 80}, "", theme::Body, theme::Text, true),
         kLegible);
     y += 80 + theme::Gap;
-    sale->sellButton = kit::MakeButton(card, "SellAllButton", {theme::Margin, y, kInside, 176}, "",
-                                       kit::ButtonStyle::Primary, theme::Body);
+    sale->sellButton =
+        kit::MakeButton(card, "SellAllButton", {theme::Margin, y, kInside, theme::ActionHeight}, "",
+                        kit::ButtonStyle::Primary, theme::Body);
     sale->sellCaption = kit::ShrinkToFit(kit::CaptionOf(sale->sellButton), kLegible);
     sale->sellButton->onClick.AddListener([sale] { sale->Sell(); });
-    y += 176 + theme::Gap;
+    y += theme::ActionHeight + theme::Gap;
     engine::Button* cancel =
         kit::MakeButton(card, "CancelButton", {theme::Margin, y, kInside, theme::TouchMin}, "Cancel",
                         kit::ButtonStyle::Secondary);
@@ -293,7 +294,8 @@ void BuildDetails(Inventory& inventory, GameObject* area) {
     };
 
     inventory.sellButton = kit::MakeButton(
-        panel, "SellButton", {theme::Margin, kDetailsTop + cardHeight + 32, kit::ContentWidth, 176}, "Sell",
+        panel, "SellButton",
+        {theme::Margin, kDetailsTop + cardHeight + 32, kit::ContentWidth, theme::ActionHeight}, "Sell",
         kit::ButtonStyle::Primary, theme::Heading);
     panel->SetActive(false);
 }

@@ -207,13 +207,11 @@ void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
     field->textLabel()->fit = engine::TextFit::Ellipsis;  // while typing it scrolls to the caret instead
     profile._setField = field;
 
-    const float buttonWidth = kit::ColumnWidth(2, kit::ContentWidth - 96);
-    kit::MakeButton(card, "SaveButton", {48, 520, buttonWidth, 176}, "Save", kit::ButtonStyle::Primary,
-                    theme::Heading)
-        ->onClick.AddListener([&profile] { profile.SetNickname(); });
-    engine::Button* cancel =
-        kit::MakeButton(card, "CancelButton", {48 + buttonWidth + theme::Gap, 520, buttonWidth, 176},
-                        "Cancel", kit::ButtonStyle::Secondary, theme::Heading);
+    const kit::ButtonPair answers =
+        kit::MakeButtonPair(card, {48, 520, kit::ContentWidth - 96, theme::ActionHeight}, theme::Gap,
+                            {"SaveButton", "Save"}, {"CancelButton", "Cancel", kit::ButtonStyle::Secondary});
+    answers.left->onClick.AddListener([&profile] { profile.SetNickname(); });
+    engine::Button* cancel = answers.right;
     cancel->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
     cancel->cancel = true;
     // Enter saves and Escape cancels while typing, as the two buttons do.

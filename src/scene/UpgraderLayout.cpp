@@ -36,7 +36,7 @@ constexpr float kSlotWidth = kit::ColumnWidth(2);
 // The chance circle and its arrow share one square box, so the arrow turns about the circle's centre.
 constexpr float kCircleSize = 600, kCircleTop = kSlotTop + kSlotHeight + theme::GroupGap;
 constexpr float kUpgradeTop = kCircleTop + kCircleSize + theme::GroupGap;
-constexpr float kHistoryTop = kUpgradeTop + 176 + theme::GroupGap;
+constexpr float kHistoryTop = kUpgradeTop + theme::ActionHeight + theme::GroupGap;
 constexpr float kCell = 84, kCellGap = 12;
 
 // The picker: a card of rows over the upgrader.
@@ -329,9 +329,9 @@ void BuildUpgraderArea(SceneContext& ctx) {
     target.clear->onClick.AddListener([upgrader] { upgrader->ResetTarget(); });
 
     BuildCircle(*upgrader, root);
-    upgrader->_upgradeButton =
-        kit::MakeButton(root, "UpgradeButton", {theme::Margin, kUpgradeTop, kit::ContentWidth, 176},
-                        "Upgrade", kit::ButtonStyle::Primary, theme::Heading);
+    upgrader->_upgradeButton = kit::MakeButton(
+        root, "UpgradeButton", {theme::Margin, kUpgradeTop, kit::ContentWidth, theme::ActionHeight},
+        "Upgrade", kit::ButtonStyle::Primary, theme::Heading);
     upgrader->_upgradeButton->onClick.AddListener([upgrader] { upgrader->StartGame(); });
     upgrader->_upgradeButton->interactable = false;
     BuildHistory(*upgrader, root);

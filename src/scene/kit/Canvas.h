@@ -12,6 +12,9 @@ struct Box {
 inline constexpr float CanvasWidth = 1080, CanvasHeight = 1920;
 inline constexpr float ContentWidth = CanvasWidth - 2 * theme::Margin;  // 984
 inline constexpr Box FullCanvas{0, 0, CanvasWidth, CanvasHeight};
+// Where a screen's main actions stand: across its foot, inside the margins.
+inline constexpr Box FootRow{theme::Margin, CanvasHeight - theme::Margin - theme::ActionHeight, ContentWidth,
+                             theme::ActionHeight};
 
 // The width of one of `columns` equal columns across `width`, `gap` apart (GridCell's cells).
 constexpr float ColumnWidth(int columns, float width = ContentWidth, float gap = theme::Gap) {

@@ -11,7 +11,6 @@ namespace {
 constexpr float kRowPad = 48;           // a setting row's text and control from the card's edges
 constexpr float kFieldPad = 28;         // a field's text from the face's edges
 constexpr float kQuestionHeight = 560;  // the question card
-constexpr float kAnswerHeight = 176;
 
 }  // namespace
 
@@ -87,12 +86,13 @@ QuestionCard MakeQuestionCard(GameObject* parent, const std::string& name, const
     made.question = MakeLabel(card, "Question", {theme::Margin, 56, ContentWidth - 2 * theme::Margin, 240},
                               "", theme::Heading, theme::Text, true);
     made.question->wrap = true;
-    const float top = kQuestionHeight - theme::Margin - kAnswerHeight;
-    const float width = (ContentWidth - 3 * theme::Margin) / 2;
-    made.cancel = MakeButton(card, "CancelButton", {theme::Margin, top, width, kAnswerHeight}, "Cancel",
-                             ButtonStyle::Secondary, theme::Heading);
-    made.yes = MakeButton(card, "YesButton", {2 * theme::Margin + width, top, width, kAnswerHeight}, yes,
-                          ButtonStyle::Primary, theme::Heading);
+    const ButtonPair answers =
+        MakeButtonPair(card,
+                       {theme::Margin, kQuestionHeight - theme::Margin - theme::ActionHeight,
+                        ContentWidth - 2 * theme::Margin, theme::ActionHeight},
+                       theme::Margin, {"CancelButton", "Cancel", ButtonStyle::Secondary}, {"YesButton", yes});
+    made.cancel = answers.left;
+    made.yes = answers.right;
     made.panel->SetActive(false);
     return made;
 }

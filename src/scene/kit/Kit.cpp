@@ -80,6 +80,17 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Box box,
     return button;
 }
 
+ButtonPair MakeButtonPair(GameObject* parent, Box row, float gap, const ButtonSpec& left,
+                          const ButtonSpec& right) {
+    const float width = ColumnWidth(2, row.w, gap);
+    ButtonPair made;
+    made.left =
+        MakeButton(parent, left.name, {row.x, row.y, width, row.h}, left.caption, left.style, theme::Heading);
+    made.right = MakeButton(parent, right.name, {row.x + width + gap, row.y, width, row.h}, right.caption,
+                            right.style, theme::Heading);
+    return made;
+}
+
 engine::Slider* MakeValueBar(GameObject* parent, const std::string& name, Box box, engine::Color fill) {
     GameObject* track = MakePanel(parent, name, box, theme::BackgroundDeep, box.h / 2)->gameObject();
     engine::Image* bar = MakePanel(track, "Fill", {0, 0, box.w, box.h}, fill, box.h / 2);

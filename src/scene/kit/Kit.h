@@ -57,6 +57,17 @@ enum class ButtonStyle { Primary, Secondary, Ghost };
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,
                            const std::string& caption, ButtonStyle style = ButtonStyle::Primary,
                            float textSize = theme::Body);
+// Two buttons side by side filling `row`, `gap` apart, captioned at the heading size.
+struct ButtonSpec {
+    std::string name, caption;
+    ButtonStyle style = ButtonStyle::Primary;
+};
+struct ButtonPair {
+    engine::Button* left = nullptr;
+    engine::Button* right = nullptr;
+};
+ButtonPair MakeButtonPair(engine::GameObject* parent, Box row, float gap, const ButtonSpec& left,
+                          const ButtonSpec& right);
 // The caption label of a button made by MakeButton.
 engine::Label* CaptionOf(engine::Button* button);
 
