@@ -247,6 +247,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     ads.Shutdown();
     engine.reset();
+    renderer.KeepStartBackdrop();
 
     if (_options.profile) {
         out << profile.Summary() << "\n";

@@ -16,7 +16,10 @@ constexpr const char* kCaseFolders[] = {"Cases", "NewCases", "SpecialCases"};
 std::string Data::ComputeSha256Hash(const std::string& rawData) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(rawData.data(), rawData.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    // Fetched once: a digest named on every call is looked up in the providers each time, which for the
+    // catalogue's skins is a good part of its reading.
+    static EVP_MD* const kSha256 = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+    if (!kSha256 || EVP_Digest(rawData.data(), rawData.size(), digest, &length, kSha256, nullptr) != 1)
         throw std::runtime_error("SHA-256 digest failed");
     static const char kHex[] = "0123456789abcdef";
     std::string text(2 * length, '0');

@@ -8,9 +8,9 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
+#include "scene/ListRows.h"
 #include "scene/kit/Kit.h"
 #include "scene/kit/RowStack.h"
-#include "scene/kit/ViewportFill.h"
 #include "trade/Contract.h"
 #include "trade/ContractViewers.h"
 #include "ui/RarityLook.h"
@@ -74,9 +74,8 @@ GameObject* MakeTile(GameObject* parent) {
     return tile;
 }
 
-// An eligible skin: as an inventory row, with the rarity named and the price the skin is worth. Thousands
-// of them may be built at once, so the widgets inside a row are only made when it first comes near the
-// viewport (MakeRowWidgets).
+// An eligible skin: as an inventory row, with the rarity named and the price the skin is worth. The list
+// keeps only the rows in view (ListRows), and a row gets its widgets when first bound (MakeRowWidgets).
 GameObject* MakeRow(GameObject* parent) {
     engine::Button* button = kit::MakeListRow(parent, kWidth, kRowHeight, kRowPitch, theme::Surface);
     button->gameObject()->AddComponent<ContractViewers>()->button = button;
@@ -160,12 +159,21 @@ void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
                        theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     auto* viewport = kit::MakeObject(root, "EligibleRows", {theme::Margin, kListTop, kWidth, kListHeight})
                          ->AddComponent<engine::ScrollView>();
-    viewport->content()->AddComponent<RowStack>(1, engine::Vec2{kWidth, kRowHeight}, kRowPitch - kRowHeight);
     contract.eligibleScroll = viewport->content();
-    viewport->gameObject()->AddComponent<ViewportFill>(viewport, MakeRowWidgets);
     contract.rowTemplate = [tiles = contract.selectedScroll](GameObject* parent) {
         return parent == tiles ? MakeTile(parent) : MakeRow(parent);
     };
+    auto* rows = viewport->gameObject()->AddComponent<ListRows>(
+        viewport, kRowHeight, kRowPitch, MakeRow, [&contract](GameObject* row, std::size_t index) {
+            auto* viewer = row->GetComponent<ContractViewers>();
+            const auto& skins = contract.EligibleShown();
+            if (!viewer || index >= skins.size()) return;
+            MakeRowWidgets(row);
+            viewer->button->onClick.RemoveAllListeners();
+            const WeaponSavePtr skin = skins[index];
+            viewer->InitializeWeapon(skin, [&contract, skin] { contract.SelectSkin(skin); });
+        });
+    contract.ShowRows = [rows](std::size_t count) { rows->Show(count); };
     gameManager._noEligible =
         MakeHint(root, "NoEligible", {theme::Margin + 48, kListTop + 48, kWidth - 96, 200},
                  GameManager::kNothingToTrade);

@@ -1,6 +1,7 @@
 #include "trade/Contract.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ads/AdManager.h"
 #include "data/Data.h"
@@ -27,18 +28,33 @@ void Erase(std::vector<WeaponSavePtr>& list, const WeaponSavePtr& skin) {
 
 bool Contract::IsEligible(const WeaponSave& skin) { return skin.Weapon->Rarity < WeaponRarity::Ancient; }
 
-void Contract::Sort(std::vector<WeaponSavePtr>& weaponSaves) {
-    std::stable_sort(
-        weaponSaves.begin(), weaponSaves.end(),
-        [](const WeaponSavePtr& a, const WeaponSavePtr& b) { return a->Weapon->Rarity > b->Weapon->Rarity; });
+std::vector<WeaponSavePtr> Contract::EligibleList() {
+    // The contract order in two passes, without a comparison sort: count each eligible rarity, then place
+    // every skin after the rarer ones, in acquisition order.
+    constexpr auto kEligible = static_cast<std::size_t>(WeaponRarity::Ancient);
+    std::array<std::size_t, kEligible> counts{};
+    const auto rank = [](const WeaponSave& skin) {
+        const int rarity =
+            std::clamp(static_cast<int>(skin.Weapon->Rarity), 0, static_cast<int>(kEligible) - 1);
+        return kEligible - 1 - static_cast<std::size_t>(rarity);
+    };
+    for (const auto& skin : PlayerData::WeaponsList)
+        if (IsEligible(*skin)) ++counts[rank(*skin)];
+    std::array<std::size_t, kEligible> next{};
+    std::size_t total = 0;
+    for (std::size_t r = 0; r < kEligible; ++r) {
+        next[r] = total;
+        total += counts[r];
+    }
+    std::vector<WeaponSavePtr> list(total);
+    for (const auto& skin : PlayerData::WeaponsList)
+        if (IsEligible(*skin)) list[next[rank(*skin)]++] = skin;
+    return list;
 }
 
-std::vector<WeaponSavePtr> Contract::EligibleList() {
-    std::vector<WeaponSavePtr> list;
-    for (const auto& skin : PlayerData::WeaponsList)
-        if (IsEligible(*skin)) list.push_back(skin);
-    Sort(list);
-    return list;
+const std::vector<WeaponSavePtr>& Contract::EligibleShown() const {
+    static const std::vector<WeaponSavePtr> kNone;
+    return _heldBack ? kNone : eligibleSkins;
 }
 
 void Contract::DestroyAll(engine::GameObject* parent) {
@@ -67,49 +83,51 @@ void Contract::AddSelectedRow(const WeaponSavePtr& skin) {
         viewer->InitializeWeapon(skin, [this, skin] { ClearSkin(skin); });
 }
 
-void Contract::ShowEligible(const std::vector<WeaponSavePtr>& skins) {
+void Contract::ShowEligible() {
+    if (ShowRows) return ShowRows(EligibleShown().size());
     DestroyAll(eligibleScroll);
-    for (const auto& skin : skins) AddEligibleRow(skin);
+    for (const auto& skin : EligibleShown()) AddEligibleRow(skin);
 }
 
 void Contract::ShowContractItems() {
-    const std::vector<WeaponSavePtr> list = EligibleList();
-    Data::EligibleCounter = static_cast<int>(list.size());
+    eligibleSkins = EligibleList();
+    Data::EligibleCounter = static_cast<int>(eligibleSkins.size());
     Data::SelectedCounter = 0;
     OnSkinSelected.Invoke();
-    eligibleSkins = list;
     selectedSkins.clear();
+    _heldBack = false;
     DestroyAll(selectedScroll);
-    ShowEligible(list);
+    ShowEligible();
 }
 
 void Contract::SelectSkin(WeaponSavePtr weapon) {
     if (!weapon) return;
-    // From the end: a row is found and taken out of its list at once there, so dropping every other
-    // rarity from thousands of rows stays quick. The order does not change what is removed.
-    const std::vector<ContractViewers*> rows = EligibleRows();
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        ContractViewers* row = *it;
-        const WeaponSavePtr shown = row->ws;
-        if (shown->Weapon->Rarity == weapon->Weapon->Rarity && shown != weapon) continue;
-        engine::GameObject::Destroy(row->gameObject());
-        Data::EligibleCounter -= 1;
-        Erase(eligibleSkins, shown);
-        if (shown == weapon) selectedSkins.push_back(weapon);
+    // The listed skins of every other rarity leave with the chosen one, in one pass.
+    const WeaponRarity rarity = weapon->Weapon->Rarity;
+    bool listed = false;
+    if (!_heldBack) {
+        const auto left =
+            std::remove_if(eligibleSkins.begin(), eligibleSkins.end(), [&](const WeaponSavePtr& shown) {
+                if (shown == weapon) listed = true;
+                return shown == weapon || shown->Weapon->Rarity != rarity;
+            });
+        Data::EligibleCounter -= static_cast<int>(eligibleSkins.end() - left);
+        eligibleSkins.erase(left, eligibleSkins.end());
     }
+    if (listed) selectedSkins.push_back(weapon);
     Data::SelectedCounter += 1;
     AddSelectedRow(weapon);
     if (Data::SelectedCounter == CONTRACT_SIZE) {
         // The other skins of the rarity are held back in eligibleSkins until one is un-selected.
-        DestroyAll(eligibleScroll);
+        _heldBack = true;
         Data::EligibleCounter = 0;
     }
+    ShowEligible();
     OnSkinSelected.Invoke();
 }
 
 void Contract::ClearSkin(WeaponSavePtr weapon) {
     if (!weapon) return;
-    const std::vector<WeaponSavePtr> list = EligibleList();
     for (ContractViewers* row : SelectedRows()) {
         if (row->ws != weapon) continue;
         engine::GameObject::Destroy(row->gameObject());
@@ -117,30 +135,29 @@ void Contract::ClearSkin(WeaponSavePtr weapon) {
         Erase(selectedSkins, weapon);
     }
     if (Data::SelectedCounter <= 0) {
-        ShowEligible(list);
-        Data::EligibleCounter = static_cast<int>(list.size());
-        eligibleSkins = list;
+        eligibleSkins = EligibleList();
+        Data::EligibleCounter = static_cast<int>(eligibleSkins.size());
     } else {
         Data::EligibleCounter += 1;
-        if (Data::SelectedCounter == CONTRACT_SIZE - 1) {
+        if (_heldBack) {
             // The eligible area was emptied at ten: the held-back skins come back first.
-            for (const auto& skin : eligibleSkins) AddEligibleRow(skin);
             Data::EligibleCounter += static_cast<int>(eligibleSkins.size());
         }
-        AddEligibleRow(weapon);
         eligibleSkins.push_back(weapon);
     }
+    _heldBack = false;
+    ShowEligible();
     OnSkinSelected.Invoke();
 }
 
 void Contract::ClearAllSelected() {
     if (eligibleScroll) eligibleScroll->SetActive(true);
-    const std::vector<WeaponSavePtr> list = EligibleList();
     DestroyAll(selectedScroll);
     Data::SelectedCounter = 0;
-    ShowEligible(list);
-    eligibleSkins = list;
-    Data::EligibleCounter = static_cast<int>(list.size());
+    eligibleSkins = EligibleList();
+    _heldBack = false;
+    ShowEligible();
+    Data::EligibleCounter = static_cast<int>(eligibleSkins.size());
     OnSkinSelected.Invoke();
     selectedSkins.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Contract: the ten-for-one trade: the eligible and selected areas, the counters, the trade and its result.
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -37,9 +38,15 @@ public:
     engine::Button* sellButton = nullptr;
     // Optional: the layout's finishing touches on the result panel (rarity colours), run after filling it.
     std::function<void(const WeaponSave&)> OnResultShown;
+    // Optional: a list that makes only the rows in view, told how many skins EligibleShown() holds; without
+    // it every listed skin gets a row from rowTemplate under eligibleScroll.
+    std::function<void(std::size_t count)> ShowRows;
 
+    // The eligible skins in the area's order; while ten are selected, those of their rarity held back.
     std::vector<WeaponSavePtr> eligibleSkins;
     std::vector<WeaponSavePtr> selectedSkins;
+    // What the eligible area lists, in its order: eligibleSkins, or nothing while ten are selected.
+    const std::vector<WeaponSavePtr>& EligibleShown() const;
 
     void ShowContractItems();
     void SelectSkin(WeaponSavePtr weapon);
@@ -49,12 +56,10 @@ public:
     // Hides the result panel and starts afresh: the trade leaves its selected rows behind.
     void CloseResult();
 
-    // Contract order, in place: rarity highest first, equal rarities keeping their order.
-    static void Sort(std::vector<WeaponSavePtr>& weaponSaves);
     static void DestroyAll(engine::GameObject* parent);
     // Below Ancient: the rarities a contract takes.
     static bool IsEligible(const WeaponSave& skin);
-    // The owned eligible skins in contract order.
+    // The owned eligible skins in contract order: rarity highest first, equal rarities in acquisition order.
     static std::vector<WeaponSavePtr> EligibleList();
     // Every skin of rarity r + 1 in the cases of the skins' collections: case after case in order of first
     // appearance, each case once, each case's skins in their order.
@@ -68,10 +73,13 @@ private:
     static std::vector<ContractViewers*> RowsOf(engine::GameObject* area);
     void AddEligibleRow(const WeaponSavePtr& skin);
     void AddSelectedRow(const WeaponSavePtr& skin);
-    void ShowEligible(const std::vector<WeaponSavePtr>& skins);
+    // Lists EligibleShown() in the eligible area.
+    void ShowEligible();
     void ShowResult(const WeaponSavePtr& received, int resultRarity);
 
     // Calls into other areas, each at its place in the order of a trade.
     void BattlepassOnContract(const WeaponPtr& received);
     void CountInterstitial();
+
+    bool _heldBack = false;  // ten are selected: the eligible area lists nothing
 };

@@ -9,12 +9,14 @@
 #include "ads/AdManager.h"
 #include "data/CatalogueFixture.h"
 #include "data/Data.h"
+#include "data/NumberText.h"
 #include "data/PlayerData.h"
 #include "data/SkinInstances.h"
 #include "engine/Button.h"
 #include "engine/ScrollView.h"
 #include "scene/GameScene.h"
 #include "support/TestGame.h"
+#include "trade/Contract.h"
 
 namespace {
 
@@ -156,40 +158,51 @@ TEST(ContractInTheGame, SellingTheResultPaysItsPriceOnce) {
     EXPECT_TRUE(PlayerData::WeaponsList.empty());
 }
 
-// Rows get their widgets when they come near the viewport, and close up when rows leave the middle.
-TEST(ContractInTheGame, ALongListFillsTheRowsThatComeIntoViewAndLeavesNoGap) {
+// The list holds only the rows in view, each showing its own skin far down the list too, and closes up when
+// a selection takes rows out of the middle.
+TEST(ContractInTheGame, ALongListHoldsOnlyTheRowsInViewAndClosesUpAfterASelection) {
     TestGame game;
-    Own(WeaponRarity::Rare, 3);
+    const auto rare = Own(WeaponRarity::Rare, 3);
     Own(WeaponRarity::Common, 3000);
     OpenContract(game);
+    auto* contract = game.Find(kWindow)->GetComponent<Contract>();
     engine::GameObject* content = game.Find(kEligible);
-    ASSERT_EQ(content->ChildCount(), 3003);
-    auto filled = [&] {
-        int n = 0;
-        for (int i = 0; i < content->ChildCount(); ++i) n += content->GetChild(i)->ChildCount() > 0;
-        return n;
-    };
-    EXPECT_LT(filled(), 20);
-    EXPECT_FALSE(game.Text(kEligible + "Row0/WeaponName").empty());
+    const std::vector<WeaponSavePtr> shown = contract->EligibleShown();
+    ASSERT_EQ(shown.size(), 3003u);
+    EXPECT_LT(content->ChildCount(), 30);
+    EXPECT_EQ(game.Text(kEligible + "Row0/Price"), NumberText::Format(shown[0]->Price) + " $");
 
     auto* scroll = game.Find(kWindow + "EligibleRows")->GetComponent<engine::ScrollView>();
+    EXPECT_GE(scroll->MaxScrollOffset().y, 3002 * 176 - 2000);
     scroll->SetScrollOffset({0, 2000 * 176});
     game.Frames(1);
-    for (int i : {1999, 2000, 2003}) {
-        engine::GameObject* row = content->GetChild(i);
-        ASSERT_GT(row->ChildCount(), 0) << "row " << i;
-        EXPECT_FALSE(game.Text(row->Path() + "/Price").empty());
+    for (std::size_t i : {1999u, 2000u, 2003u}) {
+        const std::string row = kEligible + "Row" + std::to_string(i);
+        ASSERT_TRUE(game.Shown(row)) << row;
+        EXPECT_EQ(game.Text(row + "/Price"), NumberText::Format(shown[i]->Price) + " $") << row;
     }
-    EXPECT_LT(filled(), 40);
+    EXPECT_FALSE(game.Shown(kEligible + "Row0"));
+    EXPECT_LT(content->ChildCount(), 30);
+    // A row tapped far down the list selects its own skin; the Rare ones leave the list.
+    ASSERT_TRUE(game.Tap(kEligible + "Row2000"));
+    EXPECT_EQ(contract->selectedSkins, (std::vector<WeaponSavePtr>{shown[2000]}));
+    EXPECT_EQ(game.Text(kWindow + "Eligible"), "Eligible for Exchange:2999");
+    ASSERT_TRUE(game.Tap(kWindow + "ClearAllButton"));
 
     // Selecting the middle Rare skin leaves the other two, one under the other.
     scroll->ScrollToStart();
     game.Frames(1);
     ASSERT_TRUE(game.Tap(kEligible + "Row1"));
-    ASSERT_EQ(content->ChildCount(), 2);
-    const float pitch = content->GetChild(1)->LocalPosition().y - content->GetChild(0)->LocalPosition().y;
+    EXPECT_EQ(contract->selectedSkins, (std::vector<WeaponSavePtr>{rare[1]}));
+    EXPECT_EQ(contract->EligibleShown(), (std::vector<WeaponSavePtr>{rare[0], rare[2]}));
+    game.Frames(1);
+    ASSERT_TRUE(game.Shown(kEligible + "Row1"));
+    EXPECT_FALSE(game.Shown(kEligible + "Row2"));
+    const float pitch =
+        game.Find(kEligible + "Row1")->LocalPosition().y - game.Find(kEligible + "Row0")->LocalPosition().y;
     EXPECT_FLOAT_EQ(pitch, 176);
-    EXPECT_EQ(content->GetChild(1)->name, "Row1");
+    EXPECT_EQ(scroll->ScrollOffset().y, 0);
+    EXPECT_EQ(game.Text(kEligible + "Row1/Price"), NumberText::Format(rare[2]->Price) + " $");
 }
 
 TEST(ContractInTheGame, ATradeCountsTowardTheOperationsContractQuestOnlyWhileItRuns) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -15,7 +16,7 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'L', 'L', 'R', 'A', 'S', 'T', 'R', '2'};
+constexpr char kMagic[8] = {'L', 'L', 'R', 'A', 'S', 'T', 'R', '3'};
 constexpr int kMaxSide = 8192;
 
 struct Header {
@@ -42,6 +43,25 @@ std::uint64_t Hash(const void* data, std::size_t size) {
     return hash;
 }
 
+// The same step in four lanes that do not wait on each other, folded at the end: a screen of pixels is
+// checked in a quarter of the time.
+std::uint64_t PixelHash(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::uint64_t lanes[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
+                              0x7f4a7c159e3779b9ull};
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32)
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i + 8 * lane, 8);
+            lanes[lane] = (lanes[lane] ^ word) * 0x100000001b3ull;
+            lanes[lane] ^= lanes[lane] >> 29;
+        }
+    std::uint64_t hash = Hash(bytes + i, size - i);
+    for (const std::uint64_t lane : lanes) hash = (hash ^ lane) * 0x100000001b3ull;
+    return hash;
+}
+
 // Kept in the format the rasteriser gave: blending reads the same pixels the same way either way.
 bool IsKeptFormat(std::uint32_t format) {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888 ||
@@ -63,39 +83,78 @@ std::filesystem::path RasterCache::FileOf(std::string_view source, int width) co
     return _folder / name;
 }
 
+namespace {
+
+// The header of the raster of `source` at `width` when `file` starts with one.
+bool ReadHeader(std::FILE* file, std::string_view source, int width, Header& header) {
+    return std::fread(&header, sizeof header, 1, file) == 1 &&
+           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+           header.sourceHash == Hash(source.data(), source.size()) && header.sourceSize == source.size() &&
+           header.width == static_cast<std::uint32_t>(width) && header.width > 0 &&
+           header.width <= kMaxSide && header.height > 0 && header.height <= kMaxSide &&
+           IsKeptFormat(header.format);
+}
+
+// The pixels after the header, into rows `pitch` bytes apart; false when short, long or damaged.
+bool ReadPixels(std::FILE* file, const Header& header, void* pixels, int pitch) {
+    const std::size_t row = static_cast<std::size_t>(header.width) * 4;
+    if (pitch < static_cast<int>(row)) return false;
+    auto* bytes = static_cast<Uint8*>(pixels);
+    bool whole = true;
+    if (pitch == static_cast<int>(row)) {
+        whole = std::fread(bytes, 1, row * header.height, file) == row * header.height;
+    } else {
+        for (std::uint32_t y = 0; whole && y < header.height; ++y)
+            whole = std::fread(bytes + y * static_cast<std::size_t>(pitch), 1, row, file) == row;
+    }
+    if (!whole || std::fgetc(file) != EOF) return false;
+    if (pitch == static_cast<int>(row)) return PixelHash(bytes, row * header.height) == header.pixelHash;
+    // Padded rows: the hash runs over the rows as one string, as it was made.
+    std::vector<Uint8> packed(row * header.height);
+    for (std::uint32_t y = 0; y < header.height; ++y)
+        std::memcpy(packed.data() + y * row, bytes + y * static_cast<std::size_t>(pitch), row);
+    return PixelHash(packed.data(), packed.size()) == header.pixelHash;
+}
+
+}  // namespace
+
 SDL_Surface* RasterCache::Load(std::string_view source, int width) const {
     std::FILE* file = platform::OpenFile(FileOf(source, width), "rb");
     if (!file) return nullptr;
     Header header{};
     SDL_Surface* surface = nullptr;
-    const bool headerReads = std::fread(&header, sizeof header, 1, file) == 1 &&
-                             std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
-                             header.sourceHash == Hash(source.data(), source.size()) &&
-                             header.sourceSize == source.size() &&
-                             header.width == static_cast<std::uint32_t>(width) && header.width > 0 &&
-                             header.width <= kMaxSide && header.height > 0 && header.height <= kMaxSide;
-    if (headerReads) {
+    if (ReadHeader(file, source, width, header)) {
         const auto w = static_cast<int>(header.width), h = static_cast<int>(header.height);
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, header.format);
     }
-    if (surface) {
-        // Rows are read one by one in case the surface pads them; then nothing may follow.
-        const std::size_t row = static_cast<std::size_t>(surface->w) * 4;
-        bool whole = true;
-        for (int y = 0; whole && y < surface->h; ++y)
-            whole =
-                std::fread(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, 1, row, file) == row;
-        whole = whole && std::fgetc(file) == EOF;
-        std::uint64_t pixels = 0xcbf29ce484222325ull;
-        if (whole && surface->pitch == static_cast<int>(row))
-            pixels = Hash(surface->pixels, row * static_cast<std::size_t>(surface->h));
-        if (!whole || surface->pitch != static_cast<int>(row) || pixels != header.pixelHash) {
-            SDL_FreeSurface(surface);
-            surface = nullptr;
-        }
+    if (surface && !ReadPixels(file, header, surface->pixels, surface->pitch)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
     }
     std::fclose(file);
     return surface;
+}
+
+bool RasterCache::Has(std::string_view source, int width, int height, std::uint32_t format) const {
+    std::FILE* file = platform::OpenFile(FileOf(source, width), "rb");
+    if (!file) return false;
+    Header header{};
+    const bool has = ReadHeader(file, source, width, header) &&
+                     header.height == static_cast<std::uint32_t>(height) && header.format == format;
+    std::fclose(file);
+    return has;
+}
+
+bool RasterCache::LoadInto(std::string_view source, int width, int height, std::uint32_t format, void* pixels,
+                           int pitch) const {
+    std::FILE* file = platform::OpenFile(FileOf(source, width), "rb");
+    if (!file) return false;
+    Header header{};
+    const bool read = ReadHeader(file, source, width, header) &&
+                      header.height == static_cast<std::uint32_t>(height) && header.format == format &&
+                      ReadPixels(file, header, pixels, pitch);
+    std::fclose(file);
+    return read;
 }
 
 void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface) const {
@@ -111,15 +170,18 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
     header.width = static_cast<std::uint32_t>(surface->w);
     header.height = static_cast<std::uint32_t>(surface->h);
     header.format = surface->format->format;
-    header.pixelHash = Hash(surface->pixels, row * static_cast<std::size_t>(surface->h));
+    header.pixelHash = PixelHash(surface->pixels, row * static_cast<std::size_t>(surface->h));
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
     // Written beside (a name of this thread's own) and renamed into place, so a reader never sees half
     // a file.
     const auto target = FileOf(source, width);
     auto partial = target;
-    partial += "." + std::to_string(platform::ProcessId()) + "." +
-               std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + ".part";
+    partial += std::string(".")
+                   .append(std::to_string(platform::ProcessId()))
+                   .append(".")
+                   .append(std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())))
+                   .append(".part");
     std::FILE* file = platform::OpenFile(partial, "wb");
     bool written = file && std::fwrite(&header, sizeof header, 1, file) == 1 &&
                    std::fwrite(surface->pixels, 1, row * static_cast<std::size_t>(surface->h), file) ==

@@ -21,6 +21,12 @@ public:
     // The stored raster of `source` at `width` (caller frees), or null when it is missing,
     // of another source or size, truncated or damaged.
     SDL_Surface* Load(std::string_view source, int width) const;
+    // Whether a raster of `source` at `width` is kept at that height and pixel format (its header only).
+    bool Has(std::string_view source, int width, int height, std::uint32_t format) const;
+    // Reads the kept raster of `source` at `width` straight into `pixels` (rows `pitch` bytes apart), which
+    // then hold garbage when it returns false: missing, of another source, size or format, or damaged.
+    bool LoadInto(std::string_view source, int width, int height, std::uint32_t format, void* pixels,
+                  int pitch) const;
     // Keeps `surface` (a 32-bit RGBA format, rows unpadded) as the raster of `source` at `width`; failures
     // are silent (the picture is simply rasterised again next time).
     void Store(std::string_view source, int width, SDL_Surface* surface) const;

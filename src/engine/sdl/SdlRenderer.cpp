@@ -83,12 +83,37 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::files
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (_software) _backdrop = std::make_unique<Backdrop>(_renderer);
+    if (_software) _backdrop = std::make_unique<Backdrop>(_renderer, &_textures, _target);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [size, texture] : _discs)
         if (texture) SDL_DestroyTexture(texture);
+}
+
+void SdlRenderer::Clear(Color color) {
+    // SDL clears with streaming stores, which bypass the cache that the frame's blending then reads
+    // through; a surface of our own is cleared with plain stores instead, to the same pixels.
+    if (_target && _target->format->BytesPerPixel == 4 && SDL_LockSurface(_target) == 0) {
+        SDL_RenderFlush(_renderer);
+        const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, 255);
+        for (int y = 0; y < _target->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
+            std::fill(row, row + _target->w, pixel);
+        }
+        SDL_UnlockSurface(_target);
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
+    SDL_RenderClear(_renderer);
+}
+
+bool SdlRenderer::Letterboxed() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const float scale = PixelScale();
+    return std::abs(kCanvasWidth * scale - static_cast<float>(width)) >= 0.5f ||
+           std::abs(kCanvasHeight * scale - static_cast<float>(height)) >= 0.5f;
 }
 
 float SdlRenderer::PixelScale() const {
@@ -119,16 +144,31 @@ void SdlRenderer::Render(const DrawList& list) {
     _texts.EndFrame();
 }
 
+void SdlRenderer::KeepStartBackdrop() {
+    if (_backdrop) _backdrop->KeepStart([this](const DrawImage& layer) { Draw(layer); });
+}
+
 void SdlRenderer::DrawFrame(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clips.clear();
     _clipEmpty = false;
-    // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill.
-    SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderClear(_renderer);
     // What an opaque full-screen fill covers is never drawn; from that fill on, the layers are plain.
     const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
-    const std::size_t composed = hidden > 0 ? hidden
+    // The letterbox bars take the clear colour too: a plain clear is many times faster than a fill. The fill
+    // that covers the canvas is such a clear itself where it leaves no bar of another colour; a kept
+    // backdrop read straight into the output replaces every pixel, so nothing is cleared under it.
+    Color clear = list.clear;
+    std::size_t first = hidden;
+    if (hidden > 0) {
+        const Color cover = std::get<DrawImage>(list.commands[hidden]).tint;
+        const bool sameColour = cover.r == clear.r && cover.g == clear.g && cover.b == clear.b;
+        if (sameColour || !Letterboxed()) {
+            clear = cover;
+            first = hidden + 1;
+        }
+    }
+    if (hidden > 0 || !_backdrop || !_backdrop->FillsTarget()) Clear(clear);
+    const std::size_t composed = hidden > 0 ? first
                                  : _backdrop
                                      ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); })
                                      : 0;
@@ -171,7 +211,34 @@ void SdlRenderer::ApplyClip() {
     const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
     const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(c.x + c.w)) - x0,
                         static_cast<int>(std::ceil(c.y + c.h)) - y0};
+    _clipRect = rect;
     SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+bool SdlRenderer::FillTarget(const RectF& rect, SDL_Color color) {
+    if (!_target || _target->format->BytesPerPixel != 4 || Letterboxed()) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    // A clip lands on whole output pixels only at the canvas's own size.
+    if (!_clips.empty() && (sx != 1 || sy != 1)) return false;
+    // The output pixels SDL's software renderer fills for the rect: each coordinate scaled and cut.
+    const SDL_Rect wanted{static_cast<int>(rect.x * sx), static_cast<int>(rect.y * sy),
+                          std::max(static_cast<int>(rect.w * sx), 1),
+                          std::max(static_cast<int>(rect.h * sy), 1)};
+    SDL_Rect bounds{0, 0, _target->w, _target->h};
+    if (!_clips.empty() && !SDL_IntersectRect(&_clipRect, &bounds, &bounds)) return true;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&wanted, &bounds, &area)) return true;
+    if (SDL_LockSurface(_target) != 0) return false;
+    SDL_RenderFlush(_renderer);
+    const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, color.a);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch) + area.x;
+        std::fill(row, row + area.w, pixel);
+    }
+    SDL_UnlockSurface(_target);
+    return true;
 }
 
 void SdlRenderer::Fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv,
@@ -211,8 +278,10 @@ RectF SdlRenderer::PictureRect(const DrawImage& image) {
 void SdlRenderer::Prepare(const DrawList& list) {
     std::vector<std::pair<Sprite, float>> pictures;
     const float scale = PixelScale();
-    const std::size_t hidden = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
-    for (std::size_t i = hidden; i < list.commands.size(); ++i)
+    std::size_t from = _skipCovered ? FirstShownCommand(list, kCanvasWidth, kCanvasHeight) : 0;
+    // Layers copied from a composition need no pictures of their own.
+    if (from == 0 && _backdrop) from = _backdrop->Ready(list);
+    for (std::size_t i = from; i < list.commands.size(); ++i)
         if (const auto* image = std::get_if<DrawImage>(&list.commands[i]))
             if (!image->sprite.IsEmpty() && image->rect.w > 0 && image->rect.h > 0 && image->tint.a > 0)
                 pictures.emplace_back(image->sprite, PictureRect(*image).w * scale);
@@ -252,8 +321,13 @@ void SdlRenderer::DrawSolid(const DrawImage& image, const RectF& rect) {
 }
 
 void SdlRenderer::FillRect(const RectF& rect, SDL_Color color) {
-    // Opaque fills skip blending, which the software renderer does pixel by pixel.
-    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Opaque fills skip blending, which the software renderer does pixel by pixel, unless they are narrow:
+    // its plain fill spends as long on each row as blending 60 to 80 pixels (streaming stores, which
+    // bypass the cache), and blending an opaque colour gives the very same pixels.
+    // A surface of our own takes opaque fills with plain stores, whatever their width.
+    if (color.a == 255 && FillTarget(rect, color)) return;
+    const bool plain = color.a == 255 && rect.w * PixelScale() >= kPlainFillMinWidth;
+    SDL_SetRenderDrawBlendMode(_renderer, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(_renderer, &r);

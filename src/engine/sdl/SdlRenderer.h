@@ -21,6 +21,8 @@ class SdlRenderer : public Renderer {
 public:
     static constexpr int kCanvasWidth = 1080;
     static constexpr int kCanvasHeight = 1920;
+    // Opaque fills narrower than this (output pixels) are blended: the plain fill costs more per row.
+    static constexpr float kPlainFillMinWidth = 64;
 
     // `renderer` draws the 1080 x 1920 canvas: either a window's with a logical size set, or a
     // software renderer on `target`, a canvas-sized surface (headless). Neither is owned.
@@ -42,6 +44,9 @@ public:
     // Off: every command is drawn, also those a later opaque full-screen fill covers (tests compare).
     void SetSkipCovered(bool skip) { _skipCovered = skip; }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+    // Once the run is done drawing: the first frame's backdrop and veils go to the raster cache in one
+    // piece (software rendering only), for the next start to copy instead of drawing.
+    void KeepStartBackdrop();
 
     // A text as this renderer lays it out in its box: after shrinking or cutting to fit, the widest
     // line and the height of all lines, and the smallest type size drawn (all in canvas units).
@@ -73,6 +78,9 @@ private:
     void Draw(const DrawText& text);
     void DrawSolid(const DrawImage& image, const RectF& rect);
     void FillRect(const RectF& rect, SDL_Color color);
+    // An opaque fill written straight into the target surface, on the very pixels SDL would fill; false
+    // where that cannot be done for sure (no surface of ours, letterbox bars, a clip at another scale).
+    bool FillTarget(const RectF& rect, SDL_Color color);
     // Straight edges as plain fills and corners from a cached disc: far cheaper than triangles.
     void FillRounded(const RectF& rect, float radius, SDL_Color color);
     SDL_Texture* Disc(float radius);
@@ -87,6 +95,10 @@ private:
              SDL_Texture* texture);
     // Output pixels per canvas unit (1 headless; the window's letterbox scale in play).
     float PixelScale() const;
+    // The whole output in one colour, as SDL_RenderClear makes it.
+    void Clear(Color color);
+    // Whether the output has bars beside or above and below the canvas.
+    bool Letterboxed() const;
     SDL_Surface* CaptureCanvas(std::string& error);
 
     SDL_Renderer* _renderer;
@@ -102,6 +114,7 @@ private:
     std::unique_ptr<Backdrop> _backdrop;  // software only: whole-screen blends are its dearest work
     std::map<int, SDL_Texture*> _discs;   // by radius in output pixels
     std::vector<RectF> _clips;
+    SDL_Rect _clipRect{};  // the innermost clip as SDL was given it
     bool _clipEmpty = false;
 };
 

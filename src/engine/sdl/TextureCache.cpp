@@ -133,6 +133,12 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
 
 float TextureCache::Aspect(const Sprite& sprite) { return SourceOf(sprite).aspect; }
 
+std::string_view TextureCache::Content(const Sprite& sprite) {
+    const Source& source = SourceOf(sprite);
+    if (source.failed || !source.svg) return {};
+    return {source.bytes.data(), source.bytes.size()};
+}
+
 SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth) {
     Source& source = SourceOf(sprite);
     if (source.failed) return nullptr;
@@ -167,23 +173,16 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& pictures
             jobs.push_back({sprite, &source, width});
     }
     if (jobs.size() < 2) return;  // one is made where it is drawn
-    // Kept rasters are read at once; the rest are rasterised on worker threads (rasterising touches
-    // no shared state), and the textures are made here after.
-    std::vector<Job*> missing;
-    for (Job& job : jobs) {
-        const std::string_view text(job.source->bytes.data(), job.source->bytes.size());
-        if (_disk) job.surface = _disk->Load(text, job.width);
-        if (!job.surface) missing.push_back(&job);
-    }
+    // Kept rasters are read and the rest rasterised on worker threads (neither touches shared state), and
+    // the textures are made here after.
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < missing.size();)
-            missing[i]->surface = Rasterise(*missing[i]->source, missing[i]->width);
+        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+            jobs[i].surface = Rasterise(*jobs[i].source, jobs[i].width);
     };
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < std::min<std::size_t>(workers, missing.size()); ++i)
-        threads.emplace_back(work);
+    for (std::size_t i = 1; i < std::min<std::size_t>(workers, jobs.size()); ++i) threads.emplace_back(work);
     work();
     for (auto& thread : threads) thread.join();
     for (Job& job : jobs) RasterAt(job.sprite, *job.source, job.width, job.surface);

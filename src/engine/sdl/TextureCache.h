@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -38,6 +39,10 @@ public:
     // animation makes none); null until then. The software renderer draws it without scaling, which it
     // otherwise does anew, through a scratch surface, on every frame.
     SDL_Texture* Fitted(const Sprite& sprite, SDL_Texture* raster, int width, int height);
+    // The SVG text of the picture, which names it in the raster cache; empty for any other picture.
+    std::string_view Content(const Sprite& sprite);
+    // The rasters kept on disk, if any.
+    const RasterCache* Disk() const { return _disk ? &*_disk : nullptr; }
     // Whether every pixel of the texture is opaque (it may then be copied without blending).
     bool IsOpaque(SDL_Texture* texture) const { return _opaque.contains(texture); }
     // Frees textures unused for a while; call once a frame.

@@ -1,7 +1,14 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/sdl/SdlRenderer.h"
 
@@ -450,5 +457,181 @@ TEST(SdlRendererScaled, LeavingOutWhatAnOpaqueVeilCoversChangesNoPixel) {
         for (const auto pixel : a) painted += pixel != a[0];
         EXPECT_GT(painted, 1000) << size.first << ": what lies over the veil was drawn";
         EXPECT_TRUE(a == b) << size.first << ": the pixels differ";
+    }
+}
+
+namespace {
+// The software renderer on a surface with its rasters kept in `folder`; `asWindow` gives the renderer no
+// target surface, as a window's has none, so a kept backdrop comes through a texture.
+struct KeepingCanvas {
+    KeepingCanvas(int width, int height, std::optional<std::filesystem::path> folder, bool asWindow) {
+        TTF_Init();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(sdl, 1080, 1920);
+        renderer = std::make_unique<SdlRenderer>(sdl, asWindow ? nullptr : surface, platform::FontFolder(),
+                                                 std::move(folder));
+    }
+    ~KeepingCanvas() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        TTF_Quit();
+    }
+    std::vector<Uint32> Render(const DrawList& list) {
+        renderer->Render(list);
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch);
+            pixels.insert(pixels.end(), row, row + surface->w);
+        }
+        return pixels;
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+// Pixels where a channel differs by more than `tolerance`.
+int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int tolerance) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16, 24})
+            if (std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255)) >
+                tolerance) {
+                ++differ;
+                break;
+            }
+    return differ;
+}
+
+DrawList StartScreen(Color veilColour) {
+    DrawList list;
+    list.clear = kClear;
+    DrawImage backdrop;
+    backdrop.sprite = Sprite::FromPath("sprites/backgrounds/background_02.svg");
+    backdrop.rect = {0, 0, 1080, 1920};
+    list.commands.push_back(backdrop);
+    for (const Color veil : {veilColour, Color{30, 40, 60, 100}}) {
+        DrawImage layer;
+        layer.rect = {0, 0, 1080, 1920};
+        layer.tint = veil;
+        list.commands.push_back(layer);
+    }
+    DrawImage panel;
+    panel.rect = {48.5f, 544, 312, 404};
+    panel.tint = {44, 54, 80, 255};
+    panel.cornerRadius = 28;
+    list.commands.push_back(panel);
+    DrawImage picture;
+    picture.sprite = Sprite::FromPath("sprites/rarity/rare.svg");
+    picture.rect = {101.3f, 203.7f, 333.3f, 250.1f};
+    list.commands.push_back(picture);
+    DrawText text;
+    text.lines = {TextLine{{TextRun{"Open a case", 48}}}};
+    text.rect = {120, 600, 700, 80};
+    list.commands.push_back(text);
+    return list;
+}
+}  // namespace
+
+// A start draws its backdrop and veils from the one picture of them an earlier run kept, with the pixels of
+// drawing them; a kept picture of other layers, or a damaged one, is never shown.
+TEST(SdlRendererScaled, AStartCopiesTheKeptBackdropOnlyWhereItIsTheSameAndWhole) {
+    struct Case {
+        const char* name;
+        int width, height;
+        bool asWindow;
+    };
+    for (const Case c : {Case{"canvas", 1080, 1920, false}, Case{"scaled", 540, 960, false},
+                         Case{"window", 540, 960, true}}) {
+        SCOPED_TRACE(c.name);
+        const auto folder =
+            std::filesystem::temp_directory_path() /
+            ("lootline_kept_backdrop_" + std::string(c.name) + "_" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        const DrawList start = StartScreen({10, 12, 20, 170});
+        std::vector<Uint32> drawn;
+        {
+            KeepingCanvas first(c.width, c.height, folder, c.asWindow);
+            drawn = first.Render(start);
+            first.renderer->KeepStartBackdrop();
+        }
+        // Beside the rasters of the pictures, one of the whole output (after a 48-byte header).
+        std::filesystem::path kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.file_size() == 48u + 4u * c.width * c.height) kept = entry.path();
+        ASSERT_FALSE(kept.empty());
+
+        KeepingCanvas next(c.width, c.height, folder, c.asWindow);
+        const auto copied = next.Render(start);
+        int painted = 0;
+        for (const auto pixel : copied) painted += pixel != copied[0];
+        EXPECT_GT(painted, 1000);
+        EXPECT_EQ(Differing(drawn, copied, 2), 0) << "the kept backdrop looks as the one drawn";
+
+        // Another veil: drawn in full, as by a renderer that keeps nothing.
+        const DrawList other = StartScreen({60, 10, 20, 170});
+        KeepingCanvas keeping(c.width, c.height, folder, c.asWindow);
+        KeepingCanvas plain(c.width, c.height, std::nullopt, c.asWindow);
+        EXPECT_TRUE(keeping.Render(other) == plain.Render(other));
+
+        // A damaged picture is found out after it was read, and the layers are drawn instead.
+        {
+            std::fstream file(kept, std::ios::in | std::ios::out | std::ios::binary);
+            const std::streamoff at = 48 + 4 * c.width * (c.height / 2);
+            file.seekg(at);
+            const char byte = static_cast<char>(file.get());
+            file.seekp(at);
+            file.put(static_cast<char>(~byte));
+        }
+        KeepingCanvas damaged(c.width, c.height, folder, c.asWindow);
+        EXPECT_TRUE(damaged.Render(start) == drawn);
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// Opaque fills written straight into a surface of the game's own land on the very pixels SDL fills: the same
+// panels, square and rounded, off whole pixels, partly off the canvas and under clips, drawn by a renderer
+// that must leave them to SDL (one given no surface of its own).
+TEST(SdlRendererScaled, OpaqueFillsIntoOurOwnSurfaceLandOnThePixelsSdlFills) {
+    DrawList list;
+    list.clear = kClear;
+    for (int i = 0; i < 12; ++i) {
+        DrawImage panel;
+        panel.rect = {-30.3f + 97.7f * i, 40.6f + 141.3f * i, 150.45f + 13.1f * i, 90.55f + 7.3f * i};
+        panel.tint = {static_cast<Uint8>(20 * i), 120, static_cast<Uint8>(250 - 20 * i), 255};
+        panel.cornerRadius = i % 3 == 0 ? 0 : 9.5f * (i % 4);
+        list.commands.push_back(panel);
+    }
+    list.commands.push_back(PushClip{{100.5f, 300.25f, 700.75f, 800.5f}});
+    for (int i = 0; i < 6; ++i) {
+        DrawImage panel;
+        panel.rect = {50.7f + 120.1f * i, 250.2f + 150.9f * i, 400.3f, 120.6f};
+        panel.tint = {200, static_cast<Uint8>(30 * i), 40, 255};
+        panel.cornerRadius = i % 2 ? 24 : 0;
+        list.commands.push_back(panel);
+    }
+    list.commands.push_back(PushClip{{300, 500, 200, 300}});
+    DrawImage inner;
+    inner.rect = {250, 450, 500, 500};
+    inner.tint = {250, 250, 0, 255};
+    list.commands.push_back(inner);
+    list.commands.push_back(PopClip{});
+    list.commands.push_back(PopClip{});
+    DrawImage narrow;
+    narrow.rect = {1000.4f, 10.2f, 20.3f, 1800.6f};
+    narrow.tint = {0, 200, 100, 255};
+    list.commands.push_back(narrow);
+
+    for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+        KeepingCanvas own(size.first, size.second, std::nullopt, false);
+        KeepingCanvas sdls(size.first, size.second, std::nullopt, true);
+        const auto a = own.Render(list), b = sdls.Render(list);
+        int painted = 0;
+        for (const auto pixel : a) painted += pixel != a[0];
+        EXPECT_GT(painted, 10000) << size.first;
+        EXPECT_EQ(Differing(a, b, 0), 0) << size.first << ": the pixels differ";
     }
 }
