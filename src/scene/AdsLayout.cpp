@@ -6,7 +6,7 @@
 #include "cases/CaseOpen.h"
 #include "cases/WeaponManager.h"
 #include "data/Data.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
 using engine::GameObject;
 
@@ -48,21 +48,21 @@ void BuildAdsArea(SceneContext& ctx) {
     };
 
     // Covers the game while it counts down, so nothing is started under the coming advert.
-    engine::Image* veil = ui::MakePanel(ctx.messages, "AdBreakPanel", {0, 0, 1080, 1920},
-                                        theme::WithAlpha(theme::Background, 235));
+    engine::Image* veil = kit::MakePanel(ctx.messages, "AdBreakPanel", kit::FullCanvas,
+                                         theme::WithAlpha(theme::Background, 235));
     GameObject* panel = veil->gameObject();
     panel->blocksInput = true;
     GameObject* card =
-        ui::MakePanel(panel, "Card", {theme::Margin, 560, 1080 - 2 * theme::Margin, 720}, theme::Surface, 32)
+        kit::MakePanel(panel, "Card", {theme::Margin, 560, kit::ContentWidth, 720}, theme::Surface, 32)
             ->gameObject();
-    const float width = 1080 - 2 * theme::Margin;
-    ui::MakeLabel(card, "Title", {48, 56, width - 96, 80}, "Advert break", theme::Title, theme::Text, true);
-    engine::Label* hint = ui::MakeLabel(card, "Hint", {48, 150, width - 96, 120},
-                                        "A short demo advert for Lootline itself follows in", theme::Body,
-                                        theme::TextSecondary);
+    const float width = kit::ContentWidth;
+    kit::MakeLabel(card, "Title", {48, 56, width - 96, 80}, "Advert break", theme::Title, theme::Text, true);
+    engine::Label* hint = kit::MakeLabel(card, "Hint", {48, 150, width - 96, 120},
+                                         "A short demo advert for Lootline itself follows in", theme::Body,
+                                         theme::TextSecondary);
     hint->wrap = true;
     ads->_breakStartTimer =
-        ui::MakeLabel(card, "Countdown", {48, 300, width - 96, 300}, "", 240, theme::Accent, true);
+        kit::MakeLabel(card, "Countdown", {48, 300, width - 96, 300}, "", 240, theme::Accent, true);
     ads->_breakPanel = panel;
     panel->SetActive(false);
 }

@@ -3,14 +3,14 @@
 #include "cases/WeaponManager.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 #include "ui/windows/DropViewWindow.h"
 
 using engine::AnimationClip;
 using engine::AnimationTrack;
 using engine::Ease;
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
@@ -30,23 +30,23 @@ void PlayOnShow(GameObject* obj, AnimationClip clip) {
 }  // namespace
 
 void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
-    auto* window = ui::MakeWindow<DropViewWindow>(ctx.overlay, "DropViewWindow", {0, 0, 1080, 1920});
+    auto* window = kit::MakeWindow<DropViewWindow>(ctx.overlay, "DropViewWindow", kit::FullCanvas);
     GameObject* root = window->gameObject();
     manager.DropViewWindow = window;
     manager._look = &theme::Rarities();
-    ui::MakePanel(root, "Veil", {0, 0, 1080, 1920}, theme::Background);
-    ui::MakeLabel(root, "Heading", {theme::Margin, 120, 984, 80}, "Your drop", theme::Heading,
-                  theme::TextSecondary, true);
+    kit::MakePanel(root, "Veil", kit::FullCanvas, theme::Background);
+    kit::MakeLabel(root, "Heading", {theme::Margin, 120, kit::ContentWidth, 80}, "Your drop", theme::Heading,
+                   theme::TextSecondary, true);
 
     // The reward moment: the rarity's glow blooms behind the skin, which pops in.
-    const float stageX = (1080 - kStageSize) / 2;
-    GameObject* reveal = ui::MakeObject(root, "Reveal", {stageX, kStageTop, kStageSize, kStageSize});
-    manager._glowIcon = ui::MakeImage(reveal, "Glow", {-60, 80, kStageSize + 120, 700}, {});
+    const float stageX = (kit::CanvasWidth - kStageSize) / 2;
+    GameObject* reveal = kit::MakeObject(root, "Reveal", {stageX, kStageTop, kStageSize, kStageSize});
+    manager._glowIcon = kit::MakeImage(reveal, "Glow", {-60, 80, kStageSize + 120, 700}, {});
     AnimationClip bloom{"Bloom", 0.6f, {}, {}, false};
     bloom.tracks.push_back(AnimationTrack::ScaleTo(0.3f, 1.0f, 0, 0.5f, Ease::OutCubic));
     bloom.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.3f));
     PlayOnShow(manager._glowIcon->gameObject(), bloom);
-    manager._weaponIcon = ui::MakeImage(reveal, "Skin", {60, 160, kStageSize - 120, 540}, {});
+    manager._weaponIcon = kit::MakeImage(reveal, "Skin", {60, 160, kStageSize - 120, 540}, {});
     AnimationClip pop{"Pop", 0.45f, {}, {}, false};
     pop.tracks.push_back(AnimationTrack::ScaleTo(0.6f, 1.0f, 0, 0.35f, Ease::OutCubic));
     pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
@@ -68,24 +68,26 @@ void BuildDropView(SceneContext& ctx, WeaponManager& manager) {
     root->GetComponent<engine::Animator>()->AddClip(bloomOut);
 
     const float infoTop = kStageTop + kStageSize + 24;
-    manager._title = ui::ShrinkToFit(
-        ui::MakeLabel(root, "Title", {theme::Margin, infoTop, 984, 150}, "", theme::Title, theme::Text, true),
-        0.5f);
-    GameObject* rarityRow = ui::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, 984, 80});
-    manager._rarityIcon = ui::MakeImage(rarityRow, "Rarity", {220, 0, 80, 80}, {});
+    manager._title =
+        kit::ShrinkToFit(kit::MakeLabel(root, "Title", {theme::Margin, infoTop, kit::ContentWidth, 150}, "",
+                                        theme::Title, theme::Text, true),
+                         0.5f);
+    GameObject* rarityRow =
+        kit::MakeObject(root, "RarityRow", {theme::Margin, infoTop + 170, kit::ContentWidth, 80});
+    manager._rarityIcon = kit::MakeImage(rarityRow, "Rarity", {220, 0, 80, 80}, {});
     manager._rarityName =
-        ui::ShrinkToFit(ui::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
-                                      theme::Text, true, engine::HAlign::Left));
-    manager._collectionIcon = ui::MakeImage(rarityRow, "Collection", {684, 0, 80, 80}, {});
-    manager._price = ui::ShrinkToFit(
-        ui::MakeLabel(root, "Price", {theme::Margin, infoTop + 270, 984, 110}, "", 96, theme::Accent, true));
+        kit::ShrinkToFit(kit::MakeLabel(rarityRow, "RarityName", {316, 0, 360, 80}, "", theme::Body,
+                                        theme::Text, true, engine::HAlign::Left));
+    manager._collectionIcon = kit::MakeImage(rarityRow, "Collection", {684, 0, 80, 80}, {});
+    manager._price = kit::ShrinkToFit(kit::MakeLabel(
+        root, "Price", {theme::Margin, infoTop + 270, kit::ContentWidth, 110}, "", 96, theme::Accent, true));
 
-    const float buttonTop = 1920 - theme::Margin - 176;
-    manager._acceptButton = ui::MakeButton(root, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
-                                           ui::ButtonStyle::Primary, theme::Heading);
+    const kit::ButtonPair answers =
+        kit::MakeButtonPair(root, kit::FootRow, theme::Gap, {"KeepButton", "Keep"},
+                            {"SellButton", "Sell", kit::ButtonStyle::Secondary});
+    manager._acceptButton = answers.left;
     // The keys start on Keep, and Escape keeps: no key sells a drop by mistake.
     manager._acceptButton->keyboardFirst = true;
     manager._acceptButton->cancel = true;
-    manager._sellButton = ui::MakeButton(root, "SellButton", {552, buttonTop, 480, 176}, "Sell",
-                                         ui::ButtonStyle::Secondary, theme::Heading);
+    manager._sellButton = answers.right;
 }

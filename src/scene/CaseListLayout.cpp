@@ -3,16 +3,16 @@
 #include "cases/CasesPanel.h"
 #include "cases/MenuCaseViewer.h"
 #include "engine/ScrollView.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
 constexpr int kColumns = 3;
 constexpr float kTabHeight = theme::TouchMin;
-constexpr float kTileWidth = (1080 - 2 * theme::Margin - (kColumns - 1) * theme::Gap) / kColumns;  // 312
+constexpr float kTileWidth = kit::ColumnWidth(kColumns);  // 312
 constexpr float kTileHeight = 404;
 constexpr float kPicture = kTileWidth - 32;
 
@@ -28,10 +28,10 @@ engine::Color Blend(engine::Color base, engine::Color over, float share) {
 GameObject* MakeTab(GameObject* parent, const std::string& name, Box box, const std::string& caption,
                     std::function<void()> onClick) {
     engine::Button* tab =
-        ui::MakeButton(parent, name, box, caption, ui::ButtonStyle::Secondary, theme::Heading);
+        kit::MakeButton(parent, name, box, caption, kit::ButtonStyle::Secondary, theme::Heading);
     tab->onClick.AddListener(std::move(onClick));
-    GameObject* line = ui::MakePanel(tab->gameObject(), "Line", {box.w * 0.2f, box.h - 14, box.w * 0.6f, 8},
-                                     theme::Accent, 4)
+    GameObject* line = kit::MakePanel(tab->gameObject(), "Line", {box.w * 0.2f, box.h - 14, box.w * 0.6f, 8},
+                                      theme::Accent, 4)
                            ->gameObject();
     line->SetActive(false);
     return line;
@@ -40,25 +40,25 @@ GameObject* MakeTab(GameObject* parent, const std::string& name, Box box, const 
 // A case tile, placed in the grid by its index among the list's tiles.
 GameObject* MakeCaseTile(GameObject* list) {
     const int index = list->ChildCount();
-    ui::Box box = ui::GridCell(index, kColumns, kTileWidth, kTileHeight, theme::Gap);
+    kit::Box box = kit::GridCell(index, kColumns, kTileWidth, kTileHeight, theme::Gap);
     box.x += theme::Margin;
-    engine::Image* card = ui::MakePanel(list, "CaseTile" + std::to_string(index), box, theme::Edge, 28);
+    engine::Image* card = kit::MakePanel(list, "CaseTile" + std::to_string(index), box, theme::Edge, 28);
     GameObject* tile = card->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(card);
-    ui::MakePanel(tile, "Face", {2, 2, kTileWidth - 4, kTileHeight - 4}, theme::Surface, 26);
-    ui::MakePanel(tile, "Stage", {16, 16, kPicture, kPicture * 0.75f}, theme::BackgroundDeep, 20);
+    kit::MakePanel(tile, "Face", {2, 2, kTileWidth - 4, kTileHeight - 4}, theme::Surface, 26);
+    kit::MakePanel(tile, "Stage", {16, 16, kPicture, kPicture * 0.75f}, theme::BackgroundDeep, 20);
     auto* view = tile->AddComponent<MenuCaseViewer>();
-    view->menuCaseImage = ui::MakeImage(tile, "Picture", {16, 16, kPicture, kPicture * 0.75f}, {});
+    view->menuCaseImage = kit::MakeImage(tile, "Picture", {16, 16, kPicture, kPicture * 0.75f}, {});
     view->menuCaseName =
-        ui::MakeLabel(tile, "Name", {12, 236, kTileWidth - 24, 76}, "", theme::Small, theme::Text, true);
+        kit::MakeLabel(tile, "Name", {12, 236, kTileWidth - 24, 76}, "", theme::Small, theme::Text, true);
     view->menuCaseName->wrap = true;
-    engine::Image* pill = ui::MakePanel(tile, "PricePill", {48, 320, kTileWidth - 96, 60},
-                                        Blend(theme::Surface, theme::Accent, 0.16f), 30);
+    engine::Image* pill = kit::MakePanel(tile, "PricePill", {48, 320, kTileWidth - 96, 60},
+                                         Blend(theme::Surface, theme::Accent, 0.16f), 30);
     view->menuCasePrice =
-        ui::ShrinkToFit(ui::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "",
-                                      theme::Small, theme::Accent, true),
-                        28.0f / theme::Small);
+        kit::ShrinkToFit(kit::MakeLabel(pill->gameObject(), "Price", {0, 0, kTileWidth - 96, 60}, "",
+                                        theme::Small, theme::Accent, true),
+                         28.0f / theme::Small);
     return tile;
 }
 
@@ -67,8 +67,8 @@ GameObject* MakeCaseTile(GameObject* list) {
 void BuildCaseList(SceneContext& ctx, CasesPanel& panel) {
     GameObject* area = ctx.homeContent;
     const engine::Vec2 size = area->Size();
-    const float tabWidth = (1080 - 2 * theme::Margin - 2 * theme::Gap) / 3;
-    GameObject* tabs = ui::MakeObject(area, "CaseTabs", {0, theme::Gap, 1080, kTabHeight});
+    const float tabWidth = kit::ColumnWidth(3);
+    GameObject* tabs = kit::MakeObject(area, "CaseTabs", {0, theme::Gap, kit::CanvasWidth, kTabHeight});
     CasesPanel* cases = &panel;
     panel.menuLines = {
         MakeTab(tabs, "FreeTab", {theme::Margin, 0, tabWidth, kTabHeight}, "Free",
@@ -80,7 +80,7 @@ void BuildCaseList(SceneContext& ctx, CasesPanel& panel) {
     };
 
     const float top = theme::Gap + kTabHeight + theme::Gap;
-    GameObject* viewport = ui::MakeObject(area, "CaseList", {0, top, 1080, size.y - top});
+    GameObject* viewport = kit::MakeObject(area, "CaseList", {0, top, kit::CanvasWidth, size.y - top});
     auto* scroll = viewport->AddComponent<engine::ScrollView>();
     panel.menuScroll = scroll;
     panel.menuCases = scroll->content();

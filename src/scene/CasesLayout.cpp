@@ -18,7 +18,7 @@
 #include "scene/CaseViewLayout.h"
 #include "scene/DropListLayout.h"
 #include "scene/MultiOpenLayout.h"
-#include "scene/Theme.h"
+#include "scene/kit/Theme.h"
 #include "ui/UIManager.h"
 
 using engine::GameObject;

@@ -18,7 +18,8 @@ struct CasinoScreen {
 
 namespace casino_layout {
 
-inline constexpr float kScreenHeight = 1920 - 176;  // a game screen below the area's top bar
+inline constexpr float kScreenHeight =
+    kit::CanvasHeight - theme::HeaderHeight;  // a game screen below the area's top bar
 
 // The stake field with its add-ten and double buttons, bound to `game`; returns the row's object and
 // adds its controls to the game's locked set.

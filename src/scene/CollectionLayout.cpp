@@ -4,47 +4,47 @@
 #include "cases/CollectionCaseViewer.h"
 #include "cases/CollectionSkinViewer.h"
 #include "engine/ScrollView.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 #include "ui/windows/CollectionWindow.h"
 
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
 constexpr float kTop = theme::HeaderHeight;
-constexpr float kWidth = 1080 - 2 * theme::Margin;
 constexpr float kText = 36;  // the smallest text a player must read
 constexpr float kSummaryHeight = 176;
 constexpr float kPageTop = kTop + kSummaryHeight + theme::Gap;
-constexpr float kPageHeight = 1920 - kPageTop;
+constexpr float kPageHeight = kit::CanvasHeight - kPageTop;
 constexpr float kRowHeight = 176, kRowPitch = kRowHeight + theme::Gap;
 constexpr int kColumns = 2;
-constexpr float kCellWidth = (kWidth - (kColumns - 1) * theme::Gap) / kColumns;  // 480
+constexpr float kCellWidth = kit::ColumnWidth(kColumns);  // 480
 constexpr float kCellHeight = 520, kStageHeight = 248;
 
 engine::Label* Line(GameObject* parent, const std::string& name, Box box, float size, engine::Color color,
                     bool bold, engine::HAlign align = engine::HAlign::Center) {
-    engine::Label* label = ui::MakeLabel(parent, name, box, "", size, color, bold, align);
+    engine::Label* label = kit::MakeLabel(parent, name, box, "", size, color, bold, align);
     label->richText = false;  // names come from the catalogue, shown as they stand
-    return ui::ShrinkToFit(label, kText / size);
+    return kit::ShrinkToFit(label, kText / size);
 }
 
 // One case in the list: a tappable row with its picture, name, completion and bar.
 GameObject* MakeCaseRow(GameObject* rows) {
-    engine::Button* button = ui::MakeListRow(rows, kWidth, kRowHeight, kRowPitch, theme::Surface);
+    engine::Button* button = kit::MakeListRow(rows, kit::ContentWidth, kRowHeight, kRowPitch, theme::Surface);
     GameObject* row = button->gameObject();
     row->GetComponent<engine::Image>()->cornerRadius = 28;
     auto* view = row->AddComponent<CollectionCaseViewer>();
-    ui::MakePanel(row, "Stage", {16, 16, 192, 144}, theme::BackgroundDeep, 20);
-    view->_picture = ui::MakeImage(row, "Picture", {24, 20, 176, 136}, {});
-    view->_name = Line(row, "Name", {232, 20, kWidth - 232 - 200, 72}, theme::Body, theme::Text, true,
-                       engine::HAlign::Left);
-    view->_count = Line(row, "Count", {kWidth - 216, 20, 184, 72}, theme::Body, theme::Accent, true,
-                        engine::HAlign::Right);
-    view->_bar = ui::MakeValueBar(row, "Bar", {232, 112, kWidth - 264, 32}, theme::Accent);
-    engine::Image* done = ui::MakePanel(row, "Complete", {kWidth - 264 - 64, 104, 48, 48}, theme::Gain, 24);
-    ui::MakeLabel(done->gameObject(), "Mark", {0, 0, 48, 48}, "\u2713", kText, theme::Text, true);
+    kit::MakePanel(row, "Stage", {16, 16, 192, 144}, theme::BackgroundDeep, 20);
+    view->_picture = kit::MakeImage(row, "Picture", {24, 20, 176, 136}, {});
+    view->_name = Line(row, "Name", {232, 20, kit::ContentWidth - 232 - 200, 72}, theme::Body, theme::Text,
+                       true, engine::HAlign::Left);
+    view->_count = Line(row, "Count", {kit::ContentWidth - 216, 20, 184, 72}, theme::Body, theme::Accent,
+                        true, engine::HAlign::Right);
+    view->_bar = kit::MakeValueBar(row, "Bar", {232, 112, kit::ContentWidth - 264, 32}, theme::Accent);
+    engine::Image* done =
+        kit::MakePanel(row, "Complete", {kit::ContentWidth - 264 - 64, 104, 48, 48}, theme::Gain, 24);
+    kit::MakeLabel(done->gameObject(), "Mark", {0, 0, 48, 48}, "\u2713", kText, theme::Text, true);
     view->_complete = done->gameObject();
     view->_complete->SetActive(false);
     return row;
@@ -53,15 +53,13 @@ GameObject* MakeCaseRow(GameObject* rows) {
 // One skin on a case's page, in the grid by its index.
 GameObject* MakeSkinCell(GameObject* grid) {
     const int index = grid->ChildCount();
-    const Box box = ui::GridCell(index, kColumns, kCellWidth, kCellHeight, theme::Gap);
-    engine::Image* frame = ui::MakePanel(grid, "Skin" + std::to_string(index), box, theme::Edge, 24);
+    const Box box = kit::GridCell(index, kColumns, kCellWidth, kCellHeight, theme::Gap);
+    engine::Image* frame = kit::MakeSkinTile(grid, "Skin" + std::to_string(index), box, kStageHeight);
     GameObject* cell = frame->gameObject();
-    ui::MakePanel(cell, "Face", {4, 4, kCellWidth - 8, kCellHeight - 8}, theme::Surface, 21);
-    ui::MakePanel(cell, "Stage", {12, 12, kCellWidth - 24, kStageHeight}, theme::BackgroundDeep, 18);
     auto* view = cell->AddComponent<CollectionSkinViewer>();
     view->_look = &theme::Rarities();
     view->_frame = frame;
-    view->_picture = ui::MakeImage(cell, "Picture", {24, 20, kCellWidth - 48, kStageHeight - 16}, {});
+    view->_picture = kit::MakeImage(cell, "Picture", {24, 20, kCellWidth - 48, kStageHeight - 16}, {});
     const float w = kCellWidth - 32;
     view->_weaponName = Line(cell, "WeaponName", {16, 272, w, 48}, theme::Body, theme::Text, true);
     view->_skinName = Line(cell, "SkinName", {16, 320, w, 44}, kText, theme::TextSecondary, false);
@@ -88,49 +86,54 @@ CollectionBook* BuildCollectionArea(SceneContext& ctx) {
     }
 
     GameObject* summary =
-        ui::MakePanel(root, "Summary",
-                      {theme::Margin, kTop + theme::Gap, kWidth, kSummaryHeight - theme::Gap}, theme::Surface,
-                      32)
+        kit::MakePanel(root, "Summary",
+                       {theme::Margin, kTop + theme::Gap, kit::ContentWidth, kSummaryHeight - theme::Gap},
+                       theme::Surface, 32)
             ->gameObject();
     // Room on the right for the filter, a full touch target inside the band.
     constexpr float kFilterWidth = 320;
-    const float figures = kWidth - 64 - kFilterWidth - theme::Gap;
+    const float figures = kit::ContentWidth - 64 - kFilterWidth - theme::Gap;
     book->_total =
         Line(summary, "Total", {32, 8, figures, 80}, theme::Heading, theme::Text, true, engine::HAlign::Left);
-    book->_totalBar = ui::MakeValueBar(summary, "Bar", {32, 100, figures, 32}, theme::Accent);
-    engine::Button* filter = ui::MakeButton(summary, "MissingOnlyButton",
-                                            {kWidth - 4 - kFilterWidth, 4, kFilterWidth, theme::TouchMin},
-                                            "Missing only", ui::ButtonStyle::Secondary, theme::Body);
-    book->_filterCaption = ui::CaptionOf(filter);
+    book->_totalBar = kit::MakeValueBar(summary, "Bar", {32, 100, figures, 32}, theme::Accent);
+    engine::Button* filter =
+        kit::MakeButton(summary, "MissingOnlyButton",
+                        {kit::ContentWidth - 4 - kFilterWidth, 4, kFilterWidth, theme::TouchMin},
+                        "Missing only", kit::ButtonStyle::Secondary, theme::Body);
+    book->_filterCaption = kit::CaptionOf(filter);
     filter->onClick.AddListener([book] { book->ToggleMissingOnly(); });
 
-    GameObject* list = ui::MakeObject(root, "List", {0, kPageTop, 1080, kPageHeight});
+    GameObject* list = kit::MakeObject(root, "List", {0, kPageTop, kit::CanvasWidth, kPageHeight});
     book->_listPage = list;
-    auto* listScroll = ui::MakeObject(list, "Cases", {theme::Margin, 0, kWidth, kPageHeight - theme::Gap})
-                           ->AddComponent<engine::ScrollView>();
+    auto* listScroll =
+        kit::MakeObject(list, "Cases", {theme::Margin, 0, kit::ContentWidth, kPageHeight - theme::Gap})
+            ->AddComponent<engine::ScrollView>();
     book->_listScroll = listScroll;
     book->_caseRows = listScroll->content();
     book->_caseRowTemplate = MakeCaseRow;
 
-    GameObject* page = ui::MakeObject(root, "CasePage", {0, kPageTop, 1080, kPageHeight});
+    GameObject* page = kit::MakeObject(root, "CasePage", {0, kPageTop, kit::CanvasWidth, kPageHeight});
     book->_casePage = page;
-    engine::Button* all = ui::MakeButton(page, "AllCasesButton", {theme::Margin, 0, 320, theme::TouchMin},
-                                         "\u25C2 All cases", ui::ButtonStyle::Secondary, theme::Body);
+    engine::Button* all = kit::MakeButton(page, "AllCasesButton", {theme::Margin, 0, 320, theme::TouchMin},
+                                          "\u25C2 All cases", kit::ButtonStyle::Secondary, theme::Body);
     all->onClick.AddListener([book] { book->ShowList(); });
     const float titleX = theme::Margin + 320 + theme::Gap;
-    book->_caseTitle = Line(page, "Title", {titleX, 0, kWidth - 320 - theme::Gap - 200, theme::TouchMin},
-                            theme::Heading, theme::Text, true, engine::HAlign::Left);
-    book->_caseCount = Line(page, "Count", {1080 - theme::Margin - 200, 0, 200, theme::TouchMin},
+    book->_caseTitle =
+        Line(page, "Title", {titleX, 0, kit::ContentWidth - 320 - theme::Gap - 200, theme::TouchMin},
+             theme::Heading, theme::Text, true, engine::HAlign::Left);
+    book->_caseCount = Line(page, "Count", {kit::CanvasWidth - theme::Margin - 200, 0, 200, theme::TouchMin},
                             theme::Heading, theme::Accent, true, engine::HAlign::Right);
     const float gridTop = theme::TouchMin + theme::Gap;
     auto* skinScroll =
-        ui::MakeObject(page, "Skins", {theme::Margin, gridTop, kWidth, kPageHeight - gridTop - theme::Gap})
+        kit::MakeObject(page, "Skins",
+                        {theme::Margin, gridTop, kit::ContentWidth, kPageHeight - gridTop - theme::Gap})
             ->AddComponent<engine::ScrollView>();
     book->_skinScroll = skinScroll;
     book->_skinCells = skinScroll->content();
     book->_skinCellTemplate = MakeSkinCell;
-    engine::Label* nothing = Line(page, "NothingMissing", {theme::Margin, gridTop + 96, kWidth, 72},
-                                  theme::Body, theme::TextSecondary, false);
+    engine::Label* nothing =
+        Line(page, "NothingMissing", {theme::Margin, gridTop + 96, kit::ContentWidth, 72}, theme::Body,
+             theme::TextSecondary, false);
     nothing->SetText("Every skin of this case received");
     book->_nothingMissing = nothing->gameObject();
     book->_nothingMissing->SetActive(false);

@@ -9,8 +9,8 @@
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
 #include "scene/ListRows.h"
-#include "scene/RowStack.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
+#include "scene/kit/RowStack.h"
 #include "trade/Contract.h"
 #include "trade/ContractViewers.h"
 #include "ui/RarityLook.h"
@@ -20,12 +20,12 @@
 using engine::AnimationClip;
 using engine::AnimationTrack;
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
 constexpr float kTop = theme::HeaderHeight;
-constexpr float kWidth = 1080 - 2 * theme::Margin;
+constexpr float kWidth = kit::ContentWidth;
 
 // The selected area: its counter over two rows of five tiles.
 constexpr float kPicksTop = kTop + theme::Gap, kPicksHeader = 72;
@@ -41,7 +41,7 @@ constexpr float kButtonsTop = kPicksTop + kPicksHeight + theme::Gap;
 // The eligible area: its counter over a scrolling list of rows.
 constexpr float kEligibleTop = kButtonsTop + theme::TouchMin + theme::Gap;
 constexpr float kListTop = kEligibleTop + 64;
-constexpr float kListHeight = 1920 - theme::Margin - kListTop;
+constexpr float kListHeight = kit::CanvasHeight - theme::Margin - kListTop;
 constexpr float kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
 
 // Plays `clip` from its start every time obj is shown.
@@ -55,21 +55,21 @@ void Tint(engine::Image* image, WeaponRarity rarity) { image->color = theme::Rar
 
 // A selected skin: picture, names and the rarity's colour bar, small enough for ten in view.
 GameObject* MakeTile(GameObject* parent) {
-    engine::Image* background = ui::MakePanel(parent, "Row" + std::to_string(parent->ChildCount()),
-                                              {0, 0, kTileWidth, kTileHeight}, theme::SurfaceRaised, 16);
+    engine::Image* background = kit::MakePanel(parent, "Row" + std::to_string(parent->ChildCount()),
+                                               {0, 0, kTileWidth, kTileHeight}, theme::SurfaceRaised, 16);
     GameObject* tile = background->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(background);
     auto* viewer = tile->AddComponent<ContractViewers>();
     viewer->button = button;
-    engine::Image* bar = ui::MakePanel(tile, "Rarity", {12, 0, kTileWidth - 24, 8}, theme::Edge, 4);
-    viewer->skin = ui::MakeImage(tile, "Skin", {8, 20, kTileWidth - 16, 96}, {});
-    viewer->rarityIcon = ui::MakeImage(tile, "RarityIcon", {8, 16, 36, 36}, {});
+    engine::Image* bar = kit::MakePanel(tile, "Rarity", {12, 0, kTileWidth - 24, 8}, theme::Edge, 4);
+    viewer->skin = kit::MakeImage(tile, "Skin", {8, 20, kTileWidth - 16, 96}, {});
+    viewer->rarityIcon = kit::MakeImage(tile, "RarityIcon", {8, 16, 36, 36}, {});
     // A tile is narrow: each name on one line, cut with an ellipsis (the list below names the skin whole).
-    viewer->weaponName = ui::ShrinkToFit(ui::MakeLabel(tile, "WeaponName", {6, 126, kTileWidth - 12, 56}, "",
-                                                       theme::Small, theme::Text, true));
-    viewer->skinName = ui::ShrinkToFit(ui::MakeLabel(tile, "SkinName", {6, 182, kTileWidth - 12, 56}, "",
-                                                     theme::Small, theme::TextSecondary));
+    viewer->weaponName = kit::ShrinkToFit(kit::MakeLabel(tile, "WeaponName", {6, 126, kTileWidth - 12, 56},
+                                                         "", theme::Small, theme::Text, true));
+    viewer->skinName = kit::ShrinkToFit(kit::MakeLabel(tile, "SkinName", {6, 182, kTileWidth - 12, 56}, "",
+                                                       theme::Small, theme::TextSecondary));
     viewer->OnBound = [bar](ContractViewers& bound) { Tint(bar, bound.ws->Weapon->Rarity); };
     return tile;
 }
@@ -77,7 +77,7 @@ GameObject* MakeTile(GameObject* parent) {
 // An eligible skin: as an inventory row, with the rarity named and the price the skin is worth. The list
 // keeps only the rows in view (ListRows), and a row gets its widgets when first bound (MakeRowWidgets).
 GameObject* MakeRow(GameObject* parent) {
-    engine::Button* button = ui::MakeListRow(parent, kWidth, kRowHeight, kRowPitch, theme::Surface);
+    engine::Button* button = kit::MakeListRow(parent, kWidth, kRowHeight, kRowPitch, theme::Surface);
     button->gameObject()->AddComponent<ContractViewers>()->button = button;
     return button->gameObject();
 }
@@ -85,17 +85,17 @@ GameObject* MakeRow(GameObject* parent) {
 void MakeRowWidgets(GameObject* row) {
     auto* viewer = row->GetComponent<ContractViewers>();
     if (!viewer || viewer->skin) return;
-    engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
-    viewer->skin = ui::MakeImage(row, "Skin", {30, 8, 192, 144}, {});
-    viewer->weaponName = ui::MakeLabel(row, "WeaponName", {244, 8, 500, 56}, "", theme::Body, theme::Text,
-                                       true, engine::HAlign::Left);
-    viewer->skinName = ui::MakeLabel(row, "SkinName", {244, 62, 500, 46}, "", theme::Small,
-                                     theme::TextSecondary, false, engine::HAlign::Left);
-    viewer->rarityIcon = ui::MakeImage(row, "RarityIcon", {244, 110, 40, 40}, {});
-    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", theme::Small,
-                                              theme::Text, true, engine::HAlign::Left);
-    engine::Label* price = ui::MakeLabel(row, "Price", {744, 0, 216, kRowHeight}, "", theme::Body,
-                                         theme::Accent, true, engine::HAlign::Right);
+    engine::Image* stripe = kit::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
+    viewer->skin = kit::MakeImage(row, "Skin", {30, 8, 192, 144}, {});
+    viewer->weaponName = kit::MakeLabel(row, "WeaponName", {244, 8, 500, 56}, "", theme::Body, theme::Text,
+                                        true, engine::HAlign::Left);
+    viewer->skinName = kit::MakeLabel(row, "SkinName", {244, 62, 500, 46}, "", theme::Small,
+                                      theme::TextSecondary, false, engine::HAlign::Left);
+    viewer->rarityIcon = kit::MakeImage(row, "RarityIcon", {244, 110, 40, 40}, {});
+    engine::Label* rarityName = kit::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", theme::Small,
+                                               theme::Text, true, engine::HAlign::Left);
+    engine::Label* price = kit::MakeLabel(row, "Price", {744, 0, 216, kRowHeight}, "", theme::Body,
+                                          theme::Accent, true, engine::HAlign::Right);
     viewer->OnBound = [stripe, rarityName, price](ContractViewers& bound) {
         const WeaponRarity rarity = bound.ws->Weapon->Rarity;
         Tint(stripe, rarity);
@@ -108,7 +108,7 @@ void MakeRowWidgets(GameObject* row) {
 
 // A hint on its own rounded card, so it reads clearly over what lies behind it.
 engine::Label* MakeHint(GameObject* parent, const std::string& name, Box box, const std::string& text) {
-    GameObject* card = ui::MakePanel(parent, name, box, theme::SurfaceRaised, 24)->gameObject();
+    GameObject* card = kit::MakePanel(parent, name, box, theme::SurfaceRaised, 24)->gameObject();
     auto* hint = card->AddComponent<engine::Label>(text);
     hint->fontSize = theme::Small;
     hint->color = theme::Text;
@@ -118,22 +118,22 @@ engine::Label* MakeHint(GameObject* parent, const std::string& name, Box box, co
 
 void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) {
     GameObject* card =
-        ui::MakePanel(root, "Picks", {theme::Margin, kPicksTop, kWidth, kPicksHeight}, theme::Surface, 32)
+        kit::MakePanel(root, "Picks", {theme::Margin, kPicksTop, kWidth, kPicksHeight}, theme::Surface, 32)
             ->gameObject();
-    gameManager._selected = ui::MakeLabel(card, "Selected", {32, 8, kWidth - 64, kPicksHeader - 8}, "",
-                                          theme::Small, theme::Accent, true, engine::HAlign::Left);
+    gameManager._selected = kit::MakeLabel(card, "Selected", {32, 8, kWidth - 64, kPicksHeader - 8}, "",
+                                           theme::Small, theme::Accent, true, engine::HAlign::Left);
     // The ten places of the contract, under the tiles that fill them.
     for (int i = 0; i < Contract::CONTRACT_SIZE; ++i) {
-        ui::Box box = ui::GridCell(i, kTileColumns, kTileWidth, kTileHeight, kTileGap);
+        kit::Box box = kit::GridCell(i, kTileColumns, kTileWidth, kTileHeight, kTileGap);
         box.x += 24;
         box.y += kPicksHeader;
         GameObject* slot =
-            ui::MakePanel(card, "Slot" + std::to_string(i), box, theme::BackgroundDeep, 16)->gameObject();
-        ui::MakeLabel(slot, "Number", {0, 0, kTileWidth, kTileHeight}, std::to_string(i + 1), theme::Heading,
-                      theme::Edge, true);
+            kit::MakePanel(card, "Slot" + std::to_string(i), box, theme::BackgroundDeep, 16)->gameObject();
+        kit::MakeLabel(slot, "Number", {0, 0, kTileWidth, kTileHeight}, std::to_string(i + 1), theme::Heading,
+                       theme::Edge, true);
     }
     GameObject* tiles =
-        ui::MakeObject(card, "Tiles", {24, kPicksHeader, kWidth - 48, 2 * kTileHeight + kTileGap});
+        kit::MakeObject(card, "Tiles", {24, kPicksHeader, kWidth - 48, 2 * kTileHeight + kTileGap});
     tiles->AddComponent<RowStack>(kTileColumns, engine::Vec2{kTileWidth, kTileHeight}, kTileGap);
     contract.selectedScroll = tiles;
     gameManager._notSelected = MakeHint(
@@ -141,13 +141,13 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
         "Pick ten skins of one rarity below: they become one skin of the next rarity.");
 
     engine::Button* clear =
-        ui::MakeButton(root, "ClearAllButton", {theme::Margin, kButtonsTop, 360, theme::TouchMin},
-                       "Clear all", ui::ButtonStyle::Secondary);
+        kit::MakeButton(root, "ClearAllButton", {theme::Margin, kButtonsTop, 360, theme::TouchMin},
+                        "Clear all", kit::ButtonStyle::Secondary);
     clear->onClick.AddListener([&contract] { contract.ClearAllSelected(); });
-    engine::Button* confirm = ui::MakeButton(
+    engine::Button* confirm = kit::MakeButton(
         root, "ConfirmButton",
         {theme::Margin + 360 + theme::Gap, kButtonsTop, kWidth - 360 - theme::Gap, theme::TouchMin},
-        "Sign contract", ui::ButtonStyle::Primary, theme::Heading);
+        "Sign contract", kit::ButtonStyle::Primary, theme::Heading);
     confirm->onClick.AddListener([&contract] { contract.ConfirmContract(); });
     confirm->interactable = false;
     gameManager._confirmContract = confirm;
@@ -155,9 +155,9 @@ void BuildPicks(Contract& contract, GameManager& gameManager, GameObject* root) 
 
 void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
     gameManager._eligible =
-        ui::MakeLabel(root, "Eligible", {theme::Margin + 32, kEligibleTop, kWidth - 64, 64}, "", theme::Small,
-                      theme::TextSecondary, true, engine::HAlign::Left);
-    auto* viewport = ui::MakeObject(root, "EligibleRows", {theme::Margin, kListTop, kWidth, kListHeight})
+        kit::MakeLabel(root, "Eligible", {theme::Margin + 32, kEligibleTop, kWidth - 64, 64}, "",
+                       theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
+    auto* viewport = kit::MakeObject(root, "EligibleRows", {theme::Margin, kListTop, kWidth, kListHeight})
                          ->AddComponent<engine::ScrollView>();
     contract.eligibleScroll = viewport->content();
     contract.rowTemplate = [tiles = contract.selectedScroll](GameObject* parent) {
@@ -180,18 +180,18 @@ void BuildList(Contract& contract, GameManager& gameManager, GameObject* root) {
 }
 
 void BuildResult(Contract& contract, GameObject* root) {
-    GameObject* panel = ui::MakePanel(root, "Result", {0, 0, 1080, 1920}, theme::Background)->gameObject();
+    GameObject* panel = kit::MakePanel(root, "Result", kit::FullCanvas, theme::Background)->gameObject();
     // Over the whole window: the selection it leaves behind must not be touched before the screen restarts.
     panel->blocksInput = true;
     contract.viewPanel = panel;
-    ui::MakeLabel(panel, "Heading", {theme::Margin, 120, kWidth, 80}, "Contract signed", theme::Heading,
-                  theme::TextSecondary, true);
+    kit::MakeLabel(panel, "Heading", {theme::Margin, 120, kWidth, 80}, "Contract signed", theme::Heading,
+                   theme::TextSecondary, true);
     GameObject* card =
-        ui::MakePanel(panel, "Card", {theme::Margin, 240, kWidth, 1300}, theme::Surface, 32)->gameObject();
-    engine::Image* edge = ui::MakePanel(card, "RarityEdge", {32, 0, kWidth - 64, 10}, theme::Edge, 5);
-    engine::Image* glow = ui::MakeImage(card, "Glow", {92, 100, 800, 540}, {});
+        kit::MakePanel(panel, "Card", {theme::Margin, 240, kWidth, 1300}, theme::Surface, 32)->gameObject();
+    engine::Image* edge = kit::MakePanel(card, "RarityEdge", {32, 0, kWidth - 64, 10}, theme::Edge, 5);
+    engine::Image* glow = kit::MakeImage(card, "Glow", {92, 100, 800, 540}, {});
     glow->gameObject()->SetAlpha(0.8f);
-    contract.weapon = ui::MakeImage(card, "Skin", {92, 100, 800, 540}, {});
+    contract.weapon = kit::MakeImage(card, "Skin", {92, 100, 800, 540}, {});
     // The reward moment: the rarity's glow blooms behind the new skin, which pops in.
     AnimationClip bloom{"Bloom", 0.6f, {}, {}, false};
     bloom.tracks.push_back(AnimationTrack::ScaleTo(0.3f, 1.0f, 0, 0.5f, engine::Ease::OutCubic));
@@ -201,23 +201,22 @@ void BuildResult(Contract& contract, GameObject* root) {
     pop.tracks.push_back(AnimationTrack::ScaleTo(0.6f, 1.0f, 0, 0.35f, engine::Ease::OutCubic));
     pop.tracks.push_back(AnimationTrack::Fade(0, 1, 0, 0.2f));
     PlayOnShow(contract.weapon->gameObject(), pop);
-    contract.rarity = ui::MakeImage(card, "Rarity", {32, 40, 64, 64}, {});
-    engine::Label* rarityName = ui::MakeLabel(card, "RarityName", {108, 40, 520, 64}, "", theme::Small,
-                                              theme::Text, true, engine::HAlign::Left);
-    contract.collection = ui::MakeImage(card, "Collection", {kWidth - 32 - 128, 32, 128, 128}, {});
-    contract.title = ui::MakeLabel(card, "Title", {32, 680, kWidth - 64, 220}, "", 56, theme::Text, true);
-    ui::MakePanel(card, "Divider", {32, 930, kWidth - 64, 2}, theme::Edge);
-    contract.description = ui::MakeLabel(card, "Description", {48, 970, 540, 180}, "", theme::Body,
-                                         theme::TextSecondary, false, engine::HAlign::Left);
-    contract.price = ui::MakeLabel(card, "Price", {560, 970, kWidth - 560 - 48, 180}, "", 80, theme::Accent,
-                                   true, engine::HAlign::Right);
+    contract.rarity = kit::MakeImage(card, "Rarity", {32, 40, 64, 64}, {});
+    engine::Label* rarityName = kit::MakeLabel(card, "RarityName", {108, 40, 520, 64}, "", theme::Small,
+                                               theme::Text, true, engine::HAlign::Left);
+    contract.collection = kit::MakeImage(card, "Collection", {kWidth - 32 - 128, 32, 128, 128}, {});
+    contract.title = kit::MakeLabel(card, "Title", {32, 680, kWidth - 64, 220}, "", 56, theme::Text, true);
+    kit::MakePanel(card, "Divider", {32, 930, kWidth - 64, 2}, theme::Edge);
+    contract.description = kit::MakeLabel(card, "Description", {48, 970, 540, 180}, "", theme::Body,
+                                          theme::TextSecondary, false, engine::HAlign::Left);
+    contract.price = kit::MakeLabel(card, "Price", {560, 970, kWidth - 560 - 48, 180}, "", 80, theme::Accent,
+                                    true, engine::HAlign::Right);
 
-    const float buttonTop = 1920 - theme::Margin - 176;
-    ui::MakeButton(panel, "KeepButton", {theme::Margin, buttonTop, 480, 176}, "Keep",
-                   ui::ButtonStyle::Primary, theme::Heading)
-        ->onClick.AddListener([&contract] { contract.CloseResult(); });
-    contract.sellButton = ui::MakeButton(panel, "SellButton", {552, buttonTop, 480, 176}, "Sell",
-                                         ui::ButtonStyle::Secondary, theme::Heading);
+    const kit::ButtonPair answers =
+        kit::MakeButtonPair(panel, kit::FootRow, theme::Gap, {"KeepButton", "Keep"},
+                            {"SellButton", "Sell", kit::ButtonStyle::Secondary});
+    answers.left->onClick.AddListener([&contract] { contract.CloseResult(); });
+    contract.sellButton = answers.right;
 
     contract.OnResultShown = [edge, glow, rarityName](const WeaponSave& received) {
         const WeaponRarity rarity = received.Weapon->Rarity;
@@ -240,7 +239,7 @@ void BuildContractArea(SceneContext& ctx, GameManager& gameManager) {
     BuildList(*contract, gameManager, root);
     BuildResult(*contract, root);
 
-    ui::OnOpen(root, [contract] {
+    kit::OnOpen(root, [contract] {
         contract->viewPanel->SetActive(false);
         contract->ShowContractItems();
     });

@@ -9,33 +9,34 @@
 #include "casino/CrashPoint.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Forms.h"
+#include "scene/kit/Kit.h"
 #include "ui/windows/CrashWindow.h"
 
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
-constexpr float kCardTop = 200, kCardWidth = 984, kCardHeight = 740;
+constexpr float kCardTop = 200, kCardHeight = 740;
 constexpr float kMultiplierSize = 176;
 constexpr int kCurveDots = 120;
 constexpr float kDot = 14;
 
 void BuildCurve(GameObject* card, Crash& crash) {
-    const Box area{72, 72, kCardWidth - 144, kCardHeight - 144};
+    const Box area{72, 72, kit::ContentWidth - 144, kCardHeight - 144};
     for (int i = 1; i <= 3; ++i)
-        ui::MakePanel(card, "Grid" + std::to_string(i), {area.x, area.y + area.h * i / 4.0f, area.w, 2},
-                      theme::WithAlpha(theme::Edge, 160));
-    ui::MakePanel(card, "Axis", {area.x, area.y + area.h, area.w, 3}, theme::Edge);
-    GameObject* plot = ui::MakeObject(card, "Curve", area);
+        kit::MakePanel(card, "Grid" + std::to_string(i), {area.x, area.y + area.h * i / 4.0f, area.w, 2},
+                       theme::WithAlpha(theme::Edge, 160));
+    kit::MakePanel(card, "Axis", {area.x, area.y + area.h, area.w, 3}, theme::Edge);
+    GameObject* plot = kit::MakeObject(card, "Curve", area);
     auto* curve = plot->AddComponent<CrashCurve>();
     curve->climbColor = theme::Accent;
     curve->wonColor = theme::Gain;
     curve->lostColor = theme::Loss;
     for (int i = 0; i < kCurveDots; ++i) {
         engine::Image* dot =
-            ui::MakePanel(plot, "Dot" + std::to_string(i), {0, 0, kDot, kDot}, theme::Accent, kDot / 2);
+            kit::MakePanel(plot, "Dot" + std::to_string(i), {0, 0, kDot, kDot}, theme::Accent, kDot / 2);
         dot->gameObject()->SetActive(false);
         curve->dots.push_back(dot);
     }
@@ -44,9 +45,9 @@ void BuildCurve(GameObject* card, Crash& crash) {
 
 // The result pops in, holds, and clears itself; its clips call the animation events.
 void BuildResult(GameObject* card, Crash& crash) {
-    GameObject* dollar = ui::MakeObject(card, "Result", {0, 420, kCardWidth, 140});
+    GameObject* dollar = kit::MakeObject(card, "Result", {0, 420, kit::ContentWidth, 140});
     engine::Label* result =
-        ui::MakeLabel(dollar, "Profit", {0, 0, kCardWidth, 140}, "", 96, theme::Text, true);
+        kit::MakeLabel(dollar, "Profit", {0, 0, kit::ContentWidth, 140}, "", 96, theme::Text, true);
     result->gameObject()->SetActive(false);
     auto* events = dollar->AddComponent<CrashAnimationEvents>();
     events->_crashResult = result;
@@ -70,26 +71,27 @@ void BuildResult(GameObject* card, Crash& crash) {
 }
 
 void BuildHistory(GameObject* screen, float top, Crash& crash) {
-    ui::MakeLabel(screen, "HistoryHeading", {theme::Margin, top, 984, 50}, "LAST CRASH POINTS", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
+    kit::MakeSectionHeading(screen, "HistoryHeading", theme::Margin, top, kit::ContentWidth,
+                            "LAST CRASH POINTS");
     const int perRow = Crash::HISTORY / 2;
     // Whole pixels wide, so the rounded pills draw without a seam.
-    const float width = 176, gap = (984 - perRow * width) / (perRow - 1), height = 68;
+    const float width = 176, gap = (kit::ContentWidth - perRow * width) / (perRow - 1), height = 68;
     for (int i = 0; i < Crash::HISTORY; ++i) {
         const Box box{theme::Margin + static_cast<float>(i % perRow) * (width + gap),
                       top + 60 + static_cast<float>(i / perRow) * (height + 16), width, height};
         GameObject* pill =
-            ui::MakePanel(screen, "Point" + std::to_string(i), box, theme::Surface, height / 2)->gameObject();
+            kit::MakePanel(screen, "Point" + std::to_string(i), box, theme::Surface, height / 2)
+                ->gameObject();
         crash._history[static_cast<std::size_t>(i)] =
-            ui::MakeLabel(pill, "Text", {0, 0, width, height}, "", theme::Small, theme::TextSecondary, true);
+            kit::MakeLabel(pill, "Text", {0, 0, width, height}, "", theme::Small, theme::TextSecondary, true);
     }
 }
 
 }  // namespace
 
 CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* menu, engine::Button* home) {
-    auto* window = ui::MakeWindow<CrashWindow>(area, "CrashWindow",
-                                               {0, theme::HeaderHeight, 1080, casino_layout::kScreenHeight});
+    auto* window = kit::MakeWindow<CrashWindow>(
+        area, "CrashWindow", {0, theme::HeaderHeight, kit::CanvasWidth, casino_layout::kScreenHeight});
     GameObject* screen = window->gameObject();
     auto* crash = screen->AddComponent<Crash>();
     auto* manager = screen->AddComponent<CrashManager>();
@@ -101,36 +103,37 @@ CasinoScreen BuildCrashScreen(SceneContext& ctx, GameObject* area, WindowBase* m
     casino_layout::MakeScreenHeading(screen, "Crash", menu, *crash);
 
     GameObject* card =
-        ui::MakePanel(screen, "Graph", {theme::Margin, kCardTop, kCardWidth, kCardHeight}, theme::Surface, 32)
+        kit::MakePanel(screen, "Graph", {theme::Margin, kCardTop, kit::ContentWidth, kCardHeight},
+                       theme::Surface, 32)
             ->gameObject();
     BuildCurve(card, *crash);
-    crash->_currentMultiplier = ui::MakeLabel(card, "Multiplier", {0, 170, kCardWidth, 230}, "Tap!",
-                                              kMultiplierSize, theme::Text, true);
+    crash->_currentMultiplier = kit::MakeLabel(card, "Multiplier", {0, 170, kit::ContentWidth, 230}, "Tap!",
+                                               kMultiplierSize, theme::Text, true);
     BuildResult(card, *crash);
 
     // The game's seed and hash, small, so that anyone can check its crash point.
-    crash->_seedText = ui::MakeLabel(screen, "Seed", {24, kCardTop + kCardHeight + 12, 1032, 44}, "",
-                                     theme::Small, theme::TextSecondary);
-    crash->_hashText = ui::MakeLabel(screen, "Hash", {24, kCardTop + kCardHeight + 56, 1032, 88}, "",
-                                     theme::Small, theme::TextSecondary);
+    crash->_seedText = kit::MakeLabel(screen, "Seed", {24, kCardTop + kCardHeight + 12, 1032, 44}, "",
+                                      theme::Small, theme::TextSecondary);
+    crash->_hashText = kit::MakeLabel(screen, "Hash", {24, kCardTop + kCardHeight + 56, 1032, 88}, "",
+                                      theme::Small, theme::TextSecondary);
     BuildHistory(screen, kCardTop + kCardHeight + 148, *crash);
 
     GameObject* stake = casino_layout::MakeStakeRow(screen, 1304, *crash);
     crash->_betField = stake;
 
-    const Box play{theme::Margin, 1470, 984, 176};
+    const Box play{theme::Margin, 1470, kit::ContentWidth, theme::ActionHeight};
     engine::Button* start =
-        ui::MakeButton(screen, "StartButton", play, "Start", ui::ButtonStyle::Primary, theme::Title);
+        kit::MakeButton(screen, "StartButton", play, "Start", kit::ButtonStyle::Primary, theme::Title);
     start->keyboardFirst = true;
     start->onClick.AddListener([crash] { crash->StartCrash(); });
     crash->_anyButtons.push_back(start);
     engine::Button* cashout =
-        ui::MakeButton(screen, "CashoutButton", play, "Cashout", ui::ButtonStyle::Primary, theme::Title);
+        kit::MakeButton(screen, "CashoutButton", play, "Cashout", kit::ButtonStyle::Primary, theme::Title);
     cashout->onClick.AddListener([crash] { crash->Cashout(); });
-    crash->_cashoutAmount = ui::CaptionOf(cashout);
+    crash->_cashoutAmount = kit::CaptionOf(cashout);
     cashout->gameObject()->SetActive(false);
-    engine::Button* skip = ui::MakeButton(screen, "SkipButton", play, "Skip to the end",
-                                          ui::ButtonStyle::Secondary, theme::Heading);
+    engine::Button* skip = kit::MakeButton(screen, "SkipButton", play, "Skip to the end",
+                                           kit::ButtonStyle::Secondary, theme::Heading);
     skip->onClick.AddListener([crash] { crash->Skip(); });
     skip->gameObject()->SetActive(false);
     crash->_cashoutButton = cashout->gameObject();

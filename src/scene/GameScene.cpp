@@ -25,9 +25,9 @@
 #include "scene/ProgressionLayout.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsLayout.h"
-#include "scene/Theme.h"
-#include "scene/UiKit.h"
 #include "scene/UpgraderLayout.h"
+#include "scene/kit/Kit.h"
+#include "scene/kit/Theme.h"
 #include "shop/MarketData.h"
 #include "stats/Statistics.h"
 #include "trade/Contract.h"
@@ -73,41 +73,39 @@ void WireGameManager(GameManager& gameManager, SceneContext& ctx) {
 }  // namespace
 
 engine::GameObject* SceneContext::MakeTopBar(GameObject* window, const std::string& title) {
-    GameObject* bar =
-        ui::MakePanel(window, "TopBar", {0, 0, 1080, theme::HeaderHeight}, theme::Surface)->gameObject();
-    ui::MakePanel(bar, "Edge", {0, theme::HeaderHeight - 2, 1080, 2}, theme::Edge);
-    engine::Button* back = ui::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
+    GameObject* bar = kit::MakeBar(window, "TopBar", 0, theme::HeaderHeight, kit::EdgeSide::Bottom);
+    engine::Button* back =
+        kit::MakeButton(bar, "BackButton", {24, 16, 144, 144}, "", kit::ButtonStyle::Ghost);
     back->cancel = true;  // Escape goes home from every area
-    ui::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72},
-                  engine::Sprite::FromPath("sprites/ui/back.svg"));
+    kit::MakeImage(back->gameObject(), "Icon", {36, 36, 72, 72},
+                   engine::Sprite::FromPath("sprites/ui/back.svg"));
     WindowBase* home = homeWindow;
     back->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });
-    ui::ShrinkToFit(ui::MakeLabel(bar, "Title", {184, 28, 392, 120}, title, theme::Heading, theme::Text, true,
-                                  engine::HAlign::Left));
-    moneyTexts.push_back(ui::ShrinkToFit(ui::MakeLabel(bar, "Money", {576, 28, 468, 120}, "", theme::Body,
-                                                       theme::Accent, true, engine::HAlign::Right),
-                                         0.7f));
+    kit::ShrinkToFit(kit::MakeLabel(bar, "Title", {184, 28, 392, 120}, title, theme::Heading, theme::Text,
+                                    true, engine::HAlign::Left));
+    moneyTexts.push_back(kit::ShrinkToFit(kit::MakeLabel(bar, "Money", {576, 28, 468, 120}, "", theme::Body,
+                                                         theme::Accent, true, engine::HAlign::Right),
+                                          0.7f));
     return bar;
 }
 
 void BuildGameScene(engine::Engine& engine, engine::Services& services) {
     SceneContext ctx{engine, services};
-    const ui::Box full{0, 0, 1080, 1920};
-    ctx.canvas = ui::MakeObject(engine.Root(), "Game", full);
+    ctx.canvas = kit::MakeObject(engine.Root(), "Game", kit::FullCanvas);
     BuildPreferences(ctx);
 
     // Start-up comes first, so that every layout below may read the catalogue and the save.
-    GameObject* managers = ui::MakeObject(ctx.canvas, "Managers", {0, 0, 0, 0});
+    GameObject* managers = kit::MakeObject(ctx.canvas, "Managers", {0, 0, 0, 0});
     auto* gameManager = managers->AddComponent<GameManager>(MakeGameManagerHooks(services));
 
-    ctx.background = ui::MakeImage(ctx.canvas, "Background", full, {});
+    ctx.background = kit::MakeImage(ctx.canvas, "Background", kit::FullCanvas, {});
     ctx.background->preserveAspect = false;
-    ui::MakePanel(ctx.canvas, "Veil", full, theme::Veil);
-    ctx.windows = ui::MakeObject(ctx.canvas, "Windows", full);
-    ctx.overlay = ui::MakeObject(ctx.canvas, "Overlay", full);
-    ctx.messages = ui::MakeObject(ctx.canvas, "Messages", full);
+    kit::MakePanel(ctx.canvas, "Veil", kit::FullCanvas, theme::Veil);
+    ctx.windows = kit::MakeObject(ctx.canvas, "Windows", kit::FullCanvas);
+    ctx.overlay = kit::MakeObject(ctx.canvas, "Overlay", kit::FullCanvas);
+    ctx.messages = kit::MakeObject(ctx.canvas, "Messages", kit::FullCanvas);
 
     managers->AddComponent<Statistics>(services.device.DataFolder() / "stats.json");
     auto* uiManager = managers->AddComponent<UIManager>();

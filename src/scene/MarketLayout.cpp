@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/ScrollView.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Forms.h"
+#include "scene/kit/Kit.h"
 #include "shop/DailyRewardsView.h"
 #include "shop/EarnOfferView.h"
 #include "shop/HotOfferView.h"
@@ -15,13 +16,12 @@
 #include "ui/windows/MarketWindow.h"
 
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
 constexpr float kTop = theme::HeaderHeight;
-constexpr float kAreaHeight = 1920 - kTop;
-constexpr float kRowWidth = 1080 - 2 * theme::Margin;  // 984
+constexpr float kAreaHeight = kit::CanvasHeight - kTop;
 constexpr float kTitleHeight = 64, kOffersTop = 80;
 
 // The grid each kind of offer view takes in its row; the rows scroll.
@@ -29,10 +29,9 @@ struct OfferGrid {
     int columns;
     float width, height;
 };
-constexpr float Column(int columns) { return (kRowWidth - (columns - 1) * theme::Gap) / columns; }
-constexpr OfferGrid kDailyGrid{4, Column(4), 420};  // 228 wide
-constexpr OfferGrid kHotGrid{3, Column(3), 600};    // 312 wide
-constexpr OfferGrid kEarnGrid{3, Column(3), 460};
+constexpr OfferGrid kDailyGrid{4, kit::ColumnWidth(4), 420};  // 228 wide
+constexpr OfferGrid kHotGrid{3, kit::ColumnWidth(3), 600};    // 312 wide
+constexpr OfferGrid kEarnGrid{3, kit::ColumnWidth(3), 460};
 
 OfferGrid GridOf(const std::string& offerTemplate) {
     if (offerTemplate == "HotOfferView") return kHotGrid;
@@ -45,38 +44,38 @@ engine::Image* MakeCard(GameObject* offers, const OfferGrid& grid) {
     const int index = offers->ChildCount();
     const Box box{(index % grid.columns) * (grid.width + theme::Gap),
                   (index / grid.columns) * (grid.height + theme::Gap), grid.width, grid.height};
-    return ui::MakePanel(offers, "Offer" + std::to_string(index), box, theme::Surface, 28);
+    return kit::MakePanel(offers, "Offer" + std::to_string(index), box, theme::Surface, 28);
 }
 
 // A caption just above a countdown, shown and hidden with it.
 void MakeTimerHint(engine::Label* timer, float width) {
-    ui::MakeLabel(timer->gameObject(), "Hint", {0, -36, width, 40}, "New offers in", theme::Small,
-                  theme::TextSecondary);
+    kit::MakeLabel(timer->gameObject(), "Hint", {0, -36, width, 40}, "New offers in", theme::Small,
+                   theme::TextSecondary);
 }
 
 // The card's one button along its bottom edge.
 engine::Button* MakeCardButton(GameObject* card, const OfferGrid& g, const std::string& name,
                                const std::string& caption, float inset) {
-    return ui::MakeButton(card, name,
-                          {inset, g.height - inset - theme::TouchMin, g.width - 2 * inset, theme::TouchMin},
-                          caption);
+    return kit::MakeButton(card, name,
+                           {inset, g.height - inset - theme::TouchMin, g.width - 2 * inset, theme::TouchMin},
+                           caption);
 }
 
 GameObject* MakeDailyOffer(GameObject* offers) {
     const OfferGrid& g = kDailyGrid;
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<DailyRewardsView>();
-    view->_weaponReward = ui::MakeImage(card, "Skin", {12, 20, g.width - 24, 150}, {});
-    view->_moneyReward = ui::MakeLabel(card, "Money", {0, 40, g.width, 110}, "", 72, theme::Accent, true);
-    view->_description = ui::MakeLabel(card, "Description", {4, 186, g.width - 8, 48}, "Free today",
-                                       theme::Small, theme::Gain, true);
+    view->_weaponReward = kit::MakeImage(card, "Skin", {12, 20, g.width - 24, 150}, {});
+    view->_moneyReward = kit::MakeLabel(card, "Money", {0, 40, g.width, 110}, "", 72, theme::Accent, true);
+    view->_description = kit::MakeLabel(card, "Description", {4, 186, g.width - 8, 48}, "Free today",
+                                        theme::Small, theme::Gain, true);
     view->_adIcon =
-        ui::MakeImage(card, "AdIcon", {14, 190, 44, 44}, engine::Sprite::FromPath("sprites/ui/advert.svg"));
-    ui::MakeLabel(view->_adIcon->gameObject(), "Caption", {52, -2, g.width - 72, 48}, "Advert", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
-    view->_claimed = ui::MakeLabel(card, "Claimed", {0, 28, g.width, 60}, "\u2713 Claimed", theme::Small,
-                                   theme::Gain, true);
-    view->_timer = ui::MakeLabel(card, "Timer", {0, 150, g.width, 72}, "", 44, theme::Text, true);
+        kit::MakeImage(card, "AdIcon", {14, 190, 44, 44}, engine::Sprite::FromPath("sprites/ui/advert.svg"));
+    kit::MakeLabel(view->_adIcon->gameObject(), "Caption", {52, -2, g.width - 72, 48}, "Advert", theme::Small,
+                   theme::TextSecondary, true, engine::HAlign::Left);
+    view->_claimed = kit::MakeLabel(card, "Claimed", {0, 28, g.width, 60}, "\u2713 Claimed", theme::Small,
+                                    theme::Gain, true);
+    view->_timer = kit::MakeLabel(card, "Timer", {0, 150, g.width, 72}, "", 44, theme::Text, true);
     MakeTimerHint(view->_timer, g.width);
     view->_button = MakeCardButton(card, g, "ClaimButton", "Claim", 12);
     return card;
@@ -86,23 +85,23 @@ GameObject* MakeHotOffer(GameObject* offers) {
     const OfferGrid& g = kHotGrid;
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<HotOfferView>();
-    view->_weaponReward = ui::MakeImage(card, "Skin", {16, 72, g.width - 32, 140}, {});
+    view->_weaponReward = kit::MakeImage(card, "Skin", {16, 72, g.width - 32, 140}, {});
     view->_weaponName =
-        ui::MakeLabel(card, "Name", {12, 206, g.width - 24, 128}, "", theme::Small, theme::Text, false);
+        kit::MakeLabel(card, "Name", {12, 206, g.width - 24, 128}, "", theme::Small, theme::Text, false);
     view->_weaponName->wrap = true;  // up to three lines
-    engine::Image* sale = ui::MakePanel(card, "Sale", {16, 16, 132, 52}, theme::Loss, 26);
-    ui::MakeLabel(sale->gameObject(), "Label", {0, 0, 132, 52}, "-20%", theme::Small, theme::Text, true);
+    engine::Image* sale = kit::MakePanel(card, "Sale", {16, 16, 132, 52}, theme::Loss, 26);
+    kit::MakeLabel(sale->gameObject(), "Label", {0, 0, 132, 52}, "-20%", theme::Small, theme::Text, true);
     view->_sale = sale->gameObject();
-    view->_defaultPrice = ui::MakeLabel(card, "DefaultPrice", {16, 336, g.width - 32, 44}, "", theme::Small,
-                                        theme::TextSecondary, false);
+    view->_defaultPrice = kit::MakeLabel(card, "DefaultPrice", {16, 336, g.width - 32, 44}, "", theme::Small,
+                                         theme::TextSecondary, false);
     // The full price struck through.
-    ui::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 21, 110, 3},
-                  theme::TextSecondary);
-    view->_newPrice =
-        ui::MakeLabel(card, "NewPrice", {16, 380, g.width - 32, 60}, "", theme::Heading, theme::Accent, true);
-    view->_claimed = ui::MakeLabel(card, "Claimed", {0, 72, g.width, 72}, "\u2713 Bought", theme::Heading,
-                                   theme::Gain, true);
-    view->_timer = ui::MakeLabel(card, "Timer", {0, 240, g.width, 80}, "", 56, theme::Text, true);
+    kit::MakePanel(view->_defaultPrice->gameObject(), "Strike", {(g.width - 32 - 110) / 2, 21, 110, 3},
+                   theme::TextSecondary);
+    view->_newPrice = kit::MakeLabel(card, "NewPrice", {16, 380, g.width - 32, 60}, "", theme::Heading,
+                                     theme::Accent, true);
+    view->_claimed = kit::MakeLabel(card, "Claimed", {0, 72, g.width, 72}, "\u2713 Bought", theme::Heading,
+                                    theme::Gain, true);
+    view->_timer = kit::MakeLabel(card, "Timer", {0, 240, g.width, 80}, "", 56, theme::Text, true);
     MakeTimerHint(view->_timer, g.width);
     view->_button = MakeCardButton(card, g, "BuyButton", "Buy", 16);
     return card;
@@ -113,14 +112,14 @@ GameObject* MakeEarnOffer(GameObject* offers, engine::Device* device) {
     GameObject* card = MakeCard(offers, g)->gameObject();
     auto* view = card->AddComponent<EarnOfferView>();
     view->_device = device;
-    view->_linkIcon = ui::MakeImage(card, "Icon", {16, 16, 88, 88}, {});
-    view->_rewardAmount = ui::MakeLabel(card, "Reward", {112, 16, g.width - 128, 88}, "", theme::Heading,
-                                        theme::Accent, true, engine::HAlign::Right);
-    view->_description = ui::MakeLabel(card, "Description", {16, 108, g.width - 32, 172}, "", theme::Small,
-                                       theme::Text, false, engine::HAlign::Left);
+    view->_linkIcon = kit::MakeImage(card, "Icon", {16, 16, 88, 88}, {});
+    view->_rewardAmount = kit::MakeLabel(card, "Reward", {112, 16, g.width - 128, 88}, "", theme::Heading,
+                                         theme::Accent, true, engine::HAlign::Right);
+    view->_description = kit::MakeLabel(card, "Description", {16, 108, g.width - 32, 172}, "", theme::Small,
+                                        theme::Text, false, engine::HAlign::Left);
     view->_description->wrap = true;
-    view->_claimed = ui::MakeLabel(card, "Claimed", {112, 16, g.width - 128, 88}, "\u2713 Visited",
-                                   theme::Small, theme::Gain, true, engine::HAlign::Right);
+    view->_claimed = kit::MakeLabel(card, "Claimed", {112, 16, g.width - 128, 88}, "\u2713 Visited",
+                                    theme::Small, theme::Gain, true, engine::HAlign::Right);
     view->_button = MakeCardButton(card, g, "GoButton", "Go", 16);
     return card;
 }
@@ -129,11 +128,11 @@ GameObject* MakeEarnOffer(GameObject* offers, engine::Device* device) {
 GameObject* MakeBlock(GameObject* content, engine::Device* device) {
     const int index = content->ChildCount();
     GameObject* row =
-        ui::MakeObject(content, "Block" + std::to_string(index), {theme::Margin, 0, kRowWidth, 100});
+        kit::MakeObject(content, "Block" + std::to_string(index), {theme::Margin, 0, kit::ContentWidth, 100});
     auto* view = row->AddComponent<ShopBlockView>();
-    view->_blockTitle = ui::MakeLabel(row, "Title", {0, 0, kRowWidth, kTitleHeight}, "", theme::Heading,
-                                      theme::Text, true, engine::HAlign::Left);
-    view->_offersParent = ui::MakeObject(row, "Offers", {0, kOffersTop, kRowWidth, 12});
+    view->_blockTitle = kit::MakeLabel(row, "Title", {0, 0, kit::ContentWidth, kTitleHeight}, "",
+                                       theme::Heading, theme::Text, true, engine::HAlign::Left);
+    view->_offersParent = kit::MakeObject(row, "Offers", {0, kOffersTop, kit::ContentWidth, 12});
     view->_offerTemplates = {
         {"DailyOfferView", MakeDailyOffer},
         {"HotOfferView", MakeHotOffer},
@@ -151,30 +150,20 @@ GameObject* MakeBlock(GameObject* content, engine::Device* device) {
             top = above->LocalPosition().y + above->Size().y * 0.5f + content->Size().y * 0.5f +
                   theme::GroupGap;
         }
-        ui::Place(row, {theme::Margin, top, kRowWidth, kOffersTop + offersHeight});
-        ui::Place(view->_blockTitle->gameObject(), {0, 0, kRowWidth, kTitleHeight});
-        ui::Place(view->_offersParent, {0, kOffersTop, kRowWidth, offersHeight});
+        kit::Place(row, {theme::Margin, top, kit::ContentWidth, kOffersTop + offersHeight});
+        kit::Place(view->_blockTitle->gameObject(), {0, 0, kit::ContentWidth, kTitleHeight});
+        kit::Place(view->_offersParent, {0, kOffersTop, kit::ContentWidth, offersHeight});
     };
     return row;
 }
 
 void BuildConfirmation(GameObject* root, MarketManager& manager) {
-    engine::Image* veil = ui::MakePanel(root, "ConfirmationPanel", {0, 0, 1080, 1920},
-                                        theme::WithAlpha(theme::Background, 230));
-    GameObject* panel = veil->gameObject();
-    panel->blocksInput = true;
-    GameObject* card =
-        ui::MakePanel(panel, "Card", {theme::Margin, 660, kRowWidth, 560}, theme::Surface, 32)->gameObject();
-    manager._confirmationText =
-        ui::MakeLabel(card, "Text", {48, 48, kRowWidth - 96, 240}, "", theme::Heading, theme::Text, true);
-    manager._confirmationText->wrap = true;
-    const float buttonWidth = (kRowWidth - 96 - theme::Gap) / 2;
-    manager._cancelButton = ui::MakeButton(card, "CancelButton", {48, 360, buttonWidth, 144}, "Cancel",
-                                           ui::ButtonStyle::Secondary);
-    manager._confirmButton =
-        ui::MakeButton(card, "ConfirmButton", {48 + buttonWidth + theme::Gap, 360, buttonWidth, 144}, "Buy");
-    manager._confirmationPanel = panel;
-    panel->SetActive(false);
+    const kit::QuestionCard card =
+        kit::MakeQuestionCard(root, "ConfirmationPanel", "Buy", theme::WithAlpha(theme::Background, 230));
+    manager._confirmationText = card.question;
+    manager._cancelButton = card.cancel;
+    manager._confirmButton = card.yes;
+    manager._confirmationPanel = card.panel;
 }
 
 }  // namespace
@@ -185,12 +174,12 @@ void BuildMarketArea(SceneContext& ctx) {
     controllers->AddComponent<TimeManager>(&ctx.services.device);
     auto* manager = controllers->AddComponent<MarketManager>();
 
-    auto* window = ui::MakeWindow<MarketWindow>(ctx.windows, "MarketWindow", {0, 0, 1080, 1920});
+    auto* window = kit::MakeWindow<MarketWindow>(ctx.windows, "MarketWindow", kit::FullCanvas);
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Surface", {0, 0, 1080, 1920}, theme::Background);
+    kit::MakePanel(root, "Surface", kit::FullCanvas, theme::Background);
     ctx.MakeTopBar(root, "Market");
-    auto* scroll =
-        ui::MakeObject(root, "Rows", {0, kTop, 1080, kAreaHeight})->AddComponent<engine::ScrollView>();
+    auto* scroll = kit::MakeObject(root, "Rows", {0, kTop, kit::CanvasWidth, kAreaHeight})
+                       ->AddComponent<engine::ScrollView>();
 
     auto* market = root->AddComponent<Market>();
     market->_window = window;

@@ -4,7 +4,7 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 #include "ui/Alert.h"
 #include "ui/AnimationSFX.h"
 #include "ui/AudioManager.h"
@@ -16,7 +16,7 @@ using engine::AnimationClip;
 using engine::AnimationTrack;
 using engine::Ease;
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
@@ -28,18 +28,18 @@ constexpr float kAlertHold = 2.0f - kSlideIn;
 
 // Notices lie in the top bar's strip, right of its back button (and of the home screen's avatar), where
 // no control is; they take no taps, so whatever they pass over stays usable.
-const Box kAlertBox{192, 8, 1080 - 192 - 24, theme::HeaderHeight - 16};
+const Box kAlertBox{192, 8, kit::CanvasWidth - 192 - 24, theme::HeaderHeight - 16};
 const Box kNotificationBox = kAlertBox;
 // A long message needs more room: below the top bar, still taking no taps.
-const Box kMessageBox{48, theme::HeaderHeight + theme::Gap, 984, 420};
+const Box kMessageBox{48, theme::HeaderHeight + theme::Gap, kit::ContentWidth, 420};
 
 // The card's face: raised above the screens by a soft shadow, a lighter edge and a coloured stripe.
 GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {
-    ui::MakePanel(panel, "Shadow", {-4, 10, box.w + 8, box.h + 8}, {0, 0, 0, 110}, 36);
-    ui::MakePanel(panel, "Edge", {0, 0, box.w, box.h}, theme::WithAlpha(stripe, 140), 32);
+    kit::MakePanel(panel, "Shadow", {-4, 10, box.w + 8, box.h + 8}, {0, 0, 0, 110}, 36);
+    kit::MakePanel(panel, "Edge", {0, 0, box.w, box.h}, theme::WithAlpha(stripe, 140), 32);
     GameObject* face =
-        ui::MakePanel(panel, "Face", {2, 2, box.w - 4, box.h - 4}, theme::SurfaceRaised, 30)->gameObject();
-    ui::MakePanel(face, "Stripe", {20, 28, 12, box.h - 60}, stripe, 6);
+        kit::MakePanel(panel, "Face", {2, 2, box.w - 4, box.h - 4}, theme::SurfaceRaised, 30)->gameObject();
+    kit::MakePanel(face, "Stripe", {20, 28, 12, box.h - 60}, stripe, 6);
     return face;
 }
 
@@ -47,7 +47,7 @@ GameObject* MakeCard(GameObject* panel, Box box, engine::Color stripe) {
 // A long message has no badge and regular type: a file name, one word, fits across the card.
 engine::Label* BuildAlertCard(SceneContext& ctx, const std::string& name, Box box, float textSize,
                               bool badged, GameObject*& panelOut) {
-    auto* window = ui::MakeWindow<AlertWindow>(ctx.messages, name, box);
+    auto* window = kit::MakeWindow<AlertWindow>(ctx.messages, name, box);
     GameObject* panel = window->gameObject();
     panel->blocksInput = false;
     GameObject* face = MakeCard(panel, box, theme::Accent);
@@ -55,15 +55,15 @@ engine::Label* BuildAlertCard(SceneContext& ctx, const std::string& name, Box bo
     if (badged) {
         const float badgeSize = std::min(104.0f, box.h - 4 - 40);
         GameObject* badge =
-            ui::MakePanel(face, "Badge", {56, (box.h - 4 - badgeSize) / 2, badgeSize, badgeSize},
-                          theme::Accent, badgeSize / 2)
+            kit::MakePanel(face, "Badge", {56, (box.h - 4 - badgeSize) / 2, badgeSize, badgeSize},
+                           theme::Accent, badgeSize / 2)
                 ->gameObject();
-        ui::MakeLabel(badge, "Mark", {0, 0, badgeSize, badgeSize}, "!", theme::Heading, theme::Background,
-                      true);
+        kit::MakeLabel(badge, "Mark", {0, 0, badgeSize, badgeSize}, "!", theme::Heading, theme::Background,
+                       true);
         textLeft = 56 + badgeSize + 32;
     }
-    engine::Label* text = ui::MakeLabel(face, "Text", {textLeft, 12, box.w - 4 - textLeft - 32, box.h - 28},
-                                        "", textSize, theme::Text, badged, engine::HAlign::Left);
+    engine::Label* text = kit::MakeLabel(face, "Text", {textLeft, 12, box.w - 4 - textLeft - 32, box.h - 28},
+                                         "", textSize, theme::Text, badged, engine::HAlign::Left);
     text->wrap = true;
     panelOut = panel;
 
@@ -87,19 +87,19 @@ void BuildAlertPanels(SceneContext& ctx, Alert* alert) {
 // The notification arrives from the right with its sound, and after the window's 2-second delay its
 // "Close" slides it back out.
 void BuildNotificationPanel(SceneContext& ctx, Alert* alert, AnimationSFX* sfx) {
-    auto* window = ui::MakeWindow<NotificationWindow>(ctx.messages, "NotificationPanel", kNotificationBox);
+    auto* window = kit::MakeWindow<NotificationWindow>(ctx.messages, "NotificationPanel", kNotificationBox);
     GameObject* panel = window->gameObject();
     panel->blocksInput = false;
     GameObject* face = MakeCard(panel, kNotificationBox, theme::Gain);
     const float inner = kNotificationBox.h - 4;
     alert->_notificationPanel = panel;
-    alert->_notificationIcon = ui::MakeImage(face, "Icon", {56, (inner - 112) / 2, 112, 112}, {});
+    alert->_notificationIcon = kit::MakeImage(face, "Icon", {56, (inner - 112) / 2, 112, 112}, {});
     alert->_notificationText =
-        ui::MakeLabel(face, "Text", {192, 8, kNotificationBox.w - 4 - 192 - 32, inner - 16}, "", theme::Body,
-                      theme::Text, true, engine::HAlign::Left);
+        kit::MakeLabel(face, "Text", {192, 8, kNotificationBox.w - 4 - 192 - 32, inner - 16}, "", theme::Body,
+                       theme::Text, true, engine::HAlign::Left);
     alert->_notificationText->wrap = true;
 
-    const float away = 1080 - kNotificationBox.x + 40;
+    const float away = kit::CanvasWidth - kNotificationBox.x + 40;
     auto* animator = panel->GetComponent<engine::Animator>();
     AnimationClip open{"Open", kSlideIn, {}, {}, false};
     open.tracks.push_back(AnimationTrack::Slide({away, 0}, {0, 0}, 0, kSlideIn, Ease::OutCubic));
@@ -118,8 +118,8 @@ void BuildNotificationPanel(SceneContext& ctx, Alert* alert, AnimationSFX* sfx) 
 // A sale's "+X $": from below the top bar up into the balance, fading as it arrives.
 void BuildGainFloat(SceneContext& ctx) {
     auto* gain = GameObject::Create("Gain", ctx.messages)->AddComponent<GainFloat>();
-    engine::Label* text = ui::MakeLabel(ctx.messages, "GainText", {576, 100, 468, 72}, "", theme::Heading,
-                                        theme::Gain, true, engine::HAlign::Right);
+    engine::Label* text = kit::MakeLabel(ctx.messages, "GainText", {576, 100, 468, 72}, "", theme::Heading,
+                                         theme::Gain, true, engine::HAlign::Right);
     GameObject* obj = text->gameObject();
     auto* animator = obj->AddComponent<engine::Animator>();
     AnimationClip rise{"Rise", 1.1f, {}, {}, true};

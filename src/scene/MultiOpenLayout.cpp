@@ -18,15 +18,15 @@ constexpr float kReadable = 36;
 
 void BuildMultiOpenPanel(SceneContext& ctx, MultiOpen& multi) {
     GameObject* panel =
-        ui::MakePanel(ctx.overlay, "MultiOpenPanel", {0, 0, 1080, 1920}, theme::Background)->gameObject();
+        kit::MakePanel(ctx.overlay, "MultiOpenPanel", kit::FullCanvas, theme::Background)->gameObject();
     panel->blocksInput = true;
     multi.panel = panel;
     ctx.moneyTexts.push_back(
-        ui::ShrinkToFit(ui::MakeLabel(panel, "Balance", {theme::Margin, 48, 984, 80}, "", theme::Heading,
-                                      theme::Accent, true, engine::HAlign::Right),
-                        kReadable / theme::Heading));
-    ui::MakePanel(panel, "Spotlight", {390, 140, 300, 225}, theme::BackgroundDeep, 40);
-    multi.caseImage = ui::MakeImage(panel, "CasePicture", {402, 149, 276, 207}, {});
+        kit::ShrinkToFit(kit::MakeLabel(panel, "Balance", {theme::Margin, 48, kit::ContentWidth, 80}, "",
+                                        theme::Heading, theme::Accent, true, engine::HAlign::Right),
+                         kReadable / theme::Heading));
+    kit::MakePanel(panel, "Spotlight", {390, 140, 300, 225}, theme::BackgroundDeep, 40);
+    multi.caseImage = kit::MakeImage(panel, "CasePicture", {402, 149, 276, 207}, {});
 
     auto bands = std::make_shared<std::vector<reel::Band>>();
     for (int i = 0; i < MultiOpen::MAX_COUNT; ++i) {
@@ -34,11 +34,12 @@ void BuildMultiOpenPanel(SceneContext& ctx, MultiOpen& multi) {
         multi.reels.push_back(bands->back().reel);
     }
     // A tap anywhere on the strips hurries them all.
-    ui::MakeButton(panel, "SkipButton", {0, kTop, 1080, kBottom - kTop}, "", ui::ButtonStyle::Ghost)
+    kit::MakeButton(panel, "SkipButton", {0, kTop, kit::CanvasWidth, kBottom - kTop}, "",
+                    kit::ButtonStyle::Ghost)
         ->onClick.AddListener([&multi] { multi.Hurry(); });
-    GameObject* line = ui::MakePanel(panel, "Line", {536, kTop, 8, 100}, theme::Accent, 4)->gameObject();
-    ui::MakeLabel(panel, "SkipHint", {theme::Margin, kBottom + 72, 984, 60},
-                  "Tap the strips or press Space to skip", kReadable, theme::TextSecondary);
+    GameObject* line = kit::MakePanel(panel, "Line", {536, kTop, 8, 100}, theme::Accent, 4)->gameObject();
+    kit::MakeLabel(panel, "SkipHint", {theme::Margin, kBottom + 72, kit::ContentWidth, 60},
+                   "Tap the strips or press Space to skip", kReadable, theme::TextSecondary);
 
     multi.arrange = [bands, line](int count) {
         count = std::clamp(count, 1, MultiOpen::MAX_COUNT);
@@ -54,9 +55,10 @@ void BuildMultiOpenPanel(SceneContext& ctx, MultiOpen& multi) {
                 band.band->SetActive(false);
                 continue;
             }
-            reel::Fit(band, {0, top + static_cast<float>(i) * (height + gap), 1080, height}, scale);
+            reel::Fit(band, {0, top + static_cast<float>(i) * (height + gap), kit::CanvasWidth, height},
+                      scale);
         }
-        ui::Place(line, {536, top - 30, 8, used + 60});
+        kit::Place(line, {536, top - 30, 8, used + 60});
     };
     panel->SetActive(false);
 }

@@ -1,6 +1,6 @@
 #include "scene/PreferencesLayout.h"
 
-#include "scene/Theme.h"
+#include "scene/kit/Theme.h"
 #include "ui/PlayerPreferences.h"
 
 namespace {

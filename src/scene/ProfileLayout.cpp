@@ -11,7 +11,8 @@
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
 #include "scene/StatisticsLayout.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Forms.h"
+#include "scene/kit/Kit.h"
 #include "stats/StatisticsView.h"
 #include "ui/Profile.h"
 #include "ui/UIManager.h"
@@ -22,16 +23,15 @@
 #include "ui/windows/ProfileWindow.h"
 
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
 constexpr float kTop = theme::HeaderHeight;
-constexpr float kAreaHeight = 1920 - kTop;
-constexpr float kWidth = 1080 - 2 * theme::Margin;
+constexpr float kAreaHeight = kit::CanvasHeight - kTop;
 constexpr float kAvatar = 384;
 constexpr int kAvatarColumns = 3;
-constexpr float kChoice = (kWidth - (kAvatarColumns - 1) * theme::GroupGap) / kAvatarColumns;
+constexpr float kChoice = kit::ColumnWidth(kAvatarColumns, kit::ContentWidth, theme::GroupGap);
 // Room to type a name the rule refuses, so the player reads why instead of hitting a silent wall.
 constexpr int kFieldLimit = 24;
 
@@ -39,21 +39,15 @@ void ToSubwindow(WindowBase* target) {
     if (UIManager::Instance) UIManager::Instance->ChangeSubwindow(target);
 }
 
-GameObject* MakeSectionHeading(GameObject* parent, const std::string& name, float top,
-                               const std::string& text) {
-    return ui::MakeLabel(parent, name, {theme::Margin + 8, top, kWidth, 56}, text, theme::Small,
-                         theme::TextSecondary, true, engine::HAlign::Left)
-        ->gameObject();
-}
-
 // A statistic: an icon and one line of text on a card.
 engine::Label* MakeStatCard(GameObject* parent, const std::string& name, float top, const std::string& icon) {
     GameObject* card =
-        ui::MakePanel(parent, name, {theme::Margin, top, kWidth, 176}, theme::Surface, 32)->gameObject();
-    ui::MakePanel(card, "IconPlate", {32, 32, 112, 112}, theme::SurfaceRaised, 56);
-    ui::MakeImage(card, "Icon", {48, 48, 80, 80}, engine::Sprite::FromPath(icon));
-    return ui::ShrinkToFit(ui::MakeLabel(card, "Value", {176, 0, kWidth - 208, 176}, "", theme::Heading,
-                                         theme::Text, true, engine::HAlign::Left));
+        kit::MakePanel(parent, name, {theme::Margin, top, kit::ContentWidth, 176}, theme::Surface, 32)
+            ->gameObject();
+    kit::MakePanel(card, "IconPlate", {32, 32, 112, 112}, theme::SurfaceRaised, 56);
+    kit::MakeImage(card, "Icon", {48, 48, 80, 80}, engine::Sprite::FromPath(icon));
+    return kit::ShrinkToFit(kit::MakeLabel(card, "Value", {176, 0, kit::ContentWidth - 208, 176}, "",
+                                           theme::Heading, theme::Text, true, engine::HAlign::Left));
 }
 
 // The best drop card's own touches beyond what the controller fills: its rarity glow and its name.
@@ -78,34 +72,36 @@ struct BestDropLook {
 BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page, WindowBase* avatars,
                            WindowBase* nameEdit) {
     GameObject* hero =
-        ui::MakePanel(page, "Hero", {theme::Margin, 32, kWidth, 480}, theme::Surface, 40)->gameObject();
+        kit::MakePanel(page, "Hero", {theme::Margin, 32, kit::ContentWidth, 480}, theme::Surface, 40)
+            ->gameObject();
 
     engine::Button* avatarButton =
-        ui::MakeButton(hero, "AvatarButton", {48, 48, kAvatar, kAvatar}, "", ui::ButtonStyle::Ghost);
+        kit::MakeButton(hero, "AvatarButton", {48, 48, kAvatar, kAvatar}, "", kit::ButtonStyle::Ghost);
     GameObject* avatar = avatarButton->gameObject();
-    ui::MakePanel(avatar, "Ring", {0, 0, kAvatar, kAvatar}, theme::Accent, kAvatar / 2);
-    ui::MakePanel(avatar, "Inner", {10, 10, kAvatar - 20, kAvatar - 20}, theme::BackgroundDeep,
-                  kAvatar / 2 - 10);
-    ctx.profileAvatar = ui::MakeImage(avatar, "Avatar", {24, 24, kAvatar - 48, kAvatar - 48}, {});
+    kit::MakePanel(avatar, "Ring", {0, 0, kAvatar, kAvatar}, theme::Accent, kAvatar / 2);
+    kit::MakePanel(avatar, "Inner", {10, 10, kAvatar - 20, kAvatar - 20}, theme::BackgroundDeep,
+                   kAvatar / 2 - 10);
+    ctx.profileAvatar = kit::MakeImage(avatar, "Avatar", {24, 24, kAvatar - 48, kAvatar - 48}, {});
     GameObject* chip =
-        ui::MakePanel(avatar, "Change", {(kAvatar - 200) / 2, kAvatar - 64, 200, 56}, theme::Accent, 28)
+        kit::MakePanel(avatar, "Change", {(kAvatar - 200) / 2, kAvatar - 64, 200, 56}, theme::Accent, 28)
             ->gameObject();
-    ui::MakeLabel(chip, "Label", {0, 0, 200, 56}, "Change", theme::Small, theme::Background, true);
+    kit::MakeLabel(chip, "Label", {0, 0, 200, 56}, "Change", theme::Small, theme::Background, true);
     avatarButton->onClick.AddListener([&profile, avatars] {
         ToSubwindow(avatars);
         profile.AvatarsInit();
     });
 
-    const float right = 48 + kAvatar + 40, rightWidth = kWidth - right - 40;
-    profile._nickname = ui::ShrinkToFit(ui::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "",
-                                                      theme::Title, theme::Text, true, engine::HAlign::Left),
-                                        0.5f);
+    const float right = 48 + kAvatar + 40, rightWidth = kit::ContentWidth - right - 40;
+    profile._nickname =
+        kit::ShrinkToFit(kit::MakeLabel(hero, "Nickname", {right, 64, rightWidth, 96}, "", theme::Title,
+                                        theme::Text, true, engine::HAlign::Left),
+                         0.5f);
     // Room to the right of the badge for the rank name, which the rank bar fills.
-    ctx.profileRank = ui::MakeImage(hero, "Rank", {right, 168, 128, 128}, {});
-    ctx.profileRankName = ui::MakeLabel(hero, "RankName", {right + 144, 168, rightWidth - 144, 128}, "",
-                                        theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
-    engine::Button* edit = ui::MakeButton(hero, "EditNameButton", {right, 312, rightWidth, theme::TouchMin},
-                                          "Edit name", ui::ButtonStyle::Secondary);
+    ctx.profileRank = kit::MakeImage(hero, "Rank", {right, 168, 128, 128}, {});
+    ctx.profileRankName = kit::MakeLabel(hero, "RankName", {right + 144, 168, rightWidth - 144, 128}, "",
+                                         theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
+    engine::Button* edit = kit::MakeButton(hero, "EditNameButton", {right, 312, rightWidth, theme::TouchMin},
+                                           "Edit name", kit::ButtonStyle::Secondary);
     engine::InputField* field = profile._setField;
     edit->onClick.AddListener([field, nameEdit] {
         // Empty and focused: with no select-all, a prefilled name would have to be erased key by key;
@@ -116,7 +112,7 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
         field->GetEngine().Input().SetFocus(field);
     });
 
-    MakeSectionHeading(page, "StatsHeading", 544, "STATISTICS");
+    kit::MakeSectionHeading(page, "StatsHeading", theme::Margin, 544, kit::ContentWidth, "STATISTICS");
     profile._totalOpened = MakeStatCard(page, "OpenedCard", 608, "sprites/ui/nav_cases.svg");
     profile._inventoryPrice = MakeStatCard(page, "ValueCard", 808, "sprites/ui/coin.svg");
 
@@ -130,100 +126,92 @@ BestDropLook BuildMainPage(SceneContext& ctx, Profile& profile, GameObject* page
         if (CollectionBook::Instance)
             CollectionBook::Instance->OpenBook(window->GetComponent<ProfileWindow>());
     });
-    ui::MakeLabel(collectionCard, "More", {kWidth - 96, 0, 64, 176}, "\u25B8", theme::Heading, theme::Accent,
-                  true);
+    kit::MakeLabel(collectionCard, "More", {kit::ContentWidth - 96, 0, 64, 176}, "\u25B8", theme::Heading,
+                   theme::Accent, true);
 
-    MakeSectionHeading(page, "BestDropHeading", 1208, "BEST DROP");
+    kit::MakeSectionHeading(page, "BestDropHeading", theme::Margin, 1208, kit::ContentWidth, "BEST DROP");
     constexpr float kBestHeight = kAreaHeight - 1272 - theme::Gap;
     static_assert(kBestHeight >= 440);
     GameObject* best =
-        ui::MakePanel(page, "BestDropCard", {theme::Margin, 1272, kWidth, kBestHeight}, theme::Surface, 32)
+        kit::MakePanel(page, "BestDropCard", {theme::Margin, 1272, kit::ContentWidth, kBestHeight},
+                       theme::Surface, 32)
             ->gameObject();
     // The rarity's glow behind the picture, filled when the page opens (see BestDropLook).
-    engine::Image* glow = ui::MakeImage(best, "Glow", {160, 16, kWidth - 320, 264}, {});
+    engine::Image* glow = kit::MakeImage(best, "Glow", {160, 16, kit::ContentWidth - 320, 264}, {});
     glow->gameObject()->SetAlpha(0.8f);
-    profile._bestDrop = ui::MakeImage(best, "Skin", {200, 16, kWidth - 400, 264}, {});
-    engine::Label* bestName = ui::ShrinkToFit(
-        ui::MakeLabel(best, "Name", {48, 280, kWidth - 96, 64}, "", theme::Body, theme::Text, true));
-    profile._bestDropPrice = ui::ShrinkToFit(
-        ui::MakeLabel(best, "Price", {48, 340, kWidth - 96, 96}, "", theme::Title, theme::Accent, true));
-    GameObject* none = ui::MakeObject(best, "NoBestDrop", {0, 0, kWidth, kBestHeight});
-    ui::MakeImage(none, "Icon", {(kWidth - 144) / 2, 40, 144, 144},
-                  engine::Sprite::FromPath("sprites/ui/star.svg"));
-    ui::MakeLabel(none, "Title", {48, 208, kWidth - 96, 72}, "No drop yet", theme::Heading, theme::Text,
-                  true);
-    ui::MakeLabel(none, "Hint", {48, 288, kWidth - 96, 56}, "Open a case: your best drop will shine here.",
-                  theme::Small, theme::TextSecondary);
+    profile._bestDrop = kit::MakeImage(best, "Skin", {200, 16, kit::ContentWidth - 400, 264}, {});
+    engine::Label* bestName = kit::ShrinkToFit(kit::MakeLabel(
+        best, "Name", {48, 280, kit::ContentWidth - 96, 64}, "", theme::Body, theme::Text, true));
+    profile._bestDropPrice = kit::ShrinkToFit(kit::MakeLabel(
+        best, "Price", {48, 340, kit::ContentWidth - 96, 96}, "", theme::Title, theme::Accent, true));
+    GameObject* none = kit::MakeObject(best, "NoBestDrop", {0, 0, kit::ContentWidth, kBestHeight});
+    kit::MakeImage(none, "Icon", {(kit::ContentWidth - 144) / 2, 40, 144, 144},
+                   engine::Sprite::FromPath("sprites/ui/star.svg"));
+    kit::MakeLabel(none, "Title", {48, 208, kit::ContentWidth - 96, 72}, "No drop yet", theme::Heading,
+                   theme::Text, true);
+    kit::MakeLabel(none, "Hint", {48, 288, kit::ContentWidth - 96, 56},
+                   "Open a case: your best drop will shine here.", theme::Small, theme::TextSecondary);
     profile._zeroOpenedWarning = none;
     return {glow, bestName, collection};
 }
 
 GameObject* MakeAvatarChoice(GameObject* parent) {
     const int index = parent->ChildCount();
-    const Box box = ui::GridCell(index, kAvatarColumns, kChoice, kChoice, theme::GroupGap);
+    const Box box = kit::GridCell(index, kAvatarColumns, kChoice, kChoice, theme::GroupGap);
     engine::Image* frame =
-        ui::MakePanel(parent, "Avatar" + std::to_string(index), box, theme::Edge, kChoice / 2);
+        kit::MakePanel(parent, "Avatar" + std::to_string(index), box, theme::Edge, kChoice / 2);
     GameObject* choice = frame->gameObject();
     auto* button = choice->AddComponent<engine::Button>();
     button->SetTargetGraphic(frame);
-    ui::MakePanel(choice, "Inner", {10, 10, kChoice - 20, kChoice - 20}, theme::BackgroundDeep,
-                  kChoice / 2 - 10);
-    ui::MakeImage(choice, "Picture", {22, 22, kChoice - 44, kChoice - 44}, {});
+    kit::MakePanel(choice, "Inner", {10, 10, kChoice - 20, kChoice - 20}, theme::BackgroundDeep,
+                   kChoice / 2 - 10);
+    kit::MakeImage(choice, "Picture", {22, 22, kChoice - 44, kChoice - 44}, {});
     // The avatar in use wears a gold check on its rim.
     GameObject* selected =
-        ui::MakePanel(choice, "Selected", {kChoice - 96, kChoice - 96, 88, 88}, theme::Accent, 44)
+        kit::MakePanel(choice, "Selected", {kChoice - 96, kChoice - 96, 88, 88}, theme::Accent, 44)
             ->gameObject();
-    ui::MakeImage(selected, "Check", {16, 16, 56, 56}, engine::Sprite::FromPath("sprites/ui/check.svg"));
+    kit::MakeImage(selected, "Check", {16, 16, 56, 56}, engine::Sprite::FromPath("sprites/ui/check.svg"));
     selected->SetActive(false);
     return choice;
 }
 
 void BuildAvatarPage(Profile& profile, GameObject* page, WindowBase* mainPage) {
-    engine::Button* back = ui::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin},
-                                          "Back", ui::ButtonStyle::Secondary);
+    engine::Button* back = kit::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin},
+                                           "Back", kit::ButtonStyle::Secondary);
     back->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
     back->cancel = true;
-    ui::MakeLabel(page, "Title", {theme::Margin + 296, 24, kWidth - 296, theme::TouchMin},
-                  "Choose your avatar", theme::Heading, theme::Text, true, engine::HAlign::Left);
-    auto* grid =
-        ui::MakeObject(page, "Avatars", {theme::Margin, 216, kWidth, kAreaHeight - 216 - theme::Margin})
-            ->AddComponent<engine::ScrollView>();
+    kit::MakeLabel(page, "Title", {theme::Margin + 296, 24, kit::ContentWidth - 296, theme::TouchMin},
+                   "Choose your avatar", theme::Heading, theme::Text, true, engine::HAlign::Left);
+    auto* grid = kit::MakeObject(page, "Avatars",
+                                 {theme::Margin, 216, kit::ContentWidth, kAreaHeight - 216 - theme::Margin})
+                     ->AddComponent<engine::ScrollView>();
     profile._parent = grid->content();
     profile._avatarTemplate = MakeAvatarChoice;
 }
 
 void BuildNamePage(Profile& profile, GameObject* page, WindowBase* mainPage) {
     GameObject* card =
-        ui::MakePanel(page, "Card", {theme::Margin, 120, kWidth, 760}, theme::Surface, 40)->gameObject();
-    ui::MakeLabel(card, "Title", {48, 48, kWidth - 96, 80}, "Your nickname", theme::Heading, theme::Text,
-                  true, engine::HAlign::Left);
-    ui::MakeLabel(card, "Hint", {48, 136, kWidth - 96, 56}, "3 to 11 characters; spaces count too.",
-                  theme::Small, theme::TextSecondary, false, engine::HAlign::Left);
-    GameObject* box =
-        ui::MakePanel(card, "FieldBox", {48, 232, kWidth - 96, 176}, theme::BackgroundDeep, 28)->gameObject();
-    ui::MakePanel(box, "Underline", {32, 150, kWidth - 160, 4}, theme::Accent, 2);
-    auto* field =
-        ui::MakeObject(box, "Field", {32, 0, kWidth - 160, 176})->AddComponent<engine::InputField>();
+        kit::MakePanel(page, "Card", {theme::Margin, 120, kit::ContentWidth, 760}, theme::Surface, 40)
+            ->gameObject();
+    kit::MakeLabel(card, "Title", {48, 48, kit::ContentWidth - 96, 80}, "Your nickname", theme::Heading,
+                   theme::Text, true, engine::HAlign::Left);
+    kit::MakeLabel(card, "Hint", {48, 136, kit::ContentWidth - 96, 56},
+                   "3 to 11 characters; spaces count too.", theme::Small, theme::TextSecondary, false,
+                   engine::HAlign::Left);
+    engine::InputField* field =
+        kit::MakeInputField(card, "FieldBox", "Field", {48, 232, kit::ContentWidth - 96, 176}, "Nickname",
+                            {.textSize = theme::Title, .bold = true, .face = theme::BackgroundDeep});
     field->characterLimit = kFieldLimit;
-    field->textLabel()->fontSize = theme::Title;
-    field->textLabel()->bold = true;
-    field->textLabel()->hAlign = engine::HAlign::Left;
-    field->placeholder()->SetText("Nickname");
     field->placeholder()->richText = false;  // it shows the name in use, as typed
     field->placeholder()->fit = engine::TextFit::Ellipsis;
     field->textLabel()->fit = engine::TextFit::Ellipsis;  // while typing it scrolls to the caret instead
-    field->placeholder()->fontSize = theme::Title;
-    field->placeholder()->color = theme::TextDisabled;
-    field->placeholder()->hAlign = engine::HAlign::Left;
     profile._setField = field;
 
-    const float buttonWidth = (kWidth - 96 - theme::Gap) / 2;
-    ui::MakeButton(card, "SaveButton", {48, 520, buttonWidth, 176}, "Save", ui::ButtonStyle::Primary,
-                   theme::Heading)
-        ->onClick.AddListener([&profile] { profile.SetNickname(); });
-    engine::Button* cancel =
-        ui::MakeButton(card, "CancelButton", {48 + buttonWidth + theme::Gap, 520, buttonWidth, 176}, "Cancel",
-                       ui::ButtonStyle::Secondary, theme::Heading);
+    const kit::ButtonPair answers =
+        kit::MakeButtonPair(card, {48, 520, kit::ContentWidth - 96, theme::ActionHeight}, theme::Gap,
+                            {"SaveButton", "Save"}, {"CancelButton", "Cancel", kit::ButtonStyle::Secondary});
+    answers.left->onClick.AddListener([&profile] { profile.SetNickname(); });
+    engine::Button* cancel = answers.right;
     cancel->onClick.AddListener([mainPage] { ToSubwindow(mainPage); });
     cancel->cancel = true;
     // Enter saves and Escape cancels while typing, as the two buttons do.
@@ -237,11 +225,11 @@ void BuildProfileArea(SceneContext& ctx) {
     auto* window = ctx.MakeAreaWindow<ProfileWindow>("ProfileWindow", "Profile", theme::Screen);
     GameObject* root = window->gameObject();
     // Below the top bar, so that its back button stays reachable.
-    const Box area{0, kTop, 1080, kAreaHeight};
-    auto* mainPage = ui::MakeWindow<ProfileMainWindow>(root, "ProfileMainWindow", area);
-    auto* avatars = ui::MakeWindow<AvatarSelectWindow>(root, "AvatarSelectWindow", area);
-    auto* nameEdit = ui::MakeWindow<NameEditWindow>(root, "NameEditWindow", area);
-    auto* statsPage = ui::MakeWindow<ProfileStatsWindow>(root, "ProfileStatsWindow", area);
+    const Box area{0, kTop, kit::CanvasWidth, kAreaHeight};
+    auto* mainPage = kit::MakeWindow<ProfileMainWindow>(root, "ProfileMainWindow", area);
+    auto* avatars = kit::MakeWindow<AvatarSelectWindow>(root, "AvatarSelectWindow", area);
+    auto* nameEdit = kit::MakeWindow<NameEditWindow>(root, "NameEditWindow", area);
+    auto* statsPage = kit::MakeWindow<ProfileStatsWindow>(root, "ProfileStatsWindow", area);
     window->Subwindows = {mainPage, avatars, nameEdit, statsPage};
 
     auto* profile = root->AddComponent<Profile>();
@@ -250,12 +238,13 @@ void BuildProfileArea(SceneContext& ctx) {
     BuildAvatarPage(*profile, avatars->gameObject(), mainPage);
     const BestDropLook bestDrop = BuildMainPage(ctx, *profile, mainPage->gameObject(), avatars, nameEdit);
     StatisticsView* stats = BuildStatisticsPage(statsPage->gameObject(), mainPage, kAreaHeight);
-    ui::OnOpen(statsPage->gameObject(), [stats] { stats->Refresh(); });
-    ui::MakeButton(mainPage->gameObject(), "StatisticsButton", {1080 - theme::Margin - 360, 528, 360, 72},
-                   "Charts \u25B8", ui::ButtonStyle::Secondary, theme::Small)
+    kit::OnOpen(statsPage->gameObject(), [stats] { stats->Refresh(); });
+    kit::MakeButton(mainPage->gameObject(), "StatisticsButton",
+                    {kit::CanvasWidth - theme::Margin - 360, 528, 360, 72}, "Charts \u25B8",
+                    kit::ButtonStyle::Secondary, theme::Small)
         ->onClick.AddListener([statsPage] { ToSubwindow(statsPage); });
 
-    ui::OnOpen(root, [profile, bestDrop] {
+    kit::OnOpen(root, [profile, bestDrop] {
         profile->ProfileInit();
         bestDrop.Refresh();
     });

@@ -4,7 +4,7 @@
 #include "engine/Animator.h"
 #include "progression/ProgressBar.h"
 #include "progression/RankUpManager.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 #include "ui/AnimationSFX.h"
 #include "ui/UIManager.h"
 #include "ui/windows/RankUpWindow.h"
@@ -13,7 +13,7 @@ using engine::AnimationClip;
 using engine::AnimationTrack;
 using engine::Ease;
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
@@ -24,13 +24,13 @@ constexpr float kBadge = 520;
 
 void BuildExperienceCard(SceneContext& ctx, ProgressBar& bar) {
     GameObject* card =
-        ui::MakePanel(ctx.homeProgress, "ExperienceCard", {theme::Margin, 16, 560, 144}, theme::Surface, 28)
+        kit::MakePanel(ctx.homeProgress, "ExperienceCard", {theme::Margin, 16, 560, 144}, theme::Surface, 28)
             ->gameObject();
-    ui::MakeLabel(card, "Caption", {32, 14, 96, 52}, "XP", theme::Small, theme::TextSecondary, true,
-                  engine::HAlign::Left);
-    bar._expText = ui::ShrinkToFit(ui::MakeLabel(card, "Count", {128, 14, 400, 52}, "", theme::Small,
-                                                 theme::Text, true, engine::HAlign::Right));
-    bar._progressBar = ui::MakeValueBar(card, "ExpBar", {32, 76, 496, 40}, theme::Accent);
+    kit::MakeLabel(card, "Caption", {32, 14, 96, 52}, "XP", theme::Small, theme::TextSecondary, true,
+                   engine::HAlign::Left);
+    bar._expText = kit::ShrinkToFit(kit::MakeLabel(card, "Count", {128, 14, 400, 52}, "", theme::Small,
+                                                   theme::Text, true, engine::HAlign::Right));
+    bar._progressBar = kit::MakeValueBar(card, "ExpBar", {32, 76, 496, 40}, theme::Accent);
     bar._rankMainIcon = ctx.rank;
     bar._rankProfileIcon = ctx.profileRank;
     bar._profileRankName = ctx.profileRankName;
@@ -75,31 +75,32 @@ void AddRankUpAnimation(GameObject* window, RankUpManager* content, AnimationSFX
 }
 
 RankUpWindow* BuildRankUpWindow(SceneContext& ctx) {
-    auto* window = ui::MakeWindow<RankUpWindow>(ctx.windows, "RankUpWindow", {0, 0, 1080, 1920});
+    auto* window = kit::MakeWindow<RankUpWindow>(ctx.windows, "RankUpWindow", kit::FullCanvas);
     GameObject* obj = window->gameObject();
-    ui::MakePanel(obj, "Surface", {0, 0, 1080, 1920}, theme::Background);
-    ui::MakeLabel(obj, "Title", {theme::Margin, 260, 1080 - 2 * theme::Margin, 96}, "RANK UP!", theme::Title,
-                  theme::Accent, true);
+    kit::MakePanel(obj, "Surface", kit::FullCanvas, theme::Background);
+    kit::MakeLabel(obj, "Title", {theme::Margin, 260, kit::ContentWidth, 96}, "RANK UP!", theme::Title,
+                   theme::Accent, true);
     auto* content = obj->AddComponent<RankUpManager>();
     auto* sfx = obj->AddComponent<AnimationSFX>();
 
     const float badgeTop = 460;
-    engine::Image* burst =
-        ui::MakePanel(obj, "Burst", {(1080 - kBadge - 160) / 2, badgeTop - 80, kBadge + 160, kBadge + 160},
-                      theme::WithAlpha(theme::Accent, 60), (kBadge + 160) / 2);
-    GameObject* holder = ui::MakeObject(obj, "BadgeHolder", {(1080 - kBadge) / 2, badgeTop, kBadge, kBadge});
-    content->_rank = ui::MakeImage(holder, "Badge", {0, 0, kBadge, kBadge}, {});
+    engine::Image* burst = kit::MakePanel(
+        obj, "Burst", {(kit::CanvasWidth - kBadge - 160) / 2, badgeTop - 80, kBadge + 160, kBadge + 160},
+        theme::WithAlpha(theme::Accent, 60), (kBadge + 160) / 2);
+    GameObject* holder =
+        kit::MakeObject(obj, "BadgeHolder", {(kit::CanvasWidth - kBadge) / 2, badgeTop, kBadge, kBadge});
+    content->_rank = kit::MakeImage(holder, "Badge", {0, 0, kBadge, kBadge}, {});
     content->_rankName =
-        ui::MakeLabel(obj, "RankName", {theme::Margin, badgeTop + kBadge + 120, 1080 - 2 * theme::Margin, 96},
-                      "", theme::Title, theme::Text, true);
+        kit::MakeLabel(obj, "RankName", {theme::Margin, badgeTop + kBadge + 120, kit::ContentWidth, 96}, "",
+                       theme::Title, theme::Text, true);
     content->_note =
-        ui::MakeLabel(obj, "Note", {theme::Margin, badgeTop + kBadge + 224, 1080 - 2 * theme::Margin, 110},
-                      "You reached a new rank", theme::Body, theme::TextSecondary);
+        kit::MakeLabel(obj, "Note", {theme::Margin, badgeTop + kBadge + 224, kit::ContentWidth, 110},
+                       "You reached a new rank", theme::Body, theme::TextSecondary);
     content->_note->wrap = true;
 
     WindowBase* home = ctx.homeWindow;
-    engine::Button* next = ui::MakeButton(
-        obj, "ContinueButton", {theme::Margin, 1640, 1080 - 2 * theme::Margin, theme::TouchMin}, "Continue");
+    engine::Button* next = kit::MakeButton(
+        obj, "ContinueButton", {theme::Margin, 1640, kit::ContentWidth, theme::TouchMin}, "Continue");
     next->onClick.AddListener([home] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(home);
     });

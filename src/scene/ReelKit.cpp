@@ -18,8 +18,8 @@ GameObject* MakeCell(GameObject* strip) {
     cell->SetSize(CellWidth, CellHeight);
     auto* view = cell->AddComponent<RouletteWeaponViewer>();
     view->_look = &theme::Rarities();
-    engine::Image* light = ui::MakePanel(cell, "WinLight", {-28, -28, CellWidth + 56, CellHeight + 56},
-                                         theme::WithAlpha(theme::Text, 170), 52);
+    engine::Image* light = kit::MakePanel(cell, "WinLight", {-28, -28, CellWidth + 56, CellHeight + 56},
+                                          theme::WithAlpha(theme::Text, 170), 52);
     auto* animator = light->gameObject()->AddComponent<engine::Animator>();
     engine::AnimationClip swell{"Swell", 0.3f, {}, {}, false};
     swell.tracks.push_back(engine::AnimationTrack::Fade(0, 1, 0, 0.15f));
@@ -31,13 +31,13 @@ GameObject* MakeCell(GameObject* strip) {
     // without the filled card the single strip's larger cells stand on, and glowing from Rare up (the
     // software renderer pays for every pixel it blends).
     view->_rarityFrame =
-        ui::MakePanel(cell, "RarityBar", {24, CellHeight - 20, CellWidth - 48, 14}, theme::Edge);
-    view->glow = ui::MakeImage(cell, "Glow", {30, 24, CellWidth - 60, 360}, {});
+        kit::MakePanel(cell, "RarityBar", {24, CellHeight - 20, CellWidth - 48, 14}, theme::Edge);
+    view->glow = kit::MakeImage(cell, "Glow", {30, 24, CellWidth - 60, 360}, {});
     view->glow->gameObject()->SetAlpha(0.85f);
     view->_glowFrom = WeaponRarity::Rare;
-    view->rouletteWeapon = ui::MakeImage(cell, "Skin", {50, 36, CellWidth - 100, 336}, {});
-    view->_rarityName = ui::ShrinkToFit(
-        ui::MakeLabel(cell, "RarityName", {20, 388, CellWidth - 40, 96}, "", 72, theme::Text, true));
+    view->rouletteWeapon = kit::MakeImage(cell, "Skin", {50, 36, CellWidth - 100, 336}, {});
+    view->_rarityName = kit::ShrinkToFit(
+        kit::MakeLabel(cell, "RarityName", {20, 388, CellWidth - 40, 96}, "", 72, theme::Text, true));
     // The reels run past too fast to read; the bar's colour speaks, and the drop list names the rarity.
     view->_rarityName->decoration = true;
     return cell;
@@ -47,7 +47,7 @@ GameObject* MakeCell(GameObject* strip) {
 
 Band MakeBand(GameObject* parent, const std::string& name, bool vertical) {
     Band made;
-    made.band = ui::MakePanel(parent, name, {0, 0, 100, 100}, theme::Surface)->gameObject();
+    made.band = kit::MakePanel(parent, name, {0, 0, 100, 100}, theme::Surface)->gameObject();
     made.view = GameObject::Create("StripView", made.band);
     made.strip = GameObject::Create("Strip", made.view);
     made.reel = made.band->AddComponent<StripReel>();
@@ -59,8 +59,8 @@ Band MakeBand(GameObject* parent, const std::string& name, bool vertical) {
     return made;
 }
 
-void Fit(Band& band, ui::Box box, float scale) {
-    ui::Place(band.band, box);
+void Fit(Band& band, kit::Box box, float scale) {
+    kit::Place(band.band, box);
     band.view->SetLocalPosition(0, 0);
     band.view->SetScale(scale);
     band.view->SetSize(box.w / scale, box.h / scale);

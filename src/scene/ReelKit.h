@@ -2,7 +2,7 @@
 // ReelKit: the strips of the multi-open and the battle: a band with its strip view, the reel that moves
 // it, and the cells it shows; a band can be placed and scaled again when the number of strips changes.
 #include "engine/GameObject.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
 class StripReel;
 
@@ -20,6 +20,6 @@ struct Band {
 // A band under `parent`, hidden until placed; a row moving left, or a column moving up.
 Band MakeBand(engine::GameObject* parent, const std::string& name, bool vertical);
 // Places the band at `box`, its cells drawn at `scale` of their units.
-void Fit(Band& band, ui::Box box, float scale);
+void Fit(Band& band, kit::Box box, float scale);
 
 }  // namespace reel

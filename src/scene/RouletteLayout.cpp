@@ -7,12 +7,12 @@
 #include "casino/RouletteManager.h"
 #include "data/NumberText.h"
 #include "engine/BoxCollider.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 #include "ui/AudioManager.h"
 #include "ui/windows/RouletteWindow.h"
 
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
@@ -53,7 +53,7 @@ engine::Color TintOf(const Roulette& roulette, const std::string& tag) {
 }
 
 void BuildStrip(GameObject* screen, Roulette& roulette) {
-    GameObject* strip = ui::MakeStripBand(screen, kBandTop, kBandHeight, kStripScale, theme::BackgroundDeep);
+    GameObject* strip = kit::MakeStripBand(screen, kBandTop, kBandHeight, kStripScale, theme::BackgroundDeep);
     for (int s = 0; s < 3; ++s) {
         GameObject* segment = GameObject::Create("Segment" + std::to_string(s), strip);
         segment->SetSize(static_cast<float>(Roulette::DISTANCE), kCellHeight);
@@ -67,27 +67,27 @@ void BuildStrip(GameObject* screen, Roulette& roulette) {
             // The whole cell width, so the marker's ray always lands on a cell.
             cell->AddComponent<engine::BoxCollider>();
             // Whole canvas pixels wide at the strip's scale, so the rounded face draws without a seam.
-            ui::MakePanel(cell, "Face", {7.5f, 0, kCellWidth - 15, kCellHeight}, TintOf(roulette, kCells[c]),
-                          24);
+            kit::MakePanel(cell, "Face", {7.5f, 0, kCellWidth - 15, kCellHeight}, TintOf(roulette, kCells[c]),
+                           24);
             if (std::string(kCells[c]) == "GreenCell")
-                ui::MakeLabel(cell, "Pays", {0, kCellHeight / 2 - 60, kCellWidth, 120}, "14x", 72,
-                              theme::Text, true);
+                kit::MakeLabel(cell, "Pays", {0, kCellHeight / 2 - 60, kCellWidth, 120}, "14x", 72,
+                               theme::Text, true);
         }
         roulette._rouletteChildren.push_back(segment);
     }
 
     // The gold marker over the strip, with the lamp above it that takes the colour under the marker.
     const float markerTop = kBandTop - 24, markerHeight = kBandHeight + 48;
-    ui::MakePanel(screen, "MarkerHalo", {kMarkerX - 16, markerTop, 32, markerHeight},
-                  theme::WithAlpha(theme::Accent, 70), 16);
+    kit::MakePanel(screen, "MarkerHalo", {kMarkerX - 16, markerTop, 32, markerHeight},
+                   theme::WithAlpha(theme::Accent, 70), 16);
     roulette._checker =
-        ui::MakePanel(screen, "Marker", {kMarkerX - 5, markerTop, 10, markerHeight}, theme::Accent, 5)
+        kit::MakePanel(screen, "Marker", {kMarkerX - 5, markerTop, 10, markerHeight}, theme::Accent, 5)
             ->gameObject();
-    ui::MakePanel(screen, "LampRing", {kMarkerX - 52, kBandTop - 140, 104, 104}, theme::Accent, 52);
+    kit::MakePanel(screen, "LampRing", {kMarkerX - 52, kBandTop - 140, 104, 104}, theme::Accent, 52);
     roulette._checkerImage =
-        ui::MakePanel(screen, "Lamp", {kMarkerX - 42, kBandTop - 130, 84, 84}, roulette.blackTint, 42);
+        kit::MakePanel(screen, "Lamp", {kMarkerX - 42, kBandTop - 130, 84, 84}, roulette.blackTint, 42);
     GameObject* checker =
-        ui::MakeObject(screen, "TickChecker", {kMarkerX - 2, kBandTop + kBandHeight / 2 - 2, 4, 4});
+        kit::MakeObject(screen, "TickChecker", {kMarkerX - 2, kBandTop + kBandHeight / 2 - 2, 4, 4});
     if (AudioManager::Instance) {
         AudioManager::Instance->_roulletteChecker = checker;
         AudioManager::Instance->_rouletteStrip = &roulette;
@@ -95,34 +95,34 @@ void BuildStrip(GameObject* screen, Roulette& roulette) {
 }
 
 void BuildColourButtons(GameObject* screen, float top, Roulette& roulette, RouletteManager& manager) {
-    const float width = (984 - 2 * theme::Gap) / 3, height = 300;
+    const float width = kit::ColumnWidth(3), height = 300;
     for (std::size_t i = 0; i < kColours.size(); ++i) {
         const Colour& colour = kColours[i];
         const float x = theme::Margin + static_cast<float>(i) * (width + theme::Gap);
-        engine::Image* face = ui::MakePanel(screen, std::string(colour.name) + "Button",
-                                            {x, top, width, height}, TintOf(roulette, colour.tag), 32);
+        engine::Image* face = kit::MakePanel(screen, std::string(colour.name) + "Button",
+                                             {x, top, width, height}, TintOf(roulette, colour.tag), 32);
         auto* button = face->gameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(face);
         button->keyboardFirst = i == 0;  // the keys start on the colour row
-        ui::MakeLabel(face->gameObject(), "Label", {0, 28, width, 80}, colour.name, theme::Heading,
-                      theme::Text, true);
-        ui::MakeLabel(face->gameObject(), "Pays", {0, 108, width, 90},
-                      "pays " + NumberText::Format(colour.multiplier) + "x", theme::Heading, theme::Text,
-                      true);
+        kit::MakeLabel(face->gameObject(), "Label", {0, 28, width, 80}, colour.name, theme::Heading,
+                       theme::Text, true);
+        kit::MakeLabel(face->gameObject(), "Pays", {0, 108, width, 90},
+                       "pays " + NumberText::Format(colour.multiplier) + "x", theme::Heading, theme::Text,
+                       true);
         // The odds, read from the strip itself.
         const int cells = CellsOf(colour.tag);
         const double share = NumberText::Round(100.0 * cells / static_cast<double>(kCells.size()), 1);
-        ui::MakeLabel(face->gameObject(), "Share", {0, 200, width, 70},
-                      std::to_string(cells) + " of " + std::to_string(kCells.size()) + " \xC2\xB7 " +
-                          NumberText::Format(share) + "%",
-                      theme::Small, theme::Text);
+        kit::MakeLabel(face->gameObject(), "Share", {0, 200, width, 70},
+                       std::to_string(cells) + " of " + std::to_string(kCells.size()) + " \xC2\xB7 " +
+                           NumberText::Format(share) + "%",
+                       theme::Small, theme::Text);
         Roulette* game = &roulette;
         const std::string tag = colour.tag;
         button->onClick.AddListener([game, tag] { game->Spin(tag); });
         roulette._anyButtons.push_back(button);
         manager._betTexts[static_cast<std::size_t>(manager._betColors[tag])] =
-            ui::MakeLabel(screen, std::string(colour.name) + "Stake", {x, top + height + 16, width, 80}, "",
-                          theme::Heading, theme::Text, true);
+            kit::MakeLabel(screen, std::string(colour.name) + "Stake", {x, top + height + 16, width, 80}, "",
+                           theme::Heading, theme::Text, true);
     }
 }
 
@@ -130,8 +130,8 @@ void BuildColourButtons(GameObject* screen, float top, Roulette& roulette, Roule
 
 CasinoScreen BuildRouletteScreen(SceneContext& /*ctx*/, GameObject* area, WindowBase* menu,
                                  engine::Button* home) {
-    auto* window = ui::MakeWindow<RouletteWindow>(
-        area, "RouletteWindow", {0, theme::HeaderHeight, 1080, casino_layout::kScreenHeight});
+    auto* window = kit::MakeWindow<RouletteWindow>(
+        area, "RouletteWindow", {0, theme::HeaderHeight, kit::CanvasWidth, casino_layout::kScreenHeight});
     GameObject* screen = window->gameObject();
     auto* roulette = screen->AddComponent<Roulette>();
     auto* manager = screen->AddComponent<RouletteManager>();
@@ -142,8 +142,8 @@ CasinoScreen BuildRouletteScreen(SceneContext& /*ctx*/, GameObject* area, Window
     casino_layout::MakeScreenHeading(screen, "Roulette", menu, *roulette);
 
     BuildStrip(screen, *roulette);
-    ui::MakeLabel(screen, "Hint", {theme::Margin, kBandTop + kBandHeight + 32, 984, 60},
-                  "Type a stake, then tap the colour you bet on", theme::Small, theme::TextSecondary);
+    kit::MakeLabel(screen, "Hint", {theme::Margin, kBandTop + kBandHeight + 32, kit::ContentWidth, 60},
+                   "Type a stake, then tap the colour you bet on", theme::Small, theme::TextSecondary);
     BuildColourButtons(screen, kBandTop + kBandHeight + 120, *roulette, *manager);
     casino_layout::MakeStakeRow(screen, kBandTop + kBandHeight + 560, *roulette);
     return {window, roulette};

@@ -10,7 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/services/Services.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
 class WindowBase;
 
@@ -54,8 +54,8 @@ struct SceneContext {
     // picture, the top bar titled `title`.
     template <typename W>
     W* MakeAreaWindow(const std::string& name, const std::string& title, engine::Color surface) {
-        W* window = ui::MakeWindow<W>(windows, name, {0, 0, 1080, 1920});
-        ui::MakePanel(window->gameObject(), "Surface", {0, 0, 1080, 1920}, surface);
+        W* window = kit::MakeWindow<W>(windows, name, kit::FullCanvas);
+        kit::MakePanel(window->gameObject(), "Surface", kit::FullCanvas, surface);
         MakeTopBar(window->gameObject(), title);
         return window;
     }

@@ -8,7 +8,8 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Forms.h"
+#include "scene/kit/Kit.h"
 #include "ui/AudioManager.h"
 #include "ui/Settings.h"
 #include "ui/UIManager.h"
@@ -16,17 +17,14 @@
 #include "ui/windows/SettingsWindow.h"
 
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
-constexpr float kCardWidth = 1080 - 2 * theme::Margin;
-constexpr float kRowHeight = 168;
-// A row's value button on the right, its hint on the left clear of it.
-constexpr float kValueWidth = 300;
-constexpr float kTextWidth = kCardWidth - 48 - kValueWidth - theme::Gap - 48;
+// A row's value button on the right, and a switch.
+constexpr float kValueWidth = 300, kSwitchWidth = 192;
 constexpr int kTileColumns = 5;
-constexpr float kTileWidth = (kCardWidth - (kTileColumns - 1) * theme::Gap) / kTileColumns;
+constexpr float kTileWidth = kit::ColumnWidth(kTileColumns);
 constexpr float kTileHeight = kTileWidth * 16 / 9;  // the backgrounds are portrait like the screen
 
 // "music_harbour_lights" -> "Harbour Lights".
@@ -51,32 +49,18 @@ std::string TrackCaption() {
            std::to_string(tracks.size()) + ")";
 }
 
-// A row of the sound card: title, hint, and the whole row as the button.
-engine::Button* MakeSettingRow(GameObject* card, const std::string& name, float top, const std::string& title,
-                               const std::string& hint) {
-    engine::Image* background =
-        ui::MakePanel(card, name, {0, top, kCardWidth, kRowHeight}, theme::WithAlpha(theme::Surface, 0), 32);
-    auto* button = background->gameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(background);
-    ui::MakeLabel(background->gameObject(), "Title", {48, 28, 620, 64}, title, theme::Body, theme::Text, true,
-                  engine::HAlign::Left);
-    ui::MakeLabel(background->gameObject(), "Hint", {48, 92, 620, 48}, hint, theme::Small,
-                  theme::TextSecondary, false, engine::HAlign::Left);
-    return button;
-}
-
 GameObject* MakeTile(GameObject* parent) {
     const int index = parent->ChildCount();
-    const Box box = ui::GridCell(index, kTileColumns, kTileWidth, kTileHeight, theme::Gap);
-    engine::Image* frame = ui::MakePanel(parent, "Tile" + std::to_string(index), box, theme::Edge, 20);
+    const Box box = kit::GridCell(index, kTileColumns, kTileWidth, kTileHeight, theme::Gap);
+    engine::Image* frame = kit::MakePanel(parent, "Tile" + std::to_string(index), box, theme::Edge, 20);
     GameObject* tile = frame->gameObject();
     auto* button = tile->AddComponent<engine::Button>();
     button->SetTargetGraphic(frame);
     // Behind the picture, so the chosen tile reads as framed in gold.
     GameObject* selected =
-        ui::MakePanel(tile, "Selected", {0, 0, kTileWidth, kTileHeight}, theme::Accent, 20)->gameObject();
+        kit::MakePanel(tile, "Selected", {0, 0, kTileWidth, kTileHeight}, theme::Accent, 20)->gameObject();
     selected->SetActive(false);
-    engine::Image* picture = ui::MakeImage(tile, "Picture", {10, 10, kTileWidth - 20, kTileHeight - 20}, {});
+    engine::Image* picture = kit::MakeImage(tile, "Picture", {10, 10, kTileWidth - 20, kTileHeight - 20}, {});
     picture->preserveAspect = false;
     return tile;
 }
@@ -90,108 +74,80 @@ void BuildSettingsArea(SceneContext& ctx) {
     settings->_background = ctx.background;
 
     float top = theme::HeaderHeight + theme::GroupGap;
-    ui::MakeLabel(root, "SoundHeading", {theme::Margin + 8, top, kCardWidth, 56}, "SOUND", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
-    top += 72;
-    GameObject* card = ui::MakePanel(root, "SoundCard", {theme::Margin, top, kCardWidth, 3 * kRowHeight + 4},
-                                     theme::Surface, 32)
-                           ->gameObject();
-    const float switchBox = theme::TouchMin;
-    engine::Button* sound =
-        MakeSettingRow(card, "SoundSwitch", 0, "Sound effects", "Clicks, drops and alerts");
-    settings->_soundCheckbox =
-        ui::MakeImage(sound->gameObject(), "Switch",
-                      {kCardWidth - 48 - 192, (kRowHeight - switchBox) / 2, 192, switchBox}, {});
-    sound->onClick.AddListener([settings] { settings->SetSound(); });
-    ui::MakePanel(card, "Divider", {48, kRowHeight, kCardWidth - 96, 2}, theme::Edge);
+    kit::MakeSectionHeading(root, "SoundHeading", theme::Margin, top, kit::ContentWidth, "SOUND");
+    top += kit::SectionHeadingSpace;
+    GameObject* card = kit::MakeSettingCard(root, "SoundCard", top, 3);
+    const kit::SettingRow sound = kit::MakeSettingRow(card, "SoundSwitch", 0, "Sound effects",
+                                                      "Clicks, drops and alerts", kSwitchWidth, true);
+    settings->_soundCheckbox = kit::MakeImage(sound.row, "Switch", sound.control, {});
+    sound.button->onClick.AddListener([settings] { settings->SetSound(); });
 
-    engine::Button* music =
-        MakeSettingRow(card, "MusicSwitch", kRowHeight + 2, "Music", "The soundtrack behind the game");
-    settings->_musicCheckbox =
-        ui::MakeImage(music->gameObject(), "Switch",
-                      {kCardWidth - 48 - 192, (kRowHeight - switchBox) / 2, 192, switchBox}, {});
-    music->onClick.AddListener([settings] {
+    const kit::SettingRow music = kit::MakeSettingRow(card, "MusicSwitch", 1, "Music",
+                                                      "The soundtrack behind the game", kSwitchWidth, true);
+    settings->_musicCheckbox = kit::MakeImage(music.row, "Switch", music.control, {});
+    music.button->onClick.AddListener([settings] {
         settings->SetMusic();
         if (AudioManager::Instance) AudioManager::Instance->SetMusic();
     });
-    ui::MakePanel(card, "Divider2", {48, 2 * kRowHeight + 2, kCardWidth - 96, 2}, theme::Edge);
 
-    GameObject* trackRow = ui::MakeObject(card, "TrackRow", {0, 2 * kRowHeight + 4, kCardWidth, kRowHeight});
-    ui::MakeLabel(trackRow, "Title", {48, 28, 560, 64}, "Track", theme::Body, theme::Text, true,
-                  engine::HAlign::Left);
-    engine::Label* track = ui::MakeLabel(trackRow, "TrackName", {48, 92, kTextWidth, 48}, "", theme::Small,
-                                         theme::TextSecondary, false, engine::HAlign::Left);
-    engine::Button* next =
-        ui::MakeButton(trackRow, "NextTrackButton",
-                       {kCardWidth - 48 - kValueWidth, (kRowHeight - switchBox) / 2, kValueWidth, switchBox},
-                       "Next track", ui::ButtonStyle::Secondary);
+    const kit::SettingRow trackRow = kit::MakeSettingRow(card, "TrackRow", 2, "Track", "", kValueWidth);
+    engine::Label* track = trackRow.hint;
+    track->gameObject()->name = "TrackName";
+    engine::Button* next = kit::MakeButton(trackRow.row, "NextTrackButton", trackRow.control, "Next track",
+                                           kit::ButtonStyle::Secondary);
     next->onClick.AddListener([track] {
         if (AudioManager::Instance) AudioManager::Instance->ChangeMusic();
         track->SetText(TrackCaption());
     });
-    top += 3 * kRowHeight + 4 + theme::GroupGap;
+    top += kit::SettingCardHeight(3) + theme::GroupGap;
 
-    ui::MakeLabel(root, "PlayHeading", {theme::Margin + 8, top, kCardWidth, 56}, "PLAY", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
-    top += 72;
-    GameObject* playCard =
-        ui::MakePanel(root, "PlayCard", {theme::Margin, top, kCardWidth, 3 * kRowHeight + 4}, theme::Surface,
-                      32)
-            ->gameObject();
-    const Box valueBox{kCardWidth - 48 - kValueWidth, (kRowHeight - switchBox) / 2, kValueWidth, switchBox};
-    GameObject* saleRow = ui::MakeObject(playCard, "SaleRow", {0, 0, kCardWidth, kRowHeight});
-    ui::MakeLabel(saleRow, "Title", {48, 28, 560, 64}, "Ask before selling", theme::Body, theme::Text, true,
-                  engine::HAlign::Left);
-    ui::MakeLabel(saleRow, "Hint", {48, 92, kTextWidth, 48}, "Skins worth at least this much", theme::Small,
-                  theme::TextSecondary, false, engine::HAlign::Left);
+    kit::MakeSectionHeading(root, "PlayHeading", theme::Margin, top, kit::ContentWidth, "PLAY");
+    top += kit::SectionHeadingSpace;
+    GameObject* playCard = kit::MakeSettingCard(root, "PlayCard", top, 3);
+    const kit::SettingRow saleRow = kit::MakeSettingRow(playCard, "SaleRow", 0, "Ask before selling",
+                                                        "Skins worth at least this much", kValueWidth);
     engine::Button* threshold =
-        ui::MakeButton(saleRow, "SaleCheckButton", valueBox, "", ui::ButtonStyle::Secondary);
-    settings->_saleCheckValue = ui::CaptionOf(threshold);
+        kit::MakeButton(saleRow.row, "SaleCheckButton", saleRow.control, "", kit::ButtonStyle::Secondary);
+    settings->_saleCheckValue = kit::CaptionOf(threshold);
     threshold->onClick.AddListener([settings] { settings->NextSaleThreshold(); });
-    ui::MakePanel(playCard, "Divider", {48, kRowHeight, kCardWidth - 96, 2}, theme::Edge);
 
-    GameObject* backupRow =
-        ui::MakeObject(playCard, "BackupRow", {0, kRowHeight + 2, kCardWidth, kRowHeight});
-    ui::MakeLabel(backupRow, "Title", {48, 28, 560, 64}, "Backups", theme::Body, theme::Text, true,
-                  engine::HAlign::Left);
-    ui::MakeLabel(backupRow, "Hint", {48, 92, kTextWidth, 48}, "One a day, the last seven kept", theme::Small,
-                  theme::TextSecondary, false, engine::HAlign::Left);
-    engine::Button* backups =
-        ui::MakeButton(backupRow, "BackupsButton", valueBox, "Restore", ui::ButtonStyle::Secondary);
+    const kit::SettingRow backupRow = kit::MakeSettingRow(playCard, "BackupRow", 1, "Backups",
+                                                          "One a day, the last seven kept", kValueWidth);
+    engine::Button* backups = kit::MakeButton(backupRow.row, "BackupsButton", backupRow.control, "Restore",
+                                              kit::ButtonStyle::Secondary);
     backups->onClick.AddListener([] {
         if (UIManager::Instance)
             if (auto* target = UIManager::Instance->GetWindow<BackupsWindow>())
                 UIManager::Instance->ChangeWindow(target);
     });
-    ui::MakePanel(playCard, "Divider2", {48, 2 * kRowHeight + 2, kCardWidth - 96, 2}, theme::Edge);
 
     // Two switches side by side; each caption says its state.
-    GameObject* accessRow =
-        ui::MakeObject(playCard, "AccessRow", {0, 2 * kRowHeight + 4, kCardWidth, kRowHeight});
-    const float halfWidth = (kCardWidth - 96 - theme::Gap) / 2;
-    engine::Button* motion = ui::MakeButton(accessRow, "ReducedMotionButton",
-                                            {48, (kRowHeight - switchBox) / 2, halfWidth, switchBox}, "",
-                                            ui::ButtonStyle::Secondary, theme::Small);
-    settings->_motionValue = ui::CaptionOf(motion);
+    GameObject* accessRow = kit::MakeObject(
+        playCard, "AccessRow", {0, kit::SettingRowTop(2), kit::ContentWidth, kit::SettingRowHeight});
+    const float halfWidth = kit::ColumnWidth(2, kit::ContentWidth - 96);
+    const float buttonTop = (kit::SettingRowHeight - theme::TouchMin) / 2;
+    engine::Button* motion =
+        kit::MakeButton(accessRow, "ReducedMotionButton", {48, buttonTop, halfWidth, theme::TouchMin}, "",
+                        kit::ButtonStyle::Secondary, theme::Small);
+    settings->_motionValue = kit::CaptionOf(motion);
     motion->onClick.AddListener([settings] { settings->SetReducedMotion(); });
-    engine::Button* contrast =
-        ui::MakeButton(accessRow, "HighContrastButton",
-                       {48 + halfWidth + theme::Gap, (kRowHeight - switchBox) / 2, halfWidth, switchBox}, "",
-                       ui::ButtonStyle::Secondary, theme::Small);
-    settings->_contrastValue = ui::CaptionOf(contrast);
+    engine::Button* contrast = kit::MakeButton(
+        accessRow, "HighContrastButton", {48 + halfWidth + theme::Gap, buttonTop, halfWidth, theme::TouchMin},
+        "", kit::ButtonStyle::Secondary, theme::Small);
+    settings->_contrastValue = kit::CaptionOf(contrast);
     contrast->onClick.AddListener([settings] { settings->SetHighContrast(); });
-    top += 3 * kRowHeight + 4 + theme::GroupGap;
+    top += kit::SettingCardHeight(3) + theme::GroupGap;
 
-    ui::MakeLabel(root, "BackgroundHeading", {theme::Margin + 8, top, kCardWidth, 56}, "BACKGROUND",
-                  theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
-    top += 72;
+    kit::MakeSectionHeading(root, "BackgroundHeading", theme::Margin, top, kit::ContentWidth, "BACKGROUND");
+    top += kit::SectionHeadingSpace;
     auto* grid =
-        ui::MakeObject(root, "Backgrounds", {theme::Margin, top, kCardWidth, 1920 - top - theme::Margin})
+        kit::MakeObject(root, "Backgrounds",
+                        {theme::Margin, top, kit::ContentWidth, kit::CanvasHeight - top - theme::Margin})
             ->AddComponent<engine::ScrollView>();
     settings->_bgParent = grid->content();
     settings->_bgTemplate = MakeTile;
 
-    ui::OnOpen(root, [settings, track] {
+    kit::OnOpen(root, [settings, track] {
         settings->Init();
         settings->ShowBackgroundsList();
         track->SetText(TrackCaption());

@@ -3,6 +3,7 @@
 #include "data/StatSource.h"
 #include "engine/ScrollView.h"
 #include "scene/ChartKit.h"
+#include "scene/kit/Forms.h"
 #include "stats/StatisticsView.h"
 #include "stats/StatsRecord.h"
 #include "ui/ConfirmPanel.h"
@@ -13,32 +14,32 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float kWidth = 1080 - 2 * theme::Margin;
 constexpr float kRow = 64, kCardPad = 24, kMostCases = 8;
 
 float Heading(GameObject* parent, float top, const std::string& text) {
-    ui::MakeLabel(parent, "Heading" + std::to_string(static_cast<int>(top)), {8, top, kWidth, 56}, text,
-                  theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
-    return top + 64;
+    kit::MakeSectionHeading(parent, "Heading" + std::to_string(static_cast<int>(top)), 0, top,
+                            kit::ContentWidth, text);
+    return top + kit::SectionHeadingSpace;
 }
 
 GameObject* Card(GameObject* parent, const std::string& name, float top, float height) {
-    return ui::MakePanel(parent, name, {0, top, kWidth, height}, theme::Surface, 32)->gameObject();
+    return kit::MakePanel(parent, name, {0, top, kit::ContentWidth, height}, theme::Surface, 32)
+        ->gameObject();
 }
 
 }  // namespace
 
 StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, float height) {
     auto* view = page->AddComponent<StatisticsView>();
-    ui::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin}, "Back",
-                   ui::ButtonStyle::Secondary)
+    kit::MakeButton(page, "BackButton", {theme::Margin, 24, 264, theme::TouchMin}, "Back",
+                    kit::ButtonStyle::Secondary)
         ->onClick.AddListener([mainPage] {
             if (UIManager::Instance) UIManager::Instance->ChangeSubwindow(mainPage);
         });
-    ui::MakeLabel(page, "Title", {theme::Margin + 296, 24, 400, theme::TouchMin}, "Statistics",
-                  theme::Heading, theme::Text, true, engine::HAlign::Left);
-    ui::MakeButton(page, "ResetButton", {1080 - theme::Margin - 264, 24, 264, theme::TouchMin}, "Reset",
-                   ui::ButtonStyle::Ghost)
+    kit::MakeLabel(page, "Title", {theme::Margin + 296, 24, 400, theme::TouchMin}, "Statistics",
+                   theme::Heading, theme::Text, true, engine::HAlign::Left);
+    kit::MakeButton(page, "ResetButton", {kit::CanvasWidth - theme::Margin - 264, 24, 264, theme::TouchMin},
+                    "Reset", kit::ButtonStyle::Ghost)
         ->onClick.AddListener([view] {
             // The history is gone for good: asked first.
             if (!ConfirmPanel::Instance) return view->ResetStatistics();
@@ -47,21 +48,21 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
         });
 
     const float top = 24 + theme::TouchMin + theme::Gap;
-    auto* scroll = ui::MakeObject(page, "Charts", {theme::Margin, top, kWidth, height - top})
+    auto* scroll = kit::MakeObject(page, "Charts", {theme::Margin, top, kit::ContentWidth, height - top})
                        ->AddComponent<engine::ScrollView>();
     GameObject* content = scroll->content();
 
     float y = Heading(content, 0, "BALANCE OVER TIME");
     const chart::LineFrame balance =
-        chart::MakeLineFrame(content, "BalanceCard", {0, y, kWidth, 520}, theme::Accent);
+        chart::MakeLineFrame(content, "BalanceCard", {0, y, kit::ContentWidth, 520}, theme::Accent);
     view->_balanceLine = balance.line;
     view->_balanceHigh = balance.high;
     view->_balanceLow = balance.low;
     view->_balanceSteps = balance.bottom;
     GameObject* empty =
-        ui::MakePanel(content, "Empty", {0, y, kWidth, 520}, theme::Surface, 32)->gameObject();
-    ui::MakeLabel(empty, "Text", {48, 0, kWidth - 96, 520}, "Nothing recorded yet: open a case and play.",
-                  theme::Body, theme::TextSecondary)
+        kit::MakePanel(content, "Empty", {0, y, kit::ContentWidth, 520}, theme::Surface, 32)->gameObject();
+    kit::MakeLabel(empty, "Text", {48, 0, kit::ContentWidth - 96, 520},
+                   "Nothing recorded yet: open a case and play.", theme::Body, theme::TextSecondary)
         ->wrap = true;
     view->_empty = empty;
     y += 520 + theme::GroupGap;
@@ -71,7 +72,7 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
     for (int i = 0; i < kRarityCount; ++i) {
         const auto rarity = static_cast<WeaponRarity>(i);
         auto bar = chart::MakeBarRow(rarities, "Rarity" + std::to_string(i),
-                                     {kCardPad, kCardPad + i * kRow, kWidth - 2 * kCardPad, kRow},
+                                     {kCardPad, kCardPad + i * kRow, kit::ContentWidth - 2 * kCardPad, kRow},
                                      theme::RarityColor(rarity));
         bar.name->SetText(theme::RarityName(rarity));
         bar.name->color = theme::RarityColor(rarity);
@@ -82,26 +83,26 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
     y = Heading(content, y, "OPENINGS PER CASE");
     GameObject* cases = Card(content, "CasesCard", y, kMostCases * kRow + 2 * kCardPad);
     for (int i = 0; i < kMostCases; ++i)
-        view->_caseBars.push_back(
-            chart::MakeBarRow(cases, "Case" + std::to_string(i),
-                              {kCardPad, kCardPad + i * kRow, kWidth - 2 * kCardPad, kRow}, theme::Promo));
+        view->_caseBars.push_back(chart::MakeBarRow(
+            cases, "Case" + std::to_string(i),
+            {kCardPad, kCardPad + i * kRow, kit::ContentWidth - 2 * kCardPad, kRow}, theme::Promo));
     y += kMostCases * kRow + 2 * kCardPad + theme::GroupGap;
 
     y = Heading(content, y, "MONEY WON AND LOST BY SOURCE");
     constexpr float kFlowRow = 112;
     GameObject* flows = Card(content, "FlowsCard", y, kStatSourceCount * kFlowRow + 2 * kCardPad);
-    const float barX = 320, barWidth = kWidth - 2 * kCardPad - barX;
+    const float barX = 320, barWidth = kit::ContentWidth - 2 * kCardPad - barX;
     for (int i = 0; i < kStatSourceCount; ++i) {
         GameObject* row =
-            ui::MakeObject(flows, "Source" + std::to_string(i),
-                           {kCardPad, kCardPad + i * kFlowRow, kWidth - 2 * kCardPad, kFlowRow});
-        ui::MakeLabel(row, "Name", {0, 8, barX - theme::Gap, 48}, StatSourceName(static_cast<StatSource>(i)),
-                      theme::Small, theme::Text, true, engine::HAlign::Left);
+            kit::MakeObject(flows, "Source" + std::to_string(i),
+                            {kCardPad, kCardPad + i * kFlowRow, kit::ContentWidth - 2 * kCardPad, kFlowRow});
+        kit::MakeLabel(row, "Name", {0, 8, barX - theme::Gap, 48}, StatSourceName(static_cast<StatSource>(i)),
+                       theme::Small, theme::Text, true, engine::HAlign::Left);
         StatisticsView::FlowBar bar;
-        bar.value = ui::MakeLabel(row, "Value", {0, 56, barX - theme::Gap, 48}, "", theme::Small,
-                                  theme::TextSecondary, false, engine::HAlign::Left);
-        bar.won = ui::MakeValueBar(row, "Won", {barX, 20, barWidth, 28}, theme::Gain);
-        bar.lost = ui::MakeValueBar(row, "Lost", {barX, 60, barWidth, 28}, theme::Loss);
+        bar.value = kit::MakeLabel(row, "Value", {0, 56, barX - theme::Gap, 48}, "", theme::Small,
+                                   theme::TextSecondary, false, engine::HAlign::Left);
+        bar.won = kit::MakeValueBar(row, "Won", {barX, 20, barWidth, 28}, theme::Gain);
+        bar.lost = kit::MakeValueBar(row, "Lost", {barX, 60, barWidth, 28}, theme::Loss);
         view->_flowBars.push_back(bar);
     }
     y += kStatSourceCount * kFlowRow + 2 * kCardPad + theme::GroupGap;
@@ -111,9 +112,9 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
     GameObject* dearest = Card(content, "DearestCard", y, 10 * kDropRow + 2 * kCardPad);
     for (int i = 0; i < 10; ++i)
         view->_dearest.push_back(
-            ui::MakeLabel(dearest, "Drop" + std::to_string(i),
-                          {kCardPad, kCardPad + i * kDropRow, kWidth - 2 * kCardPad, kDropRow}, "",
-                          theme::Small, theme::Text, false, engine::HAlign::Left));
+            kit::MakeLabel(dearest, "Drop" + std::to_string(i),
+                           {kCardPad, kCardPad + i * kDropRow, kit::ContentWidth - 2 * kCardPad, kDropRow},
+                           "", theme::Small, theme::Text, false, engine::HAlign::Left));
     y += 10 * kDropRow + 2 * kCardPad + theme::GroupGap;
 
     y = Heading(content, y, "LAST BATTLES");
@@ -121,16 +122,18 @@ StatisticsView* BuildStatisticsPage(GameObject* page, WindowBase* mainPage, floa
     constexpr float kBattleRow = 168, kLine = 52;
     constexpr auto kBattles = static_cast<int>(StatsRecord::BATTLE_COUNT);
     GameObject* battles = Card(content, "BattlesCard", y, kBattles * kBattleRow + 2 * kCardPad);
-    view->_noBattles = ui::MakeLabel(battles, "NoBattles", {kCardPad, kCardPad, kWidth - 2 * kCardPad, kLine},
-                                     "No battle yet", 36, theme::TextSecondary, false, engine::HAlign::Left);
+    view->_noBattles =
+        kit::MakeLabel(battles, "NoBattles", {kCardPad, kCardPad, kit::ContentWidth - 2 * kCardPad, kLine},
+                       "No battle yet", 36, theme::TextSecondary, false, engine::HAlign::Left);
     for (int i = 0; i < kBattles; ++i) {
-        GameObject* row =
-            ui::MakeObject(battles, "Battle" + std::to_string(i),
-                           {kCardPad, kCardPad + i * kBattleRow, kWidth - 2 * kCardPad, kBattleRow});
+        GameObject* row = kit::MakeObject(
+            battles, "Battle" + std::to_string(i),
+            {kCardPad, kCardPad + i * kBattleRow, kit::ContentWidth - 2 * kCardPad, kBattleRow});
         const auto line = [row](const std::string& name, int index, bool bold, engine::Color color) {
-            return ui::ShrinkToFit(ui::MakeLabel(row, name, {0, index * kLine, kWidth - 2 * kCardPad, kLine},
-                                                 "", 36, color, bold, engine::HAlign::Left),
-                                   1.0f);
+            return kit::ShrinkToFit(
+                kit::MakeLabel(row, name, {0, index * kLine, kit::ContentWidth - 2 * kCardPad, kLine}, "", 36,
+                               color, bold, engine::HAlign::Left),
+                1.0f);
         };
         StatisticsView::BattleLine battle;
         battle.root = row;

@@ -9,8 +9,8 @@
 #include "engine/Animator.h"
 #include "engine/ScrollView.h"
 #include "scene/ListRows.h"
-#include "scene/SkinFilterBar.h"
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
+#include "scene/kit/SkinFilterBar.h"
 #include "trade/GameHistoryCellView.h"
 #include "trade/InventoryViewer.h"
 #include "trade/Upgrader.h"
@@ -24,27 +24,27 @@
 using engine::AnimationClip;
 using engine::AnimationTrack;
 using engine::GameObject;
-using ui::Box;
+using kit::Box;
 
 namespace {
 
 constexpr float kTop = theme::HeaderHeight;
-constexpr float kWidth = 1080 - 2 * theme::Margin;
 
 // The two slots, side by side.
 constexpr float kSlotTop = kTop + theme::Gap, kSlotHeight = 440;
-constexpr float kSlotWidth = (kWidth - theme::Gap) / 2;
+constexpr float kSlotWidth = kit::ColumnWidth(2);
 // The chance circle and its arrow share one square box, so the arrow turns about the circle's centre.
 constexpr float kCircleSize = 600, kCircleTop = kSlotTop + kSlotHeight + theme::GroupGap;
 constexpr float kUpgradeTop = kCircleTop + kCircleSize + theme::GroupGap;
-constexpr float kHistoryTop = kUpgradeTop + 176 + theme::GroupGap;
+constexpr float kHistoryTop = kUpgradeTop + theme::ActionHeight + theme::GroupGap;
 constexpr float kCell = 84, kCellGap = 12;
 
 // The picker: a card of rows over the upgrader.
-constexpr float kPickerTop = kTop, kPickerHeight = 1920 - kTop - theme::Margin;
+constexpr float kPickerTop = kTop, kPickerHeight = kit::CanvasHeight - kTop - theme::Margin;
 // Title, then the search and chips with the price tab beside the chips' rows, then the rows.
 constexpr float kFilterTop = 160;
-constexpr float kPriceTabTop = kFilterTop + ui::kSkinSearchHeight + 2 * ui::kSkinChipHeight + 3 * theme::Gap;
+constexpr float kPriceTabTop =
+    kFilterTop + kit::kSkinSearchHeight + 2 * kit::kSkinChipHeight + 3 * theme::Gap;
 constexpr float kListTop = kPriceTabTop + theme::TouchMin + theme::Gap;
 constexpr float kRowHeight = theme::RowMin, kRowPitch = theme::RowMin + 16;
 
@@ -62,7 +62,7 @@ struct PickerState {
 // the rows in view (ListRows), and a row gets its widgets when first bound (MakePickerRowWidgets).
 GameObject* MakePickerRow(GameObject* parent) {
     engine::Button* button =
-        ui::MakeListRow(parent, kWidth - 48, kRowHeight, kRowPitch, theme::SurfaceRaised);
+        kit::MakeListRow(parent, kit::ContentWidth - 48, kRowHeight, kRowPitch, theme::SurfaceRaised);
     button->gameObject()->AddComponent<InventoryViewer>()->button = button;
     return button->gameObject();
 }
@@ -70,19 +70,19 @@ GameObject* MakePickerRow(GameObject* parent) {
 void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared_ptr<PickerState>& state) {
     auto* viewer = row->GetComponent<InventoryViewer>();
     if (!viewer || viewer->skin) return;
-    engine::Image* stripe = ui::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
-    viewer->skin = ui::MakeImage(row, "Skin", {26, 8, 192, 144}, {});
-    viewer->weaponName = ui::MakeLabel(row, "WeaponName", {236, 8, 440, 56}, "", theme::Body, theme::Text,
-                                       true, engine::HAlign::Left);
-    viewer->skinName = ui::MakeLabel(row, "SkinName", {236, 62, 440, 46}, "", theme::Small,
-                                     theme::TextSecondary, false, engine::HAlign::Left);
-    viewer->rarity = ui::MakeImage(row, "Rarity", {236, 110, 40, 40}, {});
-    engine::Label* rarityName = ui::MakeLabel(row, "RarityName", {286, 108, 400, 44}, "", theme::Small,
-                                              theme::Text, true, engine::HAlign::Left);
-    viewer->price = ui::MakeLabel(row, "Price", {680, 16, 240, 64}, "", theme::Body, theme::Accent, true,
-                                  engine::HAlign::Right);
-    engine::Label* chance = ui::MakeLabel(row, "Chance", {680, 84, 240, 56}, "", theme::Small, theme::Text,
-                                          true, engine::HAlign::Right);
+    engine::Image* stripe = kit::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
+    viewer->skin = kit::MakeImage(row, "Skin", {26, 8, 192, 144}, {});
+    viewer->weaponName = kit::MakeLabel(row, "WeaponName", {236, 8, 440, 56}, "", theme::Body, theme::Text,
+                                        true, engine::HAlign::Left);
+    viewer->skinName = kit::MakeLabel(row, "SkinName", {236, 62, 440, 46}, "", theme::Small,
+                                      theme::TextSecondary, false, engine::HAlign::Left);
+    viewer->rarity = kit::MakeImage(row, "Rarity", {236, 110, 40, 40}, {});
+    engine::Label* rarityName = kit::MakeLabel(row, "RarityName", {286, 108, 400, 44}, "", theme::Small,
+                                               theme::Text, true, engine::HAlign::Left);
+    viewer->price = kit::MakeLabel(row, "Price", {680, 16, 240, 64}, "", theme::Body, theme::Accent, true,
+                                   engine::HAlign::Right);
+    engine::Label* chance = kit::MakeLabel(row, "Chance", {680, 84, 240, 56}, "", theme::Small, theme::Text,
+                                           true, engine::HAlign::Right);
     viewer->OnSkinShown = [stripe, rarityName, chance, upgrader, state](InventoryViewer& shown) {
         const WeaponRarity rarity = shown.ws->Weapon->Rarity;
         stripe->color = theme::RarityColor(rarity);
@@ -100,19 +100,19 @@ void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared
 // The view of a chosen skin, filling its slot.
 GameObject* MakeSlotView(GameObject* parent) {
     const engine::Vec2 size = parent->Size();
-    GameObject* view = ui::MakeObject(parent, "View", {0, 0, size.x, size.y});
+    GameObject* view = kit::MakeObject(parent, "View", {0, 0, size.x, size.y});
     auto* viewer = view->AddComponent<UpgraderWeaponViewer>();
-    engine::Image* glow = ui::MakeImage(view, "Glow", {20, 0, size.x - 40, 190}, {});
+    engine::Image* glow = kit::MakeImage(view, "Glow", {20, 0, size.x - 40, 190}, {});
     glow->gameObject()->SetAlpha(0.7f);
-    viewer->_weaponIcon = ui::MakeImage(view, "Skin", {20, 0, size.x - 40, 190}, {});
+    viewer->_weaponIcon = kit::MakeImage(view, "Skin", {20, 0, size.x - 40, 190}, {});
     viewer->_weaponName =
-        ui::MakeLabel(view, "WeaponName", {16, 190, size.x - 32, 52}, "", theme::Body, theme::Text, true);
+        kit::MakeLabel(view, "WeaponName", {16, 190, size.x - 32, 52}, "", theme::Body, theme::Text, true);
     viewer->_skinName =
-        ui::MakeLabel(view, "SkinName", {16, 240, size.x - 32, 42}, "", theme::Small, theme::TextSecondary);
+        kit::MakeLabel(view, "SkinName", {16, 240, size.x - 32, 42}, "", theme::Small, theme::TextSecondary);
     engine::Label* rarityName =
-        ui::MakeLabel(view, "RarityName", {16, 280, size.x - 32, 40}, "", theme::Small, theme::Text, true);
+        kit::MakeLabel(view, "RarityName", {16, 280, size.x - 32, 40}, "", theme::Small, theme::Text, true);
     viewer->_skinPrice =
-        ui::MakeLabel(view, "Price", {16, 318, size.x - 32, 56}, "", theme::Heading, theme::Accent, true);
+        kit::MakeLabel(view, "Price", {16, 318, size.x - 32, 56}, "", theme::Heading, theme::Accent, true);
     viewer->OnShown = [glow, rarityName](const WeaponSave& shown) {
         const WeaponRarity rarity = shown.Weapon->Rarity;
         glow->sprite = RarityLook::PictureOf(Data::Config.Glows, rarity);
@@ -125,13 +125,13 @@ GameObject* MakeSlotView(GameObject* parent) {
 GameObject* MakeHistoryCell(GameObject* parent) {
     const int index = parent->ChildCount();
     const float x = -parent->Size().x * 0.5f + index * (kCell + kCellGap) + kCell * 0.5f;
-    engine::Image* background =
-        ui::MakePanel(parent, "Cell" + std::to_string(index), {0, 0, kCell, kCell}, theme::SurfaceRaised, 16);
+    engine::Image* background = kit::MakePanel(parent, "Cell" + std::to_string(index), {0, 0, kCell, kCell},
+                                               theme::SurfaceRaised, 16);
     GameObject* cell = background->gameObject();
     cell->SetLocalPosition(x, 0);
     auto* view = cell->AddComponent<GameHistoryCellView>();
     view->_gameStatus =
-        ui::MakeLabel(cell, "Status", {0, 0, kCell, kCell}, "", theme::Body, theme::Text, true);
+        kit::MakeLabel(cell, "Status", {0, 0, kCell, kCell}, "", theme::Body, theme::Text, true);
     view->OnShown = [background](GameStatus status) {
         background->color = status == GameStatus::Win ? theme::Gain : theme::Loss;
     };
@@ -149,21 +149,21 @@ Slot MakeSlot(GameObject* root, const std::string& name, float x, const std::str
               const std::string& prompt) {
     Slot slot;
     slot.open =
-        ui::MakeButton(root, name, {x, kSlotTop, kSlotWidth, kSlotHeight}, "", ui::ButtonStyle::Secondary);
+        kit::MakeButton(root, name, {x, kSlotTop, kSlotWidth, kSlotHeight}, "", kit::ButtonStyle::Secondary);
     GameObject* card = slot.open->gameObject();
-    ui::CaptionOf(slot.open)->gameObject()->SetActive(false);
-    ui::MakeLabel(card, "Title", {28, 12, kSlotWidth - 200, 64}, title, theme::Small, theme::TextSecondary,
-                  true, engine::HAlign::Left);
-    slot.noneMark = ui::MakeObject(card, "NoneMark", {0, 80, kSlotWidth, kSlotHeight - 80});
-    ui::MakeImage(slot.noneMark, "Plus", {(kSlotWidth - 128) / 2, 70, 128, 128},
-                  engine::Sprite::FromPath("sprites/ui/plus.svg"))
+    kit::CaptionOf(slot.open)->gameObject()->SetActive(false);
+    kit::MakeLabel(card, "Title", {28, 12, kSlotWidth - 200, 64}, title, theme::Small, theme::TextSecondary,
+                   true, engine::HAlign::Left);
+    slot.noneMark = kit::MakeObject(card, "NoneMark", {0, 80, kSlotWidth, kSlotHeight - 80});
+    kit::MakeImage(slot.noneMark, "Plus", {(kSlotWidth - 128) / 2, 70, 128, 128},
+                   engine::Sprite::FromPath("sprites/ui/plus.svg"))
         ->color = theme::TextSecondary;
-    ui::MakeLabel(slot.noneMark, "Prompt", {16, 220, kSlotWidth - 32, 56}, prompt, theme::Small, theme::Text,
-                  true);
-    slot.parent = ui::MakeObject(card, "Slot", {0, 64, kSlotWidth, kSlotHeight - 64});
-    slot.clear = ui::MakeButton(card, "Clear", {kSlotWidth - 144, 0, 144, 144}, "", ui::ButtonStyle::Ghost);
-    ui::MakeImage(slot.clear->gameObject(), "Icon", {48, 48, 48, 48},
-                  engine::Sprite::FromPath("sprites/ui/close.svg"));
+    kit::MakeLabel(slot.noneMark, "Prompt", {16, 220, kSlotWidth - 32, 56}, prompt, theme::Small, theme::Text,
+                   true);
+    slot.parent = kit::MakeObject(card, "Slot", {0, 64, kSlotWidth, kSlotHeight - 64});
+    slot.clear = kit::MakeButton(card, "Clear", {kSlotWidth - 144, 0, 144, 144}, "", kit::ButtonStyle::Ghost);
+    kit::MakeImage(slot.clear->gameObject(), "Icon", {48, 48, 48, 48},
+                   engine::Sprite::FromPath("sprites/ui/close.svg"));
     slot.clear->gameObject()->SetActive(false);
     return slot;
 }
@@ -175,11 +175,11 @@ AnimationClip TintClip(const std::string& name, engine::Color to) {
 }
 
 void BuildCircle(Upgrader& upgrader, GameObject* root) {
-    const Box box{(1080 - kCircleSize) / 2, kCircleTop, kCircleSize, kCircleSize};
-    GameObject* circle = ui::MakeObject(root, "Circle", box);
+    const Box box{(kit::CanvasWidth - kCircleSize) / 2, kCircleTop, kCircleSize, kCircleSize};
+    GameObject* circle = kit::MakeObject(root, "Circle", box);
     const Box inside{0, 0, kCircleSize, kCircleSize};
     // The ring glows while the arrow turns and bursts out on a win.
-    engine::Image* inArrows = ui::MakeImage(circle, "InArrows", inside, Ring());
+    engine::Image* inArrows = kit::MakeImage(circle, "InArrows", inside, Ring());
     inArrows->color = theme::WithAlpha(theme::Accent, 110);
     inArrows->gameObject()->SetAlpha(0);
     AnimationClip spinning{"Arrows", Upgrader::SPIN_DURATION, {}, {}, false};
@@ -190,7 +190,7 @@ void BuildCircle(Upgrader& upgrader, GameObject* root) {
     inAnimator->AddClip(spinning);
     upgrader._inArrows = inArrows->gameObject();
 
-    engine::Image* outArrows = ui::MakeImage(circle, "OutArrows", inside, Ring());
+    engine::Image* outArrows = kit::MakeImage(circle, "OutArrows", inside, Ring());
     outArrows->color = theme::Gain;
     outArrows->gameObject()->SetAlpha(0);
     AnimationClip burst{"Arrows", 0.9f, {}, {}, false};
@@ -199,10 +199,10 @@ void BuildCircle(Upgrader& upgrader, GameObject* root) {
     outArrows->gameObject()->AddComponent<engine::Animator>()->AddClip(burst);
     upgrader._outArrows = outArrows->gameObject();
 
-    engine::Image* track = ui::MakeImage(circle, "Track", inside, Ring());
+    engine::Image* track = kit::MakeImage(circle, "Track", inside, Ring());
     track->color = theme::Edge;
     // The filled arc starts where the arrow starts (the top) and runs clockwise: the winning zone.
-    upgrader._chanceCircle = ui::MakeImage(circle, "Chance", inside, Ring());
+    upgrader._chanceCircle = kit::MakeImage(circle, "Chance", inside, Ring());
     upgrader._chanceCircle->color = theme::Accent;
     upgrader._chanceCircle->fillMethod = engine::FillMethod::Radial360;
     upgrader._chanceCircle->SetFillAmount(0);
@@ -214,52 +214,54 @@ void BuildCircle(Upgrader& upgrader, GameObject* root) {
     animator->AddClip(reset);
 
     upgrader._arrow =
-        ui::MakeImage(circle, "Arrow", inside, engine::Sprite::FromPath("sprites/ui/upgrader_arrow.svg"))
+        kit::MakeImage(circle, "Arrow", inside, engine::Sprite::FromPath("sprites/ui/upgrader_arrow.svg"))
             ->gameObject();
-    upgrader._chanceText =
-        ui::MakeLabel(circle, "ChanceText", {100, 200, kCircleSize - 200, 140}, "0%", 112, theme::Text, true);
-    upgrader._chanceType = ui::MakeLabel(circle, "ChanceType", {100, 340, kCircleSize - 200, 56}, "",
-                                         theme::Small, theme::TextSecondary, true);
+    upgrader._chanceText = kit::MakeLabel(circle, "ChanceText", {100, 200, kCircleSize - 200, 140}, "0%", 112,
+                                          theme::Text, true);
+    upgrader._chanceType = kit::MakeLabel(circle, "ChanceType", {100, 340, kCircleSize - 200, 56}, "",
+                                          theme::Small, theme::TextSecondary, true);
 }
 
 void BuildHistory(Upgrader& upgrader, GameObject* root) {
-    ui::MakeLabel(root, "HistoryTitle", {theme::Margin, kHistoryTop, kWidth, 56}, "Last games", theme::Small,
-                  theme::TextSecondary, true, engine::HAlign::Left);
+    kit::MakeLabel(root, "HistoryTitle", {theme::Margin, kHistoryTop, kit::ContentWidth, 56}, "Last games",
+                   theme::Small, theme::TextSecondary, true, engine::HAlign::Left);
     upgrader._historyParent =
-        ui::MakeObject(root, "History", {theme::Margin, kHistoryTop + 72, kWidth, kCell});
+        kit::MakeObject(root, "History", {theme::Margin, kHistoryTop + 72, kit::ContentWidth, kCell});
     upgrader.historyCellTemplate = MakeHistoryCell;
     upgrader._noOnePlayedWarning =
-        ui::MakeLabel(root, "NoOnePlayed", {theme::Margin, kHistoryTop + 72, kWidth, kCell},
-                      "No upgrades yet: your results will show here.", theme::Small, theme::TextSecondary,
-                      false, engine::HAlign::Left);
+        kit::MakeLabel(root, "NoOnePlayed", {theme::Margin, kHistoryTop + 72, kit::ContentWidth, kCell},
+                       "No upgrades yet: your results will show here.", theme::Small, theme::TextSecondary,
+                       false, engine::HAlign::Left);
 }
 
 // The skin picker on top of the upgrader; returns its title, which the opening controls set.
 engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_ptr<PickerState> state,
                            engine::ScrollView*& scroll) {
     auto* window =
-        ui::MakeWindow<WeaponSelectionWindow>(ctx.windows, "WeaponSelectionWindow", {0, 0, 1080, 1920});
+        kit::MakeWindow<WeaponSelectionWindow>(ctx.windows, "WeaponSelectionWindow", kit::FullCanvas);
     upgrader._selectionWindow = window;
     GameObject* root = window->gameObject();
-    ui::MakePanel(root, "Veil", {0, 0, 1080, 1920}, theme::WithAlpha(theme::Background, 230));
+    kit::MakePanel(root, "Veil", kit::FullCanvas, theme::WithAlpha(theme::Background, 230));
     GameObject* card =
-        ui::MakePanel(root, "Card", {theme::Margin, kPickerTop, kWidth, kPickerHeight}, theme::Surface, 32)
+        kit::MakePanel(root, "Card", {theme::Margin, kPickerTop, kit::ContentWidth, kPickerHeight},
+                       theme::Surface, 32)
             ->gameObject();
-    engine::Label* title = ui::MakeLabel(card, "Title", {40, 24, kWidth - 240, 120}, "", theme::Heading,
-                                         theme::Text, true, engine::HAlign::Left);
-    engine::Button* close =
-        ui::MakeButton(card, "CloseButton", {kWidth - 168, 16, 144, 144}, "", ui::ButtonStyle::Ghost);
-    ui::MakeImage(close->gameObject(), "Icon", {40, 40, 64, 64},
-                  engine::Sprite::FromPath("sprites/ui/close.svg"));
+    engine::Label* title = kit::MakeLabel(card, "Title", {40, 24, kit::ContentWidth - 240, 120}, "",
+                                          theme::Heading, theme::Text, true, engine::HAlign::Left);
+    engine::Button* close = kit::MakeButton(card, "CloseButton", {kit::ContentWidth - 168, 16, 144, 144}, "",
+                                            kit::ButtonStyle::Ghost);
+    kit::MakeImage(close->gameObject(), "Icon", {40, 40, 64, 64},
+                   engine::Sprite::FromPath("sprites/ui/close.svg"));
     close->onClick.AddListener([&upgrader] { upgrader.ClosePicker(); });
 
-    scroll = ui::MakeObject(card, "Rows", {24, kListTop, kWidth - 48, kPickerHeight - kListTop - 24})
-                 ->AddComponent<engine::ScrollView>();
+    scroll =
+        kit::MakeObject(card, "Rows", {24, kListTop, kit::ContentWidth - 48, kPickerHeight - kListTop - 24})
+            ->AddComponent<engine::ScrollView>();
     upgrader._parent = scroll->content();
     Upgrader* owner = &upgrader;
     // Nearly the card's width: four chips a row must hold "Exceedingly Rare" at the reading size.
-    ui::BuildSkinFilterBar(
-        card, 12, kFilterTop, kWidth - 24,
+    kit::BuildSkinFilterBar(
+        card, 12, kFilterTop, kit::ContentWidth - 24,
         {.onQuery =
              [owner, scroll](const std::string& text) {
                  owner->PickerSearch(text);
@@ -273,11 +275,11 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
          .isChosen = [owner](WeaponRarity rarity) { return owner->PickerFilter().IsChosen(rarity); },
          .face = theme::SurfaceRaised});
     const float tabTop = kPriceTabTop;
-    engine::Button* byPrice = ui::MakeButton(card, "SortByPrice", {24, tabTop, 420, theme::TouchMin}, "Price",
-                                             ui::ButtonStyle::Secondary);
+    engine::Button* byPrice = kit::MakeButton(card, "SortByPrice", {24, tabTop, 420, theme::TouchMin},
+                                              "Price", kit::ButtonStyle::Secondary);
     engine::Label* order =
-        ui::MakeLabel(card, "PriceOrder", {468, tabTop, kWidth - 48 - 468, theme::TouchMin}, "", theme::Body,
-                      theme::TextSecondary, false, engine::HAlign::Left);
+        kit::MakeLabel(card, "PriceOrder", {468, tabTop, kit::ContentWidth - 48 - 468, theme::TouchMin}, "",
+                       theme::Body, theme::TextSecondary, false, engine::HAlign::Left);
     byPrice->onClick.AddListener([owner, scroll, order] {
         owner->PickerSortByPrice();
         order->SetText(owner->PickerPriceOrder() > 0 ? "Cheapest first" : "Dearest first");
@@ -297,9 +299,9 @@ engine::Label* BuildPicker(SceneContext& ctx, Upgrader& upgrader, std::shared_pt
         });
     owner->ShowRows = [rows](std::size_t count) { rows->Show(count); };
     upgrader._emptyWarning =
-        ui::MakeLabel(card, "EmptyWarning", {64, kListTop + 80, kWidth - 128, 240},
-                      "No skin can be upgraded yet: a base is priced above 0.5 $ and below 300 $.",
-                      theme::Body, theme::TextSecondary);
+        kit::MakeLabel(card, "EmptyWarning", {64, kListTop + 80, kit::ContentWidth - 128, 240},
+                       "No skin can be upgraded yet: a base is priced above 0.5 $ and below 300 $.",
+                       theme::Body, theme::TextSecondary);
     upgrader._emptyWarning->wrap = true;
     upgrader._emptyWarning->gameObject()->SetActive(false);
     return title;
@@ -327,9 +329,9 @@ void BuildUpgraderArea(SceneContext& ctx) {
     target.clear->onClick.AddListener([upgrader] { upgrader->ResetTarget(); });
 
     BuildCircle(*upgrader, root);
-    upgrader->_upgradeButton =
-        ui::MakeButton(root, "UpgradeButton", {theme::Margin, kUpgradeTop, kWidth, 176}, "Upgrade",
-                       ui::ButtonStyle::Primary, theme::Heading);
+    upgrader->_upgradeButton = kit::MakeButton(
+        root, "UpgradeButton", {theme::Margin, kUpgradeTop, kit::ContentWidth, theme::ActionHeight},
+        "Upgrade", kit::ButtonStyle::Primary, theme::Heading);
     upgrader->_upgradeButton->onClick.AddListener([upgrader] { upgrader->StartGame(); });
     upgrader->_upgradeButton->interactable = false;
     BuildHistory(*upgrader, root);
@@ -356,7 +358,7 @@ void BuildUpgraderArea(SceneContext& ctx) {
     if (GameObject* back = root->Find("TopBar/BackButton"))
         upgrader->_anyButtons.push_back(back->GetComponent<engine::Button>());
 
-    ui::OnOpen(root, [upgrader] { upgrader->InitGame(); });
+    kit::OnOpen(root, [upgrader] { upgrader->InitGame(); });
     ctx.AddNavButton("UpgraderNav", "sprites/ui/nav_upgrader.svg", "Upgrader", [window] {
         if (UIManager::Instance) UIManager::Instance->ChangeWindow(window);
     });

@@ -7,7 +7,7 @@
 #include "cases/CaseWeaponViewer.h"
 #include "cases/SpecialCaseController.h"
 #include "data/NumberText.h"
-#include "scene/Theme.h"
+#include "scene/kit/Theme.h"
 #include "ui/windows/CaseViewWindow.h"
 
 using namespace casekit;

@@ -8,7 +8,7 @@
 #include "cases/CaseTestKit.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
-#include "scene/Theme.h"
+#include "scene/kit/Theme.h"
 
 using namespace casekit;
 

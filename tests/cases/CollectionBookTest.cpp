@@ -9,7 +9,7 @@
 #include "data/SkinInstances.h"
 #include "engine/ScrollView.h"
 #include "progression/CollectorAchievement.h"
-#include "scene/Theme.h"
+#include "scene/kit/Theme.h"
 #include "ui/windows/CaseViewWindow.h"
 #include "ui/windows/CollectionWindow.h"
 #include "ui/windows/ProfileWindow.h"

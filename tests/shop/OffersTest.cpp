@@ -95,9 +95,9 @@ protected:
         game.Tap(Offer() + "/BuyButton");
         ASSERT_TRUE(game.Shown(kConfirm));
         // What the purchase is: the skin and the price charged (the card shows it rounded).
-        EXPECT_EQ(game.Text(kConfirm + "/Card/Text"),
+        EXPECT_EQ(game.Text(kConfirm + "/Card/Question"),
                   "Buy " + skin->Weapon->WeaponName + " | " + skin->Weapon->SkinName + " for 98.75 $?");
-        game.Tap(kConfirm + "/Card/ConfirmButton");
+        game.Tap(kConfirm + "/Card/YesButton");
     }
     TestGame game;
     WeaponSavePtr skin;

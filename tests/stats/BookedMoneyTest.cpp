@@ -39,7 +39,7 @@ const Step kSteps[] = {
      [](TestGame& game) {
          shopkit::OpenMarket(game);
          game.Tap(shopkit::OfferPath(shopkit::kHotBlock, 0) + "/BuyButton");
-         game.Tap(shopkit::kConfirm + "/Card/ConfirmButton");
+         game.Tap(shopkit::kConfirm + "/Card/YesButton");
          game.Advance(0.5);
      }},
     {"a free money reward", StatSource::Market,

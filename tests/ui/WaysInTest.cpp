@@ -7,7 +7,7 @@
 #include "data/Preferences.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
-#include "scene/Theme.h"
+#include "scene/kit/Theme.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 class RowStack : public engine::Component {
 public:
-    // Cells of `cell` size, `gap` apart, as ui::GridCell places them.
+    // Cells of `cell` size, `gap` apart, as kit::GridCell places them.
     RowStack(int columns, engine::Vec2 cell, float gap) : _columns(columns), _cell(cell), _gap(gap) {}
 
     // Places the children now (the layout calls it after filling; Update calls it when they change).

@@ -32,6 +32,7 @@ inline constexpr float Title = 64, Heading = 48, Body = 40, Small = 36;
 inline constexpr float Display = 160;  // big changing numbers: a countdown, a multiplier
 inline constexpr float Margin = 48, Gap = 24, GroupGap = 48;
 inline constexpr float TouchMin = 144, RowMin = 160;
+inline constexpr float ActionHeight = 176;  // a screen's main buttons
 inline constexpr float HeaderHeight = 176;  // avatar, rank badge, balance
 inline constexpr float NavHeight = 200;     // bottom navigation bar
 

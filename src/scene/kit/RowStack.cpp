@@ -1,6 +1,6 @@
-#include "scene/RowStack.h"
+#include "scene/kit/RowStack.h"
 
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
 void RowStack::Arrange() {
     engine::GameObject* area = gameObject();
@@ -10,7 +10,7 @@ void RowStack::Arrange() {
     for (int i = 0; i < count; ++i) {
         engine::GameObject* row = area->GetChild(i);
         _placed[static_cast<std::size_t>(i)] = row->GetInstanceID();
-        const ui::Box box = ui::GridCell(i, _columns, _cell.x, _cell.y, _gap);
+        const kit::Box box = kit::GridCell(i, _columns, _cell.x, _cell.y, _gap);
         row->SetLocalPosition(-size.x * 0.5f + box.x + box.w * 0.5f, -size.y * 0.5f + box.y + box.h * 0.5f);
         row->name = "Row" + std::to_string(i);
     }

@@ -1,16 +1,20 @@
-#include "scene/UiKit.h"
+#include "scene/kit/Kit.h"
 
 #include <algorithm>
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "engine/Engine.h"
 
-namespace ui {
+namespace kit {
+
+static_assert(CanvasWidth == engine::Engine::kCanvasWidth && CanvasHeight == engine::Engine::kCanvasHeight);
 
 using engine::GameObject;
 
 void Place(GameObject* obj, Box box) {
-    const engine::Vec2 parentSize = obj->Parent() ? obj->Parent()->Size() : engine::Vec2{1080, 1920};
+    const engine::Vec2 parentSize =
+        obj->Parent() ? obj->Parent()->Size() : engine::Vec2{CanvasWidth, CanvasHeight};
     obj->SetSize(box.w, box.h);
     obj->SetLocalPosition(box.x + box.w * 0.5f - parentSize.x * 0.5f,
                           box.y + box.h * 0.5f - parentSize.y * 0.5f);
@@ -54,6 +58,14 @@ engine::Label* ShrinkToFit(engine::Label* label, float floor) {
     return label;
 }
 
+engine::Image* MakeSkinTile(GameObject* parent, const std::string& name, Box box, float stageHeight) {
+    engine::Image* frame = MakePanel(parent, name, box, theme::Edge, 24);
+    GameObject* tile = frame->gameObject();
+    MakePanel(tile, "Face", {4, 4, box.w - 8, box.h - 8}, theme::Surface, 21);
+    MakePanel(tile, "Stage", {12, 12, box.w - 24, stageHeight}, theme::BackgroundDeep, 18);
+    return frame;
+}
+
 engine::Button* MakeButton(GameObject* parent, const std::string& name, Box box, const std::string& caption,
                            ButtonStyle style, float textSize) {
     engine::Color fill = theme::Accent, text = theme::Background;
@@ -66,6 +78,17 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Box box,
     if (!caption.empty() || style != ButtonStyle::Ghost)
         MakeLabel(obj, "Label", {0, 0, box.w, box.h}, caption, textSize, text, true);
     return button;
+}
+
+ButtonPair MakeButtonPair(GameObject* parent, Box row, float gap, const ButtonSpec& left,
+                          const ButtonSpec& right) {
+    const float width = ColumnWidth(2, row.w, gap);
+    ButtonPair made;
+    made.left =
+        MakeButton(parent, left.name, {row.x, row.y, width, row.h}, left.caption, left.style, theme::Heading);
+    made.right = MakeButton(parent, right.name, {row.x + width + gap, row.y, width, row.h}, right.caption,
+                            right.style, theme::Heading);
+    return made;
 }
 
 engine::Slider* MakeValueBar(GameObject* parent, const std::string& name, Box box, engine::Color fill) {
@@ -130,17 +153,23 @@ engine::Button* MakeListRow(engine::GameObject* parent, float width, float heigh
     return button;
 }
 
+GameObject* MakeBar(GameObject* parent, const std::string& name, float top, float height, EdgeSide edge) {
+    GameObject* bar = MakePanel(parent, name, {0, top, CanvasWidth, height}, theme::Surface)->gameObject();
+    MakePanel(bar, "Edge", {0, edge == EdgeSide::Bottom ? height - 2 : 0, CanvasWidth, 2}, theme::Edge);
+    return bar;
+}
+
 engine::GameObject* MakeStripBand(engine::GameObject* parent, float top, float height, float scale,
                                   engine::Color color) {
-    engine::GameObject* band = MakePanel(parent, "Band", {0, top, 1080, height}, color)->gameObject();
-    MakePanel(band, "TopEdge", {0, 0, 1080, 4}, theme::Edge);
-    MakePanel(band, "BottomEdge", {0, height - 4, 1080, 4}, theme::Edge);
+    engine::GameObject* band = MakePanel(parent, "Band", {0, top, CanvasWidth, height}, color)->gameObject();
+    MakePanel(band, "TopEdge", {0, 0, CanvasWidth, 4}, theme::Edge);
+    MakePanel(band, "BottomEdge", {0, height - 4, CanvasWidth, 4}, theme::Edge);
     engine::GameObject* view = engine::GameObject::Create("StripView", band);
-    view->SetSize(1080 / scale, height / scale);
+    view->SetSize(CanvasWidth / scale, height / scale);
     view->SetScale(scale);
     engine::GameObject* strip = engine::GameObject::Create("Strip", view);
     strip->SetSize(view->Size());
     return strip;
 }
 
-}  // namespace ui
+}  // namespace kit

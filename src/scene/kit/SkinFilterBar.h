@@ -7,9 +7,9 @@
 #include "data/WeaponRarity.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
-#include "scene/Theme.h"
+#include "scene/kit/Theme.h"
 
-namespace ui {
+namespace kit {
 
 struct SkinFilterBarHooks {
     std::function<void(const std::string& typed)> onQuery;  // every change of the field
@@ -26,4 +26,4 @@ float SkinFilterBarHeight();
 engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, float top, float width,
                                        SkinFilterBarHooks hooks);
 
-}  // namespace ui
+}  // namespace kit

@@ -1,6 +1,6 @@
 #pragma once
-// UiKit: small builders for the layout code: objects placed by their top-left corner, panels, labels,
-// pictures, buttons and windows with their opening and closing animations.
+// Kit: the layout kit's small builders for the layout code: objects placed by their top-left corner, panels,
+// labels, pictures, buttons and windows with their opening and closing animations.
 #include <functional>
 #include <string>
 
@@ -10,13 +10,10 @@
 #include "engine/Label.h"
 #include "engine/Slider.h"
 #include "engine/Vec2.h"
-#include "scene/Theme.h"
+#include "scene/kit/Canvas.h"
+#include "scene/kit/Theme.h"
 
-namespace ui {
-
-struct Box {
-    float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size inside the parent's rect
-};
+namespace kit {
 
 // Sizes and places obj inside its parent by its top-left corner.
 void Place(engine::GameObject* obj, Box box);
@@ -40,16 +37,37 @@ engine::Label* ShrinkToFit(engine::Label* label, float floor = 0.6f);
 engine::Button* MakeListRow(engine::GameObject* parent, float width, float height, float pitch,
                             engine::Color color);
 
+// A bar across the canvas (a screen's top bar, the home navigation): a surface band `height` high at `top`
+// with a thin edge on the side that faces the screen's content.
+enum class EdgeSide { Bottom, Top };
+engine::GameObject* MakeBar(engine::GameObject* parent, const std::string& name, float top, float height,
+                            EdgeSide edge);
+
 // A strip across the screen (case opening, roulette): the band with its edges and, inside a view scaled
 // by `scale`, the strip object that moves; returns the strip.
 engine::GameObject* MakeStripBand(engine::GameObject* parent, float top, float height, float scale,
                                   engine::Color color);
+
+// A skin's tile: an edge-coloured frame (its viewer colours it by rarity), the face inside it and a deep
+// stage `stageHeight` high at its top for the picture. Returns the frame.
+engine::Image* MakeSkinTile(engine::GameObject* parent, const std::string& name, Box box, float stageHeight);
 
 enum class ButtonStyle { Primary, Secondary, Ghost };
 // A rounded button with a centred caption in a child "Label" (what tap-text reads).
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,
                            const std::string& caption, ButtonStyle style = ButtonStyle::Primary,
                            float textSize = theme::Body);
+// Two buttons side by side filling `row`, `gap` apart, captioned at the heading size.
+struct ButtonSpec {
+    std::string name, caption;
+    ButtonStyle style = ButtonStyle::Primary;
+};
+struct ButtonPair {
+    engine::Button* left = nullptr;
+    engine::Button* right = nullptr;
+};
+ButtonPair MakeButtonPair(engine::GameObject* parent, Box row, float gap, const ButtonSpec& left,
+                          const ButtonSpec& right);
 // The caption label of a button made by MakeButton.
 engine::Label* CaptionOf(engine::Button* button);
 
@@ -77,4 +95,4 @@ W* MakeWindow(engine::GameObject* parent, const std::string& name, Box box) {
     return window;
 }
 
-}  // namespace ui
+}  // namespace kit

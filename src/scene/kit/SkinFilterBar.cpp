@@ -1,10 +1,11 @@
-#include "scene/SkinFilterBar.h"
+#include "scene/kit/SkinFilterBar.h"
 
 #include <memory>
 
-#include "scene/UiKit.h"
+#include "scene/kit/Forms.h"
+#include "scene/kit/Kit.h"
 
-namespace ui {
+namespace kit {
 
 namespace {
 
@@ -24,18 +25,10 @@ float SkinFilterBarHeight() { return kSkinSearchHeight + theme::Gap + 2 * kSkinC
 engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, float top, float width,
                                        SkinFilterBarHooks hooks) {
     auto shared = std::make_shared<SkinFilterBarHooks>(std::move(hooks));
-    engine::GameObject* box =
-        MakePanel(parent, "SearchBox", {x, top, width, kSkinSearchHeight}, shared->face, 28)->gameObject();
-    MakePanel(box, "Underline", {28, kSkinSearchHeight - 20, width - 56, 4}, theme::Accent, 2);
-    auto* field =
-        MakeObject(box, "Search", {28, 0, width - 56, kSkinSearchHeight})->AddComponent<engine::InputField>();
+    engine::InputField* field =
+        MakeInputField(parent, "SearchBox", "Search", {x, top, width, kSkinSearchHeight},
+                       "Search weapon or skin", {.face = shared->face});
     field->characterLimit = 40;
-    field->textLabel()->fontSize = theme::Body;
-    field->textLabel()->hAlign = engine::HAlign::Left;
-    field->placeholder()->SetText("Search weapon or skin");
-    field->placeholder()->fontSize = theme::Body;
-    field->placeholder()->color = theme::TextDisabled;
-    field->placeholder()->hAlign = engine::HAlign::Left;
     field->onValueChanged.AddListener([shared](const std::string& text) {
         if (shared->onQuery) shared->onQuery(text);
     });
@@ -43,7 +36,7 @@ engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, floa
     const float chipTop = top + kSkinSearchHeight + theme::Gap;
     engine::GameObject* chips =
         MakeObject(parent, "Chips", {x, chipTop, width, 2 * kSkinChipHeight + theme::Gap});
-    const float chipWidth = (width - (kChipColumns - 1) * theme::Gap) / kChipColumns;
+    const float chipWidth = ColumnWidth(kChipColumns, width);
     for (int i = 0; i < kRarityCount; ++i) {
         const auto rarity = static_cast<WeaponRarity>(i);
         engine::Button* chip = MakeButton(chips, "Chip" + std::to_string(i),
@@ -62,4 +55,4 @@ engine::InputField* BuildSkinFilterBar(engine::GameObject* parent, float x, floa
     return field;
 }
 
-}  // namespace ui
+}  // namespace kit
