@@ -64,8 +64,7 @@ pid_t Start(const std::string& game, const fs::path& folder, const fs::path& scr
                   file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00",
                   static_cast<char*>(nullptr));
         else
-            // Offline but for the advert area: the advert network's thread hands over its loads at frames
-            // of the machine's choosing, and the pause run and its quit twin must draw the same numbers.
+            // Offline but for the advert area, which the others need not wait for.
             execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
                   file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", "--offline",
                   static_cast<char*>(nullptr));
@@ -146,8 +145,7 @@ std::string AreaScript(int area, double wait, bool green, AdvertReward advert) {
                    "tap Game/Windows/UpgraderWindow/UpgradeButton\n";
             break;
         case kAdvertArea:
-            // Long enough for the first rewarded advert to have loaded before the tap, however late the
-            // network's thread hands it over.
+            // The first rewarded advert has loaded well before the tap (it takes half a second).
             if (advert == AdvertReward::Case)
                 out << "tap Game/Windows/HomeWindow/Content/CaseTabs/PaidTab\nwait 0.3\n"
                        "tap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\nwait 2\n"
@@ -186,11 +184,9 @@ int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsign
     long perArea[kAreas] = {};
     for (long run = 0; run < runs; ++run) {
         const int area = std::uniform_int_distribution<int>(0, kAreas - 1)(random);
-        const double limits[kAreas] = {7.0, 6.0, 9.0, 8.0};
-        double wait = std::round(std::uniform_real_distribution<double>(0, limits[area])(random) * 60) / 60;
-        // The advert earns its reward 5 s after it shows, handed over by the network's thread at a frame
-        // of the machine's choosing: the pause keeps clear of that moment, before it or well after.
-        if (area == kAdvertArea && wait > 4.5) wait += 2;
+        const double limits[kAreas] = {7.0, 6.0, 9.0, 10.0};
+        const double wait =
+            std::round(std::uniform_real_distribution<double>(0, limits[area])(random) * 60) / 60;
         const bool green = std::uniform_int_distribution<int>(0, 3)(random) == 0;
         const auto advert = static_cast<AdvertReward>(std::uniform_int_distribution<int>(0, 2)(random));
         const std::string gameSeed = std::to_string(std::uniform_int_distribution<int>(1, 1 << 30)(random));
