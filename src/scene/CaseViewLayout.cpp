@@ -79,9 +79,9 @@ WindowBase* BuildCaseViewWindow(SceneContext& ctx, CasesPanel& panel, CaseOpen& 
         const int count = CasesPanel::OPEN_COUNTS[i];
         const float x =
             theme::Margin + openWidth + kCountGap + static_cast<float>(i) * (kCountWidth + kCountGap);
-        engine::Button* choice =
-            ui::MakeButton(info, "Count" + std::to_string(count), {x, 600, kCountWidth, 160},
-                           "x" + std::to_string(count), ui::ButtonStyle::Secondary, theme::Heading);
+        engine::Button* choice = ui::MakeButton(
+            info, "Count" + std::to_string(count), {x, 600, kCountWidth, 160},
+            std::string("x").append(std::to_string(count)), ui::ButtonStyle::Secondary, theme::Heading);
         CasesPanel* cases = &panel;
         choice->onClick.AddListener([cases, count] { cases->SetOpenCount(count); });
         panel.countButtons.push_back(choice);

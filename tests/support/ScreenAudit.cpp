@@ -108,7 +108,8 @@ std::vector<std::string> ScreenAudit::Check(engine::Engine& engine) {
             if (drawn.commands.empty()) return true;
             const auto& text = std::get<engine::DrawText>(drawn.commands.front());
             const auto extent = _renderer->Measure(text);
-            const std::string quoted = "\"" + label->PlainText().substr(0, 60) + "\"";
+            const std::string quoted =
+                std::string("\"").append(label->PlainText().substr(0, 60)).append("\"");
             if (extent.w > text.rect.w + kSlack || extent.h > text.rect.h + kSlack)
                 faults.push_back(obj.Path() + ": text " + quoted + " is " +
                                  std::to_string(std::lround(extent.w)) + " x " +

@@ -64,7 +64,7 @@ TEST_P(InventorySortTest, ManyTiesStayInAcquisitionOrder) {
     Names expected;
     for (int key = 2; key >= 0; --key)
         for (int i = 0; i < kSkins; ++i)
-            if ((i * 7) % 3 == key) expected.push_back("S" + std::to_string(i));
+            if ((i * 7) % 3 == key) expected.push_back(std::string("S").append(std::to_string(i)));
     EXPECT_EQ(Shown(), expected);
 }
 

@@ -118,8 +118,11 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
     // a file.
     const auto target = FileOf(source, width);
     auto partial = target;
-    partial += "." + std::to_string(platform::ProcessId()) + "." +
-               std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + ".part";
+    partial += std::string(".")
+                   .append(std::to_string(platform::ProcessId()))
+                   .append(".")
+                   .append(std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())))
+                   .append(".part");
     std::FILE* file = platform::OpenFile(partial, "wb");
     bool written = file && std::fwrite(&header, sizeof header, 1, file) == 1 &&
                    std::fwrite(surface->pixels, 1, row * static_cast<std::size_t>(surface->h), file) ==
