@@ -2,9 +2,10 @@
 // of a write, and after every kill the save must read back whole. Some runs start a second game on the same
 // folder, which must refuse to run and leave the save alone. Run by `./dev killtest [runs]`.
 // With the mode "pause" (`./dev killtest [runs] [parallel] pause`), each run plays a paid action of a random
-// area (a case opening, the upgrader, roulette) up to a random moment, sends the pause notice and kills the
-// game once the pause has written; the save must hold what a quit at that very moment leaves (the same
-// script ended by a quit, on the same seed and clock): the same money, the same skins, the same history.
+// area (a case opening, the upgrader, roulette, a rewarded advert for a free opening, market money or a
+// market skin) up to a random moment, sends the pause notice and kills the game once the pause has written;
+// the save must hold what a quit at that very moment leaves (the same script ended by a quit, on the same
+// seed and clock): the same money, the same skins, the same history.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -46,7 +47,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 pid_t Start(const std::string& game, const fs::path& folder, const fs::path& script,
-            const std::string& seed = "") {
+            const std::string& seed = "", bool online = false) {
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -58,9 +59,12 @@ pid_t Start(const std::string& game, const fs::path& folder, const fs::path& scr
         if (seed.empty())
             execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
                   file.c_str(), static_cast<char*>(nullptr));
+        else if (online)
+            execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
+                  file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00",
+                  static_cast<char*>(nullptr));
         else
-            // Offline: the advert network's thread would hand over its loads at frames of the machine's
-            // choosing, and the pause run and its quit twin must draw the very same random numbers.
+            // Offline but for the advert area, which the others need not wait for.
             execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
                   file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", "--offline",
                   static_cast<char*>(nullptr));
@@ -116,8 +120,14 @@ Holdings HoldingsOf(const fs::path& path) {
     return held;
 }
 
+constexpr int kAreas = 4;
+constexpr int kAdvertArea = 3;
+const char* const kAreaNames[kAreas] = {"cases", "upgrader", "roulette", "adverts"};
+// What the advert area's advert pays, and the daily market's slots of the market's two.
+enum class AdvertReward { Case, MarketMoney, MarketSkin };
+
 // The steps of a paid action in one area, up to `wait` seconds after it began.
-std::string AreaScript(int area, double wait, bool green) {
+std::string AreaScript(int area, double wait, bool green, AdvertReward advert) {
     std::ostringstream out;
     out << "wait 0.5\n";
     switch (area) {
@@ -133,6 +143,17 @@ std::string AreaScript(int area, double wait, bool green) {
                    "tap Game/Windows/UpgraderWindow/TargetSlot\n"
                    "tap Game/Windows/WeaponSelectionWindow/Card/Rows/Content/Row0\nwait 1.3\n"
                    "tap Game/Windows/UpgraderWindow/UpgradeButton\n";
+            break;
+        case kAdvertArea:
+            // The first rewarded advert has loaded well before the tap (it takes half a second).
+            if (advert == AdvertReward::Case)
+                out << "tap Game/Windows/HomeWindow/Content/CaseTabs/PaidTab\nwait 0.3\n"
+                       "tap Game/Windows/HomeWindow/Content/CaseList/Content/CaseTile0\nwait 2\n"
+                       "tap Game/Windows/CaseViewWindow/Info/AdButton\n";
+            else
+                out << "tap Game/Windows/HomeWindow/Navigation/MarketNav\nwait 2\n"
+                       "tap Game/Windows/MarketWindow/Rows/Content/Block0/Offers/Offer"
+                    << (advert == AdvertReward::MarketMoney ? 2 : 3) << "/ClaimButton\n";
             break;
         default:
             out << "tap Game/Windows/HomeWindow/Navigation/CasinoNav\nwait 0.5\n"
@@ -160,26 +181,28 @@ int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsign
     const fs::path pauseScript = folder.parent_path() / (folder.filename().string() + ".pause-script");
     const fs::path quitScript = folder.parent_path() / (folder.filename().string() + ".quit-script");
     long done = 0, lost = 0, notWritten = 0;
-    long perArea[3] = {0, 0, 0};
+    long perArea[kAreas] = {};
     for (long run = 0; run < runs; ++run) {
-        const int area = std::uniform_int_distribution<int>(0, 2)(random);
-        const double limits[3] = {7.0, 6.0, 9.0};
+        const int area = std::uniform_int_distribution<int>(0, kAreas - 1)(random);
+        const double limits[kAreas] = {7.0, 6.0, 9.0, 10.0};
         const double wait =
             std::round(std::uniform_real_distribution<double>(0, limits[area])(random) * 60) / 60;
         const bool green = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+        const auto advert = static_cast<AdvertReward>(std::uniform_int_distribution<int>(0, 2)(random));
         const std::string gameSeed = std::to_string(std::uniform_int_distribution<int>(1, 1 << 30)(random));
-        const std::string steps = AreaScript(area, wait, green);
+        const std::string steps = AreaScript(area, wait, green, advert);
+        const bool online = area == kAdvertArea;
         std::ofstream(quitScript) << steps << "quit\n";
         std::ofstream(pauseScript) << steps << "pause\nwait 120\n";
 
         ResetFolder(folder, original);
-        const pid_t reference = Start(game, folder, quitScript, gameSeed);
+        const pid_t reference = Start(game, folder, quitScript, gameSeed, online);
         int status = 0;
         waitpid(reference, &status, 0);
         const Holdings quit = HoldingsOf(folder / "save.json");
 
         ResetFolder(folder, original);
-        const pid_t paused = Start(game, folder, pauseScript, gameSeed);
+        const pid_t paused = Start(game, folder, pauseScript, gameSeed, online);
         bool written = false;
         for (int i = 0; i < 20000 && !written; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -209,8 +232,9 @@ int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsign
     }
     fs::remove(pauseScript);
     fs::remove(quitScript);
-    std::cout << "pause-runs " << done << " paid-lost " << lost << " not-written " << notWritten << " cases "
-              << perArea[0] << " upgrader " << perArea[1] << " roulette " << perArea[2] << "\n";
+    std::cout << "pause-runs " << done << " paid-lost " << lost << " not-written " << notWritten;
+    for (int area = 0; area < kAreas; ++area) std::cout << " " << kAreaNames[area] << " " << perArea[area];
+    std::cout << "\n";
     return static_cast<int>(lost + notWritten);
 }
 

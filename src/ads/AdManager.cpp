@@ -1,5 +1,7 @@
 #include "ads/AdManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "data/Data.h"
@@ -14,9 +16,13 @@
 void AdManager::Awake() {
     RegisterInstance(this);
     _settle = GetEngine().OnSettle.Subscribe([this] { SettleEarnedReward(); });
+    _copy = PlayerData::OnSettleCopy.Subscribe([this](Save& record) { SettleEarnedRewardInto(record); });
 }
 
-void AdManager::OnDestroy() { _settle.Drop(); }
+void AdManager::OnDestroy() {
+    _settle.Drop();
+    _copy.Drop();
+}
 
 void AdManager::SettleEarnedReward() {
     if (!_rewardEarned || !_reward) return;
@@ -25,6 +31,48 @@ void AdManager::SettleEarnedReward() {
     _rewardEarned = false;
     // The quit settles what is under way in the order it subscribed; this opening starts only now.
     if (opensCase && _finishRewardCase) _finishRewardCase();
+}
+
+void AdManager::SettleEarnedRewardInto(Save& record) {
+    if (!_rewardEarned || !_reward) return;
+    const auto* text = std::get_if<std::string>(&*_reward);
+    const auto* weapon = std::get_if<WeaponSavePtr>(&*_reward);
+    switch (_rewardType) {
+        case AdReward::Case:
+            if (text) PreparedCase(*text).BookInto(record);
+            break;
+        case AdReward::MarketMoney: {
+            float amount = 0;
+            if (text && NumberText::TryParseNumber(*text, amount)) {
+                // As PlayerData::Pay moves the live balance.
+                const double target = static_cast<double>(record.Money) + amount;
+                if (!std::isnan(target))
+                    record.Money =
+                        static_cast<float>(std::clamp(target, 0.0, static_cast<double>(kMaxMoney)));
+            }
+            break;
+        }
+        case AdReward::MarketWeapon:
+            if (weapon && *weapon) {
+                auto& skins = record.Weapons;
+                if (std::find(skins.begin(), skins.end(), *weapon) == skins.end()) skins.push_back(*weapon);
+            }
+            break;
+    }
+    if (_onRewardPaidInto) _onRewardPaidInto(record);
+}
+
+const PreparedOpening& AdManager::PreparedCase(const std::string& caseKey) {
+    if (!_preparedCase) _preparedCase = _prepareRewardCase ? _prepareRewardCase(caseKey) : PreparedOpening{};
+    return *_preparedCase;
+}
+
+void AdManager::ForgetReward() {
+    _reward.reset();
+    _onRewardPaid = nullptr;
+    _onRewardPaidInto = nullptr;
+    _preparedCase.reset();
+    _rewardEarned = false;
 }
 
 AdManager::~AdManager() = default;
@@ -162,20 +210,17 @@ void AdManager::HandleRewardedAdClosed(const LoadedAd* shown) {
         PayReward();
     else if (_reward)
         Alert::Show("The advert was closed early: no reward was paid");
-    _reward.reset();
-    _onRewardPaid = nullptr;
-    _rewardEarned = false;
+    ForgetReward();
 }
 
 void AdManager::HandleRewardedAdFailedToShow(const LoadedAd* shown) {
     ForgetRewarded(shown);
-    _reward.reset();
-    _onRewardPaid = nullptr;
-    _rewardEarned = false;
+    ForgetReward();
     PlayMusic();
 }
 
-bool AdManager::LoadAndShowRewarded(Payload reward, AdReward adReward, std::function<void()> onRewardPaid) {
+bool AdManager::LoadAndShowRewarded(Payload reward, AdReward adReward, std::function<void()> onRewardPaid,
+                                    std::function<void(Save&)> onRewardPaidInto) {
     if (!_sdk || !IsOnline()) return false;
     if (!_rewardedAd || !_sdk->IsRewardedReady()) {
         LoadRewarded();
@@ -183,6 +228,8 @@ bool AdManager::LoadAndShowRewarded(Payload reward, AdReward adReward, std::func
     }
     _reward = std::move(reward);
     _onRewardPaid = std::move(onRewardPaid);
+    _onRewardPaidInto = std::move(onRewardPaidInto);
+    _preparedCase.reset();
     _rewardEarned = false;
     ShowRewarded(adReward);
     return true;
@@ -207,7 +254,7 @@ void AdManager::PayReward() {
     const auto* weapon = std::get_if<WeaponSavePtr>(&reward);
     switch (_rewardType) {
         case AdReward::Case:
-            if (text && _openRewardCase) _openRewardCase(*text);
+            if (text && _openRewardCase) _openRewardCase(*text, PreparedCase(*text));
             break;
         case AdReward::MarketMoney: {
             float amount = 0;
@@ -221,6 +268,8 @@ void AdManager::PayReward() {
             if (weapon && *weapon && _showRewardSkin) _showRewardSkin(*weapon);
             break;
     }
+    _preparedCase.reset();
+    _onRewardPaidInto = nullptr;
     if (auto paid = std::exchange(_onRewardPaid, nullptr)) paid();
 }
 

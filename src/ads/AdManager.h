@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ads/AdReward.h"
+#include "data/PreparedOpening.h"
+#include "data/Save.h"
 #include "data/WeaponSave.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -43,15 +45,19 @@ public:
     std::ostream* _infoLog = nullptr;   // std::clog when unset
     std::ostream* _errorLog = nullptr;  // std::cerr when unset
     // How the rewards reach the player, bound by the scene to the case area: a free opening of the case
-    // with this key, and a skin shown in the drop view on top.
-    std::function<void(const std::string& caseKey)> _openRewardCase;
+    // with this key, stopping on the prepared outcome, and a skin shown in the drop view on top.
+    std::function<void(const std::string& caseKey, const PreparedOpening& opening)> _openRewardCase;
+    // Draws the outcome of that free opening before it runs (drop null for an unknown case).
+    std::function<PreparedOpening(const std::string& caseKey)> _prepareRewardCase;
     std::function<void(const WeaponSavePtr& skin)> _showRewardSkin;
     std::function<void()> _finishRewardCase;  // runs the reward's opening to its end (at quit)
 
     // Shows a rewarded advert and, if the player watched it to the end, pays `reward` as the advert
-    // closes; `onRewardPaid` runs right after the payment. False when nothing could be shown (offline, or no
-    // advert ready: a new one is then loaded).
-    bool LoadAndShowRewarded(Payload reward, AdReward adReward, std::function<void()> onRewardPaid = {});
+    // closes; `onRewardPaid` runs right after the payment, and `onRewardPaidInto` does the same to a
+    // pause's copy of the save record. False when nothing could be shown (offline, or no advert ready: a
+    // new one is then loaded).
+    bool LoadAndShowRewarded(Payload reward, AdReward adReward, std::function<void()> onRewardPaid = {},
+                             std::function<void(Save&)> onRewardPaidInto = {});
     // Counts a play action; an interstitial follows once the actions reach the target.
     void CheckForInterstitial(float actionValue);
 
@@ -66,6 +72,10 @@ public:
     // The game is closing: a reward already earned by an advert still on screen is paid now (a case it
     // opens runs to its end at once), as closing the advert would have paid it.
     void SettleEarnedReward();
+    // A pause's copy of the save record gets that reward as paid, as a quit at this moment leaves it; the
+    // live reward is still paid, once, when the advert closes (a case's opening then gives the very drop
+    // the copy holds).
+    void SettleEarnedRewardInto(Save& record);
 
 private:
     // One loaded advert and the handlers attached to its events, in attachment order.
@@ -87,6 +97,9 @@ private:
     void HandleUserEarnedReward();
     void ForgetRewarded(const LoadedAd* shown);
     void PayReward();
+    // The earned case reward's outcome, drawn once: by the first pause or by the payment.
+    const PreparedOpening& PreparedCase(const std::string& caseKey);
+    void ForgetReward();
     void LoadInterstitial();
     void RegisterInterstitialEventHandlers(const AdHandle& interstitialAd);
     void RegisterInterstitialReloadHandler(const AdHandle& interstitialAd);
@@ -114,9 +127,12 @@ private:
     AdReward _rewardType = AdReward::Case;
     std::optional<Payload> _reward;  // cleared once paid or once its advert closes
     std::function<void()> _onRewardPaid;
+    std::function<void(Save&)> _onRewardPaidInto;
+    std::optional<PreparedOpening> _preparedCase;
     bool _rewardEarned = false;  // the advert on screen has earned its reward
     bool _isNowShowing = false;
     float _totalActionsValue = 0;
     std::unique_ptr<engine::MainThreadMailbox> _mailbox;
     engine::Subscription _settle;
+    engine::Subscription _copy;
 };

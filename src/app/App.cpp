@@ -184,6 +184,9 @@ int App::Run(std::ostream& out, std::ostream& err) {
         if (!headless || firstFrameSeconds < 0 || lastFrame) present();
         if (!headless || (_options.script.empty() && _options.frames == 0))
             pacer.Wait(display->Vsync() && renderer.DrewLastFrame());
+        // On the virtual clock a frame takes no time the network's thread could count on: what it was
+        // handed this frame reaches the game at the next one, so a seeded run plays the same every time.
+        if (headless) ads.Flush();
     };
     const auto pollInput = [&] {
         input.clear();

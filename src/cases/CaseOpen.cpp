@@ -47,8 +47,8 @@ void CaseOpen::OnDestroy() {
     _copy.Drop();
 }
 
-WeaponPtr CaseOpen::PendingDrop() {
-    if (!IsScrolling || !_scroll.IsPlaying() || !parent || !_opened) return nullptr;
+CaseOpen::StripEnd CaseOpen::FindEnd() {
+    if (!IsScrolling || !_scroll.IsPlaying() || !parent || !_opened) return {};
     struct Kept {
         engine::GameObject* cell;
         float x;
@@ -63,15 +63,40 @@ WeaponPtr CaseOpen::PendingDrop() {
     const float from = parent->LocalPosition().x;
     parent->SetLocalX(_scrollTarget);
     OnScrollUpdate(_opened, _highChances);
-    RouletteWeaponViewer* under = CellUnderLine();
-    WeaponPtr skin = under ? under->RouletteWeapon : nullptr;
+    StripEnd end;
+    end.cell = CellUnderLine();
+    if (end.cell) {
+        end.x = end.cell->gameObject()->LocalPosition().x;
+        end.skin = end.cell->RouletteWeapon;
+    }
     parent->SetLocalX(from);
     for (const Kept& k : kept) {
         k.cell->SetLocalX(k.x);
         auto* viewer = k.cell->GetComponent<RouletteWeaponViewer>();
         if (viewer && viewer->RouletteWeapon != k.skin) viewer->InitializeWeapon(k.skin, _opened);
     }
-    return skin;
+    return end;
+}
+
+WeaponPtr CaseOpen::PendingDrop() { return FindEnd().skin; }
+
+void CaseOpen::FixDrop(const WeaponSavePtr& drop) {
+    const StripEnd end = FindEnd();
+    if (!end.cell || !drop) return;
+    const long slot = std::lround((end.x - _firstCellX) / CELL_SPACING) - CELL_COUNT;
+    if (slot >= 0 && slot < static_cast<long>(_slotSkins.size()))
+        _slotSkins[static_cast<std::size_t>(slot)] = drop->Weapon;  // the slot the end cell moves to
+    else if (end.cell->gameObject()->LocalPosition().x == end.x)
+        end.cell->InitializeWeapon(drop->Weapon, _opened);  // a cell that ends where it stands
+    _preparedDrop = drop;
+}
+
+PreparedOpening CaseOpen::Prepare(const Case& currentCase, bool highChances) {
+    PreparedOpening opening;
+    if (const WeaponPtr skin = GetWeaponByRarity(DropOdds::GetRarity(currentCase, highChances), currentCase))
+        opening.drop = SkinInstances::InitWeaponSave(skin, false, false);
+    opening.exp = OpeningBook::DrawExp();
+    return opening;
 }
 
 void CaseOpen::SettleInto(Save& record) {
@@ -79,11 +104,7 @@ void CaseOpen::SettleInto(Save& record) {
     if (!skin) return;
     if (!_preparedDrop || _preparedDrop->Weapon != skin)
         _preparedDrop = SkinInstances::InitWeaponSave(skin, false, false);
-    record.Weapons.push_back(_preparedDrop);
-    SkinInstances::BookBestDrop(record, _preparedDrop);
-    auto& collected = record.CollectorWeapons;
-    if (std::find(collected.begin(), collected.end(), skin->Id) == collected.end())
-        collected.push_back(skin->Id);
+    SkinInstances::BookDropInto(record, _preparedDrop);
 }
 
 void CaseOpen::SkipToEnd() {
@@ -100,7 +121,7 @@ WeaponPtr CaseOpen::SlotSkin(float cellX, Case* opened, bool highChances) {
     return _slotSkins[static_cast<std::size_t>(slot)];
 }
 
-void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
+void CaseOpen::OpenCase(Case* currentCase, bool highChances, const PreparedOpening* prepared) {
     if (!currentCase || IsScrolling) return;
     if (PlayerData::Money() < currentCase->CasePrice && !highChances) {
         Alert::Show("Not enough money!");
@@ -139,10 +160,15 @@ void CaseOpen::OpenCase(Case* currentCase, bool highChances) {
             .OnComplete([this, currentCase] { OnScrollComplete(currentCase); })
             .Play();
     if (AudioManager::Instance) StartRoutine(AudioManager::Instance->CaseOpenSFX());
+    const bool fixed = prepared && prepared->drop && prepared->drop->Weapon;
+    if (fixed) FixDrop(prepared->drop);
 
     const float paid = highChances ? 0.0f : currentCase->CasePrice;
     PlayerData::Charge(StatSource::CaseOpenings, paid);
-    OpeningBook::Opened(*currentCase);
+    if (fixed)
+        OpeningBook::Opened(*currentCase, prepared->exp);
+    else
+        OpeningBook::Opened(*currentCase);
 }
 
 WeaponRarity CaseOpen::GetRarity(const Case& currentCase, bool highChances) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Case.h"
+#include "data/PreparedOpening.h"
 #include "data/Save.h"
 #include "data/Weapon.h"
 #include "data/WeaponRarity.h"
@@ -51,7 +52,11 @@ public:
     static constexpr WeaponRarity FLASH_RARITY = WeaponRarity::Ancient;
 
     // Refused while the strip still scrolls: a second tap would charge again and strand the first tween.
-    void OpenCase(Case* currentCase, bool highChances);
+    // With `prepared` (and its drop), the strip stops on that very instance and the opening earns its
+    // experience.
+    void OpenCase(Case* currentCase, bool highChances, const PreparedOpening* prepared = nullptr);
+    // Draws an opening's outcome before it runs, with the odds the strip would use.
+    static PreparedOpening Prepare(const Case& currentCase, bool highChances);
     WeaponRarity GetRarity(const Case& currentCase, bool highChances);
     // Thin wrapper of the pure rule in DropOdds.
     static void ComputeChances(std::vector<int>& chances, int otherChances);
@@ -83,6 +88,16 @@ public:
     void OnDestroy() override;
 
 private:
+    // The cell that ends under the marker, its local x there and its skin, found by moving the strip to
+    // its end and back (the belt slots drawn on the way stay drawn). No cell when idle.
+    struct StripEnd {
+        RouletteWeaponViewer* cell = nullptr;
+        float x = 0;
+        WeaponPtr skin;
+    };
+    StripEnd FindEnd();
+    // The running strip is made to stop on `drop`, which it then gives.
+    void FixDrop(const WeaponSavePtr& drop);
     RouletteWeaponViewer* CellUnderLine() const;
     // The skin of the belt slot a recycled cell moves to. Slots are drawn in their order along the
     // belt, whichever cell asks first, so a jump to the end fills the strip as the full motion does.

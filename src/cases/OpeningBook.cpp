@@ -13,8 +13,10 @@
 #include "progression/Battlepass.h"
 #include "stats/Statistics.h"
 
-void OpeningBook::Opened(Case& opened) {
-    PlayerData::GainExp(engine::Random::Shared(), MIN_EXP, MAX_EXP);
+int OpeningBook::DrawExp() { return engine::Random::Shared().Range(MIN_EXP, MAX_EXP + 1); }
+
+void OpeningBook::Opened(Case& opened, int exp) {
+    PlayerData::GainExp(exp);
     if (Statistics::Instance) Statistics::Instance->Opened(opened);
     // A count at the top of its range stays there rather than wrapping to a negative one.
     if (PlayerData::Save.TotalOpened < INT32_MAX) PlayerData::Save.TotalOpened += 1;

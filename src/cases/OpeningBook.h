@@ -10,7 +10,11 @@ public:
     static constexpr int MIN_EXP = 27, MAX_EXP = 32;
 
     // An opening began (its price is charged by the caller, booked as an opening).
-    static void Opened(Case& opened);
+    static void Opened(Case& opened) { Opened(opened, DrawExp()); }
+    // The same with the experience drawn beforehand (a prepared opening's).
+    static void Opened(Case& opened, int exp);
+    // The experience an opening earns, drawn from the shared generator.
+    static int DrawExp();
     // The player's own drop of that opening: a new skin instance (not yet owned), counted as dropped.
     // `prepared`: the instance a pause already wrote for this drop, given instead of a new one.
     static WeaponSavePtr Dropped(Case& opened, const WeaponPtr& skin, WeaponSavePtr prepared = nullptr);

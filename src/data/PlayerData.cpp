@@ -24,8 +24,10 @@ void PlayerData::Pay(StatSource source, double amount) {
 }
 
 void PlayerData::GainExp(engine::Random& random, int least, int most) {
-    SetExp(Save.Exp + static_cast<float>(random.Range(least, most + 1)));
+    GainExp(random.Range(least, most + 1));
 }
+
+void PlayerData::GainExp(int amount) { SetExp(Save.Exp + static_cast<float>(amount)); }
 
 void PlayerData::SetExp(float value) {
     if (!std::isnan(value)) Save.Exp = std::clamp(value, 0.0f, kMaxMoney);

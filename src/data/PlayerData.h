@@ -47,6 +47,8 @@ public:
     // Experience earned by a play action: a whole amount from `least` to `most`, drawn from `random`.
     // Raises nothing: the bar catches up when the home window opens.
     static void GainExp(engine::Random& random, int least, int most);
+    // The same for an amount drawn beforehand.
+    static void GainExp(int amount);
     // Stores the experience held to its range and raises nothing.
     static void SetExp(float value);
     // The battlepass operation is unlocked and not complete yet: its quests count.

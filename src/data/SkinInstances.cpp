@@ -78,6 +78,15 @@ WeaponSavePtr SkinInstances::InitWeaponSave(const WeaponPtr& weapon, bool highQu
     return instance;
 }
 
+void SkinInstances::BookDropInto(Save& record, const WeaponSavePtr& instance) {
+    auto& skins = record.Weapons;
+    if (std::find(skins.begin(), skins.end(), instance) == skins.end()) skins.push_back(instance);
+    BookBestDrop(record, instance);
+    auto& collected = record.CollectorWeapons;
+    if (std::find(collected.begin(), collected.end(), instance->Id) == collected.end())
+        collected.push_back(instance->Id);
+}
+
 void SkinInstances::BookBestDrop(Save& save, const WeaponSavePtr& instance) {
     auto& best = save.BestDrop;
     if (!best || best->Id.empty() || instance->Price > best->Price) best = instance;

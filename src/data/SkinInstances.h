@@ -18,6 +18,9 @@ public:
     static WeaponSavePtr InitWeaponSave(const WeaponPtr& weapon, bool highQuality, bool isForDrop);
     // A dropped instance becomes the record's best drop when it is dearer than the one there.
     static void BookBestDrop(Save& save, const WeaponSavePtr& instance);
+    // A dropped instance written into a copy of the save record as kept: owned (once), collected, and
+    // booked as the best drop.
+    static void BookDropInto(Save& record, const WeaponSavePtr& instance);
 
     // The grade of a wear value; each threshold belongs to the better grade below it (0.07 is Factory New).
     static WeaponQuality QualityOf(float skinFloat);

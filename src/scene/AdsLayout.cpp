@@ -25,10 +25,15 @@ void BuildAdsArea(SceneContext& ctx) {
     ads->INTERSTITIAL_ID = ctx.services.deployment.InterstitialId;
     ads->_showTarget = kShowTarget;
     ads->_startDelay = kStartDelay;
-    ads->_openRewardCase = [](const std::string& caseKey) {
+    ads->_openRewardCase = [](const std::string& caseKey, const PreparedOpening& opening) {
         const auto found = Data::CasesDictionary.find(caseKey);
         if (found != Data::CasesDictionary.end() && CaseOpen::Instance)
-            CaseOpen::Instance->OpenCase(found->second, true);
+            CaseOpen::Instance->OpenCase(found->second, true, &opening);
+    };
+    ads->_prepareRewardCase = [](const std::string& caseKey) {
+        const auto found = Data::CasesDictionary.find(caseKey);
+        if (found == Data::CasesDictionary.end() || !found->second) return PreparedOpening{};
+        return CaseOpen::Prepare(*found->second, true);
     };
     ads->_finishRewardCase = [] {
         if (CaseOpen::Instance) CaseOpen::Instance->SkipToEnd();

@@ -80,7 +80,8 @@ void DailyRewardsView::ClaimRewardForFree(const std::shared_ptr<OfferSave>& offe
     RedrawMarket();
 }
 
-void DailyRewardsView::ClaimRewardForAd(const std::shared_ptr<OfferSave>& offerSave, const ShopBlock&, int) {
+void DailyRewardsView::ClaimRewardForAd(const std::shared_ptr<OfferSave>& offerSave,
+                                        const ShopBlock& shopBlock, int) {
     if (!ClockHasDate()) {
         Alert::Show("Please try again later!");
         return;
@@ -93,12 +94,17 @@ void DailyRewardsView::ClaimRewardForAd(const std::shared_ptr<OfferSave>& offerS
         MarkClaimed(*offerSave);
         RedrawMarket();
     };
+    // A pause while the earned advert still shows writes the offer claimed, so a copy read back after a
+    // kill cannot be paid again.
+    const ShopBlock* block = &shopBlock;
+    const std::int32_t slot = offerSave->Id;
+    auto onPaidInto = [block, slot](Save& record) { MarkClaimedIn(record, *block, slot); };
     bool shown = false;
     if (ads) {
         if (offerSave->RewardType == RewardType::Skin)
-            shown = ads->LoadAndShowRewarded(offerSave->Weapon, AdReward::MarketWeapon, onPaid);
+            shown = ads->LoadAndShowRewarded(offerSave->Weapon, AdReward::MarketWeapon, onPaid, onPaidInto);
         else
-            shown = ads->LoadAndShowRewarded(offerSave->Value, AdReward::MarketMoney, onPaid);
+            shown = ads->LoadAndShowRewarded(offerSave->Value, AdReward::MarketMoney, onPaid, onPaidInto);
     }
     if (!shown) Alert::Show("Please try again later!");
 }

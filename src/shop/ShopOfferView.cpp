@@ -35,6 +35,15 @@ void ShopOfferView::MarkClaimed(OfferSave& offer) {
     offer.ClaimTime = clock ? DateText::Format(clock->CurrentDate()) : DateText::NeverText();
 }
 
+void ShopOfferView::MarkClaimedIn(Save& record, const ShopBlock& shopBlock, std::int32_t offerId) {
+    const auto live = MarketData::OffersOf(&shopBlock);
+    if (!live) return;
+    for (const auto& block : record.ShopBlocks)
+        if (block && block->ShopBlockId == live->ShopBlockId)
+            for (const auto& offer : block->OffersValues)
+                if (offer && offer->Id == offerId) MarkClaimed(*offer);
+}
+
 void ShopOfferView::RedrawMarket() {
     if (MarketManager::Instance && MarketManager::Instance->Market)
         MarketManager::Instance->Market->Initialize();

@@ -1,11 +1,13 @@
 #pragma once
 // ShopOfferView: the base of the three offer views, with what they share: the record of their slot,
 // the claim stamp and the countdown to the next local midnight.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "data/DateText.h"
 #include "data/OfferSave.h"
+#include "data/Save.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -24,6 +26,8 @@ public:
     static std::shared_ptr<OfferSave> FindOffer(const ShopOffer& shopOffer, const ShopBlock& shopBlock);
     // Claimed now, by the day clock's date.
     static void MarkClaimed(OfferSave& offer);
+    // The same for the record of this block's slot in a copy of the save record (whose offers are copies).
+    static void MarkClaimedIn(Save& record, const ShopBlock& shopBlock, std::int32_t offerId);
     // Redraws the market (every claim ends with it).
     static void RedrawMarket();
 

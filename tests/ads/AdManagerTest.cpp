@@ -2,11 +2,16 @@
 // countdown, music around adverts, and the joins with the case browser, the opening and the daily offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "ads/AdManager.h"
 #include "cases/CaseTestKit.h"
+#include "cases/OpeningBook.h"
+#include "cases/WeaponManager.h"
+#include "data/SaveCodec.h"
 #include "engine/services/AdPanel.h"
 #include "scene/GameScene.h"
 #include "shop/ShopTestKit.h"
@@ -343,5 +348,134 @@ TEST_F(AdvertOffer, WithoutAnAdvertThePlayerIsToldAndKeepsTheOffer) {
     EXPECT_FALSE(shopkit::Record(shopkit::kDailyBlock, shopkit::kAdMoney)->IsClaimed);
     EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
 }
+
+// A pause while an earned rewarded advert still shows writes the reward as paid, as a quit at that moment
+// leaves it; the live game goes on unchanged and pays it once, when the advert closes.
+struct RewardAtPause {
+    const char* name;
+    AdReward reward;
+    double watched;  // seconds of the advert seen before the pause (its countdown is five)
+};
+
+class AdvertRewardAtPause : public AdFixture, public ::testing::WithParamInterface<RewardAtPause> {
+protected:
+    bool Earned() const { return GetParam().watched > 5; }
+    // Starts the advert of this kind from where a player asks for it, and watches it that long.
+    void Watch() {
+        const RewardAtPause& p = GetParam();
+        if (p.reward == AdReward::Case) {
+            casekit::ShowCase(game, "Chroma");
+            ASSERT_TRUE(game.Tap(casekit::kInfo + "/AdButton"));
+        } else {
+            shopkit::OpenMarket(game);
+            shopkit::Record(shopkit::kDailyBlock, shopkit::kAdMoney)->Value = "60";
+            MarketManager::Instance->Market->Initialize();
+            ASSERT_TRUE(game.Tap(shopkit::OfferPath(shopkit::kDailyBlock, Slot()) + "/ClaimButton"));
+        }
+        ASSERT_TRUE(game.Ads().IsShowing());
+        Settle(p.watched);
+        ASSERT_TRUE(game.Ads().IsShowing());
+    }
+    int Slot() const {
+        return GetParam().reward == AdReward::MarketWeapon ? shopkit::kAdSkin : shopkit::kAdMoney;
+    }
+    std::shared_ptr<OfferSave> Offer() const { return shopkit::Record(shopkit::kDailyBlock, Slot()); }
+    // The save as the pause wrote it.
+    Save Written() const {
+        std::ifstream in(game.SavePath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return SaveCodec::FromText(text.str(), "save.json");
+    }
+    // What the reward brings once paid: the money, and the skin (its catalogue Id; empty for money).
+    float PaidMoney() const { return Earned() && GetParam().reward == AdReward::MarketMoney ? 160 : 100; }
+    std::size_t PaidSkins() const { return Earned() && GetParam().reward != AdReward::MarketMoney ? 1 : 0; }
+    // The paid record holds the reward once, and marks it paid.
+    void ExpectPaid(const Save& save, const std::vector<WeaponSavePtr>& skins) const {
+        const RewardAtPause& p = GetParam();
+        EXPECT_FLOAT_EQ(save.Money, PaidMoney());
+        ASSERT_EQ(skins.size(), PaidSkins());
+        if (p.reward == AdReward::Case) {
+            EXPECT_EQ(save.TotalOpened, Earned() ? 1 : 0);
+            if (!Earned()) return;
+            const auto& chroma = casekit::FindCase("Chroma")->Weapons;
+            EXPECT_NE(std::find(chroma.begin(), chroma.end(), skins[0]->Weapon), chroma.end());
+            EXPECT_GE(save.Exp, OpeningBook::MIN_EXP);
+            EXPECT_LE(save.Exp, OpeningBook::MAX_EXP);
+            EXPECT_EQ(save.CollectorWeapons, std::vector<std::string>{skins[0]->Id});
+            EXPECT_EQ(save.BestDrop->Id, skins[0]->Id);
+            return;
+        }
+        const auto& blocks = save.ShopBlocks;
+        const auto daily = std::find_if(blocks.begin(), blocks.end(), [](const auto& b) {
+            return b && b->ShopBlockId == shopkit::kDailyBlock;
+        });
+        ASSERT_NE(daily, blocks.end());
+        EXPECT_EQ((*daily)->OffersValues.at(static_cast<std::size_t>(Slot()))->IsClaimed, Earned());
+        if (p.reward == AdReward::MarketWeapon && Earned()) {
+            EXPECT_EQ(skins[0]->Id, (*daily)->OffersValues.at(static_cast<std::size_t>(Slot()))->Weapon->Id);
+        }
+    }
+};
+
+TEST_P(AdvertRewardAtPause, AKillAfterThePauseLosesNothing) {
+    Watch();
+    game.Pause();
+    game.Kill();
+    ExpectPaid(PlayerData::Save, PlayerData::WeaponsList);
+    EXPECT_FALSE(game.Ads().IsShowing());
+    if (GetParam().reward != AdReward::Case) {
+        // The copy marked the offer claimed: it cannot be paid a second time.
+        shopkit::OpenMarket(game);
+        EXPECT_EQ(game.Shown(shopkit::OfferPath(shopkit::kDailyBlock, Slot()) + "/ClaimButton"), !Earned());
+    }
+}
+
+TEST_P(AdvertRewardAtPause, TheLiveGameGoesOnAndPaysOnceWhenTheAdvertCloses) {
+    Watch();
+    game.Pause();
+    game.Engine().QueueInput(engine::InputEvent::Key(engine::InputEvent::Type::Resume));
+    Settle(0.5);
+    // Unchanged: the advert still shows and nothing is paid yet.
+    EXPECT_TRUE(game.Ads().IsShowing());
+    EXPECT_FLOAT_EQ(PlayerData::Money(), 100);
+    EXPECT_TRUE(PlayerData::WeaponsList.empty());
+    EXPECT_EQ(PlayerData::Save.TotalOpened, 0);
+    if (GetParam().reward != AdReward::Case) {
+        EXPECT_FALSE(Offer()->IsClaimed);
+    }
+    const Save copy = Written();
+
+    CloseAdvert();
+    if (Earned() && GetParam().reward != AdReward::MarketMoney) {
+        if (GetParam().reward == AdReward::Case) {
+            ASSERT_TRUE(CaseOpen::Instance->IsScrolling);
+            casekit::RunUntilStopped(game);
+        }
+        ASSERT_TRUE(game.Shown(casekit::kDrop));
+        const WeaponSavePtr shown = WeaponManager::Instance->Undecided();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(copy.Weapons.size(), 1u);
+        // The very drop the copy holds.
+        EXPECT_EQ(shown->Id, copy.Weapons[0]->Id);
+        EXPECT_FLOAT_EQ(shown->Price, copy.Weapons[0]->Price);
+        EXPECT_FLOAT_EQ(shown->SkinFloat, copy.Weapons[0]->SkinFloat);
+        EXPECT_EQ(shown->IsStatTrack, copy.Weapons[0]->IsStatTrack);
+        EXPECT_FLOAT_EQ(PlayerData::Save.Exp, copy.Exp);
+        ASSERT_TRUE(game.Tap(casekit::kDrop + "/KeepButton"));
+    }
+    Settle(1);
+    // A later save is the live state, with the reward in it once.
+    game.Restart();
+    ExpectPaid(PlayerData::Save, PlayerData::WeaponsList);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, AdvertRewardAtPause,
+                         ::testing::Values(RewardAtPause{"CaseOpening", AdReward::Case, 5.2},
+                                           RewardAtPause{"MarketMoney", AdReward::MarketMoney, 5.2},
+                                           RewardAtPause{"MarketSkin", AdReward::MarketWeapon, 5.2},
+                                           RewardAtPause{"CaseNotYetEarned", AdReward::Case, 2},
+                                           RewardAtPause{"MoneyNotYetEarned", AdReward::MarketMoney, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
