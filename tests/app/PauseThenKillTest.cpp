@@ -8,15 +8,33 @@
 #include "cases/CaseTestKit.h"
 #include "cases/WeaponManager.h"
 #include "casino/CasinoTestKit.h"
+#include "casino/CrashPoint.h"
+#include "data/BattlepassLevel.h"
 #include "data/SkinInstances.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "progression/CollectorAchievement.h"
+#include "progression/OpenedCasesAchievement.h"
 #include "shop/ShopTestKit.h"
 #include "trade/Upgrader.h"
 
 namespace {
 
-enum class Area { CaseStrip, CaseDropView, UpgraderSpin, UpgraderEnding, RouletteSpin, MarketFreeSkin };
+enum class Area {
+    CaseStrip,
+    CaseDropView,
+    UpgraderSpin,
+    UpgraderEnding,
+    RouletteSpin,
+    CrashClimb,
+    ContractResult,
+    MarketFreeSkin,
+    MarketFreeMoney,
+    MarketPurchase,
+    BattlepassClaim,
+    AchievementMoney,
+    AchievementSkin
+};
 
 struct PauseCase {
     const char* name;
@@ -25,6 +43,15 @@ struct PauseCase {
 
 const std::string kUpgrader = "Game/Windows/UpgraderWindow/";
 const std::string kPickerRows = "Game/Windows/WeaponSelectionWindow/Card/Rows/Content/";
+const std::string kContract = "Game/Windows/ContractWindow/";
+const std::string kAchievementRows = "Game/Windows/AchievementsWindow/List/Content/Row";
+
+template <class Kind>
+const Kind* FindAchievement() {
+    for (const auto& a : Data::Achievements)
+        if (const auto* kind = dynamic_cast<const Kind*>(a.get())) return kind;
+    return nullptr;
+}
 
 class PauseThenKillTest : public ::testing::TestWithParam<PauseCase> {
 protected:
@@ -89,6 +116,103 @@ protected:
                 EXPECT_TRUE(Roulette::IsScrolling);
                 money = 1500 - 1000 + 2000;
                 return nullptr;
+            case Area::CrashClimb: {
+                // A seed whose game climbs well past the pause: the stake is taken, the quit loses it.
+                std::string seed = "climb";
+                while (CrashPoint::FromHash(CrashPoint::Hash(seed)) < 5) seed += "+";
+                casinokit::OpenCrash(game);
+                Crash::Instance->seedText = [seed] { return seed; };
+                PlayerData::SetMoney(1500);
+                EXPECT_TRUE(game.Type(casinokit::kCrashBet, "1000"));
+                EXPECT_TRUE(game.Tap(casinokit::kCrash + "/StartButton"));
+                game.Advance(1.0);
+                EXPECT_TRUE(Crash::Instance->IsRunning());
+                money = 500;
+                return nullptr;
+            }
+            case Area::ContractResult: {
+                const auto common =
+                    std::find_if(Data::AllWeapons.begin(), Data::AllWeapons.end(),
+                                 [](const auto& w) { return w->Rarity == WeaponRarity::Common; });
+                for (int i = 0; i < 10; ++i)
+                    PlayerData::WeaponsList.push_back(SkinInstances::InitWeaponSave(*common, false, false));
+                money = PlayerData::Money();
+                EXPECT_TRUE(game.Tap("Game/Windows/HomeWindow/Navigation/ContractNav"));
+                game.Advance(0.5);
+                for (int i = 0; i < 10; ++i) EXPECT_TRUE(game.Tap(kContract + "EligibleRows/Content/Row0"));
+                EXPECT_TRUE(game.Tap(kContract + "ConfirmButton"));
+                game.Advance(0.3);
+                EXPECT_TRUE(game.Shown(kContract + "Result"));
+                EXPECT_EQ(PlayerData::WeaponsList.size(), 1u);
+                return PlayerData::WeaponsList.empty() ? nullptr : PlayerData::WeaponsList.back()->Weapon;
+            }
+            case Area::MarketFreeMoney:
+            case Area::MarketPurchase: {
+                PlayerData::SetMoney(100000);
+                const float before = PlayerData::Money();
+                shopkit::OpenMarket(game);
+                if (area == Area::BattlepassClaim) {
+                    EXPECT_EQ(PlayerData::Save.BattlepassLevel, 2);
+                }
+                if (area == Area::MarketFreeMoney) {
+                    EXPECT_TRUE(game.Tap(shopkit::OfferPath(shopkit::kDailyBlock, shopkit::kFreeMoney) +
+                                         "/ClaimButton"));
+                    game.Advance(0.5);
+                    money = PlayerData::Money();
+                    EXPECT_GT(money, before);
+                    return nullptr;
+                }
+                EXPECT_TRUE(game.Tap(shopkit::OfferPath(shopkit::kHotBlock, 0) + "/BuyButton"));
+                EXPECT_TRUE(game.Tap(shopkit::kConfirm + "/Card/YesButton"));
+                game.Advance(0.5);
+                money = PlayerData::Money();
+                EXPECT_LT(money, before);
+                // A bought skin goes straight to the inventory.
+                EXPECT_EQ(PlayerData::WeaponsList.size(), 1u);
+                return PlayerData::WeaponsList.empty() ? nullptr : PlayerData::WeaponsList.back()->Weapon;
+            }
+            case Area::BattlepassClaim: {
+                // The first level's three quests done on an unlocked operation.
+                auto& save = PlayerData::Save;
+                save.IsOperationUnlocked = true;
+                const BattlepassLevel* level = Data::BPCurrentLevel;
+                EXPECT_NE(level, nullptr);
+                if (!level) return nullptr;
+                save.BPProgress[0] = {level->FirstTarget, level->SecondTarget, level->ThirdTarget};
+                money = PlayerData::Money();
+                EXPECT_TRUE(game.Tap("Game/Windows/HomeWindow/Progress/BattlepassTile"));
+                game.Advance(0.5);
+                EXPECT_TRUE(game.Tap("Game/Windows/BattlepassWindow/ClaimButton"));
+                game.Advance(0.5);
+                EXPECT_TRUE(game.Shown(casekit::kDrop));
+                return WeaponManager::Instance->Undecided() ? WeaponManager::Instance->Undecided()->Weapon
+                                                            : nullptr;
+            }
+            case Area::AchievementMoney:
+            case Area::AchievementSkin: {
+                int id = 0;
+                if (area == Area::AchievementMoney) {
+                    PlayerData::Save.TotalOpened = 10;
+                    id = FindAchievement<OpenedCasesAchievement>()->Id;
+                } else {
+                    for (const WeaponPtr& skin : Data::AllWeapons)
+                        PlayerData::Save.CollectorWeapons.push_back(skin->Id);
+                    id = FindAchievement<CollectorAchievement>()->Id;
+                }
+                const float before = PlayerData::Money();
+                EXPECT_TRUE(game.Tap("Game/Windows/HomeWindow/Navigation/AchievementsNav"));
+                game.Advance(0.5);
+                EXPECT_TRUE(game.Tap(kAchievementRows + std::to_string(id) + "/ClaimButton"));
+                game.Advance(0.5);
+                money = PlayerData::Money();
+                if (area == Area::AchievementMoney) {
+                    EXPECT_GT(money, before);
+                    return nullptr;
+                }
+                EXPECT_TRUE(game.Shown(casekit::kDrop));
+                return WeaponManager::Instance->Undecided() ? WeaponManager::Instance->Undecided()->Weapon
+                                                            : nullptr;
+            }
             case Area::MarketFreeSkin: {
                 money = PlayerData::Money();
                 shopkit::OpenMarket(game);
@@ -129,6 +253,9 @@ TEST_P(PauseThenKillTest, WhatWasPaidIsInTheSaveThePauseWrote) {
     if (area == Area::RouletteSpin) {
         EXPECT_TRUE(Roulette::IsScrolling);
     }
+    if (area == Area::CrashClimb) {
+        EXPECT_TRUE(Crash::Instance->IsRunning());
+    }
 
     game.Kill();
     EXPECT_FLOAT_EQ(PlayerData::Money(), money);
@@ -148,6 +275,12 @@ TEST_P(PauseThenKillTest, WhatWasPaidIsInTheSaveThePauseWrote) {
     if (area == Area::MarketFreeSkin) {
         EXPECT_TRUE(shopkit::Record(shopkit::kDailyBlock, shopkit::kFreeSkin)->IsClaimed);
     }
+    if (area == Area::BattlepassClaim) {
+        EXPECT_EQ(PlayerData::Save.BattlepassLevel, 2);
+    }
+    if (area == Area::MarketFreeMoney) {
+        EXPECT_TRUE(shopkit::Record(shopkit::kDailyBlock, shopkit::kFreeMoney)->IsClaimed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, PauseThenKillTest,
@@ -156,7 +289,14 @@ INSTANTIATE_TEST_SUITE_P(Areas, PauseThenKillTest,
                                            PauseCase{"UpgraderSpin", Area::UpgraderSpin},
                                            PauseCase{"UpgraderEnding", Area::UpgraderEnding},
                                            PauseCase{"RouletteSpin", Area::RouletteSpin},
-                                           PauseCase{"MarketFreeSkin", Area::MarketFreeSkin}),
+                                           PauseCase{"CrashClimb", Area::CrashClimb},
+                                           PauseCase{"ContractResult", Area::ContractResult},
+                                           PauseCase{"MarketFreeSkin", Area::MarketFreeSkin},
+                                           PauseCase{"MarketFreeMoney", Area::MarketFreeMoney},
+                                           PauseCase{"MarketPurchase", Area::MarketPurchase},
+                                           PauseCase{"BattlepassClaim", Area::BattlepassClaim},
+                                           PauseCase{"AchievementMoney", Area::AchievementMoney},
+                                           PauseCase{"AchievementSkin", Area::AchievementSkin}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A pause during the strip writes the very skin the strip then gives: same instance, same price.
