@@ -3,9 +3,10 @@
 // folder, which must refuse to run and leave the save alone. Run by `./dev killtest [runs]`.
 // With the mode "pause" (`./dev killtest [runs] [parallel] pause`), each run plays a paid action of a random
 // area (a case opening, the upgrader, roulette, a rewarded advert for a free opening, market money or a
-// market skin) up to a random moment, sends the pause notice and kills the game once the pause has written;
-// the save must hold what a quit at that very moment leaves (the same script ended by a quit, on the same
-// seed and clock): the same money, the same skins, the same history.
+// market skin, crash, the contract, the market's free money, free skin or hot offer, the operation's level
+// reward, an achievement's money or skin) up to a random moment, sends the pause notice and kills the game
+// once the pause has written; the save must hold what a quit at that very moment leaves (the same script
+// ended by a quit, on the same seed and clock): the same money, the same skins, the same history.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,7 +65,7 @@ pid_t Start(const std::string& game, const fs::path& folder, const fs::path& scr
                   file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00",
                   static_cast<char*>(nullptr));
         else
-            // Offline but for the advert area, which the others need not wait for.
+            // Offline but for the advert and market areas, which the others need not wait for.
             execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script",
                   file.c_str(), "--seed", seed.c_str(), "--now", "2026-12-23 12:00:00", "--offline",
                   static_cast<char*>(nullptr));
@@ -120,14 +121,23 @@ Holdings HoldingsOf(const fs::path& path) {
     return held;
 }
 
-constexpr int kAreas = 4;
-constexpr int kAdvertArea = 3;
-const char* const kAreaNames[kAreas] = {"cases", "upgrader", "roulette", "adverts"};
+constexpr int kAreas = 9;
+constexpr int kAdvertArea = 3, kMarketArea = 6;
+const char* const kAreaNames[kAreas] = {"cases",    "upgrader", "roulette",   "adverts",     "crash",
+                                        "contract", "market",   "battlepass", "achievements"};
+// Each area's latest moment of the pause, in seconds after its paid tap.
+const double kAreaLimits[kAreas] = {7.0, 6.0, 9.0, 10.0, 8.0, 4.0, 3.0, 4.0, 3.0};
 // What the advert area's advert pays, and the daily market's slots of the market's two.
 enum class AdvertReward { Case, MarketMoney, MarketSkin };
 
-// The steps of a paid action in one area, up to `wait` seconds after it began.
-std::string AreaScript(int area, double wait, bool green, AdvertReward advert) {
+// The catalogue's achievements a run claims (their list rows): the opened cases' first level pays money,
+// the complete collection a skin. The save below makes both claimable, and the operation's first level.
+constexpr int kMoneyAchievement = 2, kSkinAchievement = 0;
+
+// The steps of a paid action in one area, up to `wait` seconds after it began. `variant` picks among an
+// area's kinds of claim (the advert's reward, the market's offer, the achievement).
+std::string AreaScript(int area, double wait, bool green, int variant) {
+    const auto advert = static_cast<AdvertReward>(variant % 3);
     std::ostringstream out;
     out << "wait 0.5\n";
     switch (area) {
@@ -155,6 +165,37 @@ std::string AreaScript(int area, double wait, bool green, AdvertReward advert) {
                        "tap Game/Windows/MarketWindow/Rows/Content/Block0/Offers/Offer"
                     << (advert == AdvertReward::MarketMoney ? 2 : 3) << "/ClaimButton\n";
             break;
+        case 4:
+            out << "tap Game/Windows/HomeWindow/Navigation/CasinoNav\nwait 0.5\n"
+                   "tap Game/Windows/CasinoWindow/CasinoMainWindow/CrashCard/PlayButton\nwait 0.5\n"
+                   "type Game/Windows/CasinoWindow/CrashWindow/StakeRow/FieldBox/Bet 1000\n"
+                   "tap Game/Windows/CasinoWindow/CrashWindow/StartButton\n";
+            break;
+        case 5:
+            // Ten of the first rarity the list shows, traded; the pause comes while the result waits.
+            out << "tap Game/Windows/HomeWindow/Navigation/ContractNav\nwait 0.5\n";
+            for (int i = 0; i < 10; ++i) out << "tap Game/Windows/ContractWindow/EligibleRows/Content/Row0\n";
+            out << "tap Game/Windows/ContractWindow/ConfirmButton\n";
+            break;
+        case kMarketArea:
+            // The free money, the free skin, or the hot offer bought.
+            out << "tap Game/Windows/HomeWindow/Navigation/MarketNav\nwait 2\n";
+            if (variant % 3 == 2)
+                out << "tap Game/Windows/MarketWindow/Rows/Content/Block1/Offers/Offer0/BuyButton\n"
+                       "tap Game/Windows/MarketWindow/ConfirmationPanel/Card/YesButton\n";
+            else
+                out << "tap Game/Windows/MarketWindow/Rows/Content/Block0/Offers/Offer" << variant % 3
+                    << "/ClaimButton\n";
+            break;
+        case 7:
+            out << "tap Game/Windows/HomeWindow/Progress/BattlepassTile\nwait 0.5\n"
+                   "tap Game/Windows/BattlepassWindow/ClaimButton\n";
+            break;
+        case 8:
+            out << "tap Game/Windows/HomeWindow/Navigation/AchievementsNav\nwait 0.5\n"
+                   "tap Game/Windows/AchievementsWindow/List/Content/Row"
+                << (variant % 2 == 0 ? kMoneyAchievement : kSkinAchievement) << "/ClaimButton\n";
+            break;
         default:
             out << "tap Game/Windows/HomeWindow/Navigation/CasinoNav\nwait 0.5\n"
                    "tap Game/Windows/CasinoWindow/CasinoMainWindow/RouletteCard/PlayButton\nwait 0.5\n"
@@ -180,18 +221,18 @@ int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsign
     std::mt19937 random(seed * 7919u + 1);
     const fs::path pauseScript = folder.parent_path() / (folder.filename().string() + ".pause-script");
     const fs::path quitScript = folder.parent_path() / (folder.filename().string() + ".quit-script");
-    long done = 0, lost = 0, notWritten = 0;
+    const Holdings start = HoldingsOf(folder / "save.json");
+    long done = 0, lost = 0, notWritten = 0, idle = 0;
     long perArea[kAreas] = {};
     for (long run = 0; run < runs; ++run) {
         const int area = std::uniform_int_distribution<int>(0, kAreas - 1)(random);
-        const double limits[kAreas] = {7.0, 6.0, 9.0, 10.0};
         const double wait =
-            std::round(std::uniform_real_distribution<double>(0, limits[area])(random) * 60) / 60;
+            std::round(std::uniform_real_distribution<double>(0, kAreaLimits[area])(random) * 60) / 60;
         const bool green = std::uniform_int_distribution<int>(0, 3)(random) == 0;
-        const auto advert = static_cast<AdvertReward>(std::uniform_int_distribution<int>(0, 2)(random));
+        const int variant = std::uniform_int_distribution<int>(0, 5)(random);
         const std::string gameSeed = std::to_string(std::uniform_int_distribution<int>(1, 1 << 30)(random));
-        const std::string steps = AreaScript(area, wait, green, advert);
-        const bool online = area == kAdvertArea;
+        const std::string steps = AreaScript(area, wait, green, variant);
+        const bool online = area == kAdvertArea || area == kMarketArea;  // the market opens only online
         std::ofstream(quitScript) << steps << "quit\n";
         std::ofstream(pauseScript) << steps << "pause\nwait 120\n";
 
@@ -200,6 +241,13 @@ int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsign
         int status = 0;
         waitpid(reference, &status, 0);
         const Holdings quit = HoldingsOf(folder / "save.json");
+        // Every area but the adverts (whose reward comes only once watched) has paid or been paid by now:
+        // a quit that left the save as it was means the script no longer reaches the action.
+        if (quit == start && area != kAdvertArea) {
+            ++idle;
+            std::cerr << "killtest: pause run " << run << " (area " << kAreaNames[area] << ", " << wait
+                      << " s): the action changed nothing\n";
+        }
 
         ResetFolder(folder, original);
         const pid_t paused = Start(game, folder, pauseScript, gameSeed, online);
@@ -214,28 +262,29 @@ int PauseRuns(const std::string& game, long runs, const fs::path& folder, unsign
         ++perArea[area];
         if (!written) {
             ++notWritten;
-            std::cerr << "killtest: pause run " << run << " (area " << area << ", " << wait
+            std::cerr << "killtest: pause run " << run << " (area " << kAreaNames[area] << ", " << wait
                       << " s): the pause wrote nothing\n";
             continue;
         }
         const Holdings pause = HoldingsOf(folder / "save.json");
         if (!quit.read || !(pause == quit)) {
             ++lost;
-            std::cerr << "killtest: pause run " << run << " (area " << area << ", " << wait << " s, seed "
-                      << gameSeed << "): the pause wrote money " << pause.money << " and "
+            std::cerr << "killtest: pause run " << run << " (area " << kAreaNames[area] << ", " << wait
+                      << " s, seed " << gameSeed << "): the pause wrote money " << pause.money << " and "
                       << pause.skins.size() << " skins, the quit " << quit.money << " and "
                       << quit.skins.size() << "\n";
         }
         if (run % 250 == 249)
             std::cerr << "killtest: " << done << " pause-then-kill runs, " << lost
-                      << " with paid things lost\n";
+                      << " with paid things lost, " << idle << " idle\n";
     }
     fs::remove(pauseScript);
     fs::remove(quitScript);
-    std::cout << "pause-runs " << done << " paid-lost " << lost << " not-written " << notWritten;
+    std::cout << "pause-runs " << done << " paid-lost " << lost << " not-written " << notWritten << " idle "
+              << idle;
     for (int area = 0; area < kAreas; ++area) std::cout << " " << kAreaNames[area] << " " << perArea[area];
     std::cout << "\n";
-    return static_cast<int>(lost + notWritten);
+    return static_cast<int>(lost + notWritten + idle);
 }
 
 }  // namespace
@@ -264,6 +313,22 @@ int main(int argc, char** argv) {
     }
     PlayerData::Save.Money = 4321.25f;
     PlayerData::Save.Nickname = "Survivor";
+    if (pauseMode) {
+        // Something to claim in every area: ten of the rarity the contract lists first (the highest it
+        // takes), the first operation level's quests done, the opened cases' first target met and every
+        // skin received once.
+        const auto top = static_cast<WeaponRarity>(static_cast<int>(WeaponRarity::Ancient) - 1);
+        const auto ten = std::find_if(Data::AllWeapons.begin(), Data::AllWeapons.end(),
+                                      [top](const WeaponPtr& w) { return w->Rarity == top; });
+        for (int i = 0; i < 10; ++i)
+            PlayerData::WeaponsList.push_back(SkinInstances::InitWeaponSave(*ten, false, false));
+        auto& save = PlayerData::Save;
+        save.IsOperationUnlocked = true;
+        if (save.BPProgress.empty()) save.BPProgress.resize(1);
+        save.BPProgress[0] = {10, 5, 50};
+        save.TotalOpened = 10;
+        for (const auto& skin : Data::AllWeapons) save.CollectorWeapons.push_back(skin->Id);
+    }
     std::string error;
     if (!SaveFile(folder / "save.json").Write(error)) {
         std::cerr << "killtest: " << error << "\n";
