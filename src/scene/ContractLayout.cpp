@@ -85,15 +85,13 @@ GameObject* MakeRow(GameObject* parent) {
 void MakeRowWidgets(GameObject* row) {
     auto* viewer = row->GetComponent<ContractViewers>();
     if (!viewer || viewer->skin) return;
-    engine::Image* stripe = kit::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
-    viewer->skin = kit::MakeImage(row, "Skin", {30, 8, 192, 144}, {});
-    viewer->weaponName = kit::MakeLabel(row, "WeaponName", {244, 8, 500, 56}, "", theme::Body, theme::Text,
-                                        true, engine::HAlign::Left);
-    viewer->skinName = kit::MakeLabel(row, "SkinName", {244, 62, 500, 46}, "", theme::Small,
-                                      theme::TextSecondary, false, engine::HAlign::Left);
-    viewer->rarityIcon = kit::MakeImage(row, "RarityIcon", {244, 110, 40, 40}, {});
-    engine::Label* rarityName = kit::MakeLabel(row, "RarityName", {294, 108, 440, 44}, "", theme::Small,
-                                               theme::Text, true, engine::HAlign::Left);
+    const kit::SkinRowParts parts = kit::MakeSkinRowParts(row, 30, 496);
+    engine::Image* stripe = parts.stripe;
+    engine::Label* rarityName = parts.rarityName;
+    viewer->skin = parts.picture;
+    viewer->weaponName = parts.weaponName;
+    viewer->skinName = parts.skinName;
+    viewer->rarityIcon = parts.rarityIcon;
     engine::Label* price = kit::MakeLabel(row, "Price", {744, 0, 216, kRowHeight}, "", theme::Body,
                                           theme::Accent, true, engine::HAlign::Right);
     viewer->OnBound = [stripe, rarityName, price](ContractViewers& bound) {

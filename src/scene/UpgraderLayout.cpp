@@ -70,15 +70,13 @@ GameObject* MakePickerRow(GameObject* parent) {
 void MakePickerRowWidgets(GameObject* row, Upgrader* upgrader, const std::shared_ptr<PickerState>& state) {
     auto* viewer = row->GetComponent<InventoryViewer>();
     if (!viewer || viewer->skin) return;
-    engine::Image* stripe = kit::MakePanel(row, "Stripe", {0, 16, 10, kRowHeight - 32}, theme::Edge, 5);
-    viewer->skin = kit::MakeImage(row, "Skin", {26, 8, 192, 144}, {});
-    viewer->weaponName = kit::MakeLabel(row, "WeaponName", {236, 8, 440, 56}, "", theme::Body, theme::Text,
-                                        true, engine::HAlign::Left);
-    viewer->skinName = kit::MakeLabel(row, "SkinName", {236, 62, 440, 46}, "", theme::Small,
-                                      theme::TextSecondary, false, engine::HAlign::Left);
-    viewer->rarity = kit::MakeImage(row, "Rarity", {236, 110, 40, 40}, {});
-    engine::Label* rarityName = kit::MakeLabel(row, "RarityName", {286, 108, 400, 44}, "", theme::Small,
-                                               theme::Text, true, engine::HAlign::Left);
+    const kit::SkinRowParts parts = kit::MakeSkinRowParts(row, 26, 440);
+    engine::Image* stripe = parts.stripe;
+    engine::Label* rarityName = parts.rarityName;
+    viewer->skin = parts.picture;
+    viewer->weaponName = parts.weaponName;
+    viewer->skinName = parts.skinName;
+    viewer->rarity = parts.rarityIcon;
     viewer->price = kit::MakeLabel(row, "Price", {680, 16, 240, 64}, "", theme::Body, theme::Accent, true,
                                    engine::HAlign::Right);
     engine::Label* chance = kit::MakeLabel(row, "Chance", {680, 84, 240, 56}, "", theme::Small, theme::Text,

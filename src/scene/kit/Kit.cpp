@@ -153,6 +153,22 @@ engine::Button* MakeListRow(engine::GameObject* parent, float width, float heigh
     return button;
 }
 
+SkinRowParts MakeSkinRowParts(GameObject* row, float left, float textWidth) {
+    constexpr float kHeight = theme::RowMin;
+    SkinRowParts parts;
+    parts.stripe = MakePanel(row, "Stripe", {0, 16, 10, kHeight - 32}, theme::Edge, 5);
+    parts.picture = MakeImage(row, "Skin", {left, 8, 192, 144}, {});
+    const float textLeft = left + 210;
+    parts.weaponName = MakeLabel(row, "WeaponName", {textLeft, 8, textWidth, 56}, "", theme::Body,
+                                 theme::Text, true, engine::HAlign::Left);
+    parts.skinName = MakeLabel(row, "SkinName", {textLeft, 62, textWidth, 46}, "", theme::Small,
+                               theme::TextSecondary, false, engine::HAlign::Left);
+    parts.rarityIcon = MakeImage(row, "Rarity", {textLeft, 110, 40, 40}, {});
+    parts.rarityName = MakeLabel(row, "RarityName", {textLeft + 50, 108, textWidth - 50, 44}, "",
+                                 theme::Small, theme::Text, true, engine::HAlign::Left);
+    return parts;
+}
+
 GameObject* MakeBar(GameObject* parent, const std::string& name, float top, float height, EdgeSide edge) {
     GameObject* bar = MakePanel(parent, name, {0, top, CanvasWidth, height}, theme::Surface)->gameObject();
     MakePanel(bar, "Edge", {0, edge == EdgeSide::Bottom ? height - 2 : 0, CanvasWidth, 2}, theme::Edge);

@@ -37,6 +37,19 @@ engine::Label* ShrinkToFit(engine::Label* label, float floor = 0.6f);
 engine::Button* MakeListRow(engine::GameObject* parent, float width, float height, float pitch,
                             engine::Color color);
 
+// What a skin row of a list (the contract's, the upgrader picker's) shows of the skin, left to right in
+// a row of theme::RowMin: a rarity stripe, the picture from `left`, and `textWidth` of names and rarity
+// beside it. Each list adds what else it shows (price, chance) right of them.
+struct SkinRowParts {
+    engine::Image* stripe = nullptr;
+    engine::Image* picture = nullptr;
+    engine::Label* weaponName = nullptr;
+    engine::Label* skinName = nullptr;
+    engine::Image* rarityIcon = nullptr;
+    engine::Label* rarityName = nullptr;
+};
+SkinRowParts MakeSkinRowParts(engine::GameObject* row, float left, float textWidth);
+
 // A bar across the canvas (a screen's top bar, the home navigation): a surface band `height` high at `top`
 // with a thin edge on the side that faces the screen's content.
 enum class EdgeSide { Bottom, Top };
