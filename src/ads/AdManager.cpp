@@ -1,7 +1,6 @@
 #include "ads/AdManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "data/Data.h"
@@ -43,13 +42,8 @@ void AdManager::SettleEarnedRewardInto(Save& record) {
             break;
         case AdReward::MarketMoney: {
             float amount = 0;
-            if (text && NumberText::TryParseNumber(*text, amount)) {
-                // As PlayerData::Pay moves the live balance.
-                const double target = static_cast<double>(record.Money) + amount;
-                if (!std::isnan(target))
-                    record.Money =
-                        static_cast<float>(std::clamp(target, 0.0, static_cast<double>(kMaxMoney)));
-            }
+            if (text && NumberText::TryParseNumber(*text, amount))
+                record.Money = PlayerData::MoneyAfter(record.Money, amount);
             break;
         }
         case AdReward::MarketWeapon:

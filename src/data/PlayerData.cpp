@@ -11,12 +11,16 @@ void PlayerData::SetMoney(float value) {
     OnMoneyChanged.Invoke();
 }
 
+float PlayerData::MoneyAfter(float balance, double amount) {
+    const double target = static_cast<double>(balance) + amount;
+    return std::isnan(target) ? balance
+                              : static_cast<float>(std::clamp(target, 0.0, static_cast<double>(kMaxMoney)));
+}
+
 void PlayerData::Pay(StatSource source, double amount) {
     const float before = Save.Money;
     const double target = static_cast<double>(before) + amount;
-    const float after = std::isnan(target)
-                            ? before
-                            : static_cast<float>(std::clamp(target, 0.0, static_cast<double>(kMaxMoney)));
+    const float after = MoneyAfter(before, amount);
     // What the balance's range let move is what is booked, so the books always add up to the balance.
     const double booked = after == static_cast<float>(target) ? amount : static_cast<double>(after) - before;
     OnMoneyBooked.Invoke(source, booked);

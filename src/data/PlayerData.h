@@ -37,6 +37,9 @@ public:
     // double precision), OnMoneyBooked tells where it went, then OnMoneyChanged.
     static void Pay(StatSource source, double amount);
     static void Charge(StatSource source, double amount) { Pay(source, -amount); }
+    // The balance that paying `amount` onto `balance` leaves: held to [0, kMaxMoney], unchanged by a sum
+    // that is not a number. Pay moves the live balance by it; a settled copy moves its own.
+    static float MoneyAfter(float balance, double amount);
     // Skin value won or lost while no money moved (a contract, an upgrade): booked only.
     static void BookValue(StatSource source, double amount) { OnMoneyBooked.Invoke(source, amount); }
     // Stores the balance unbooked, held to [0, kMaxMoney] (a value that is not a number leaves it as it

@@ -20,6 +20,17 @@ namespace {
 constexpr Color kClear{10, 20, 30, 255};
 constexpr Color kRed{250, 0, 0, 255};
 
+// Every pixel of a 32-bit surface, row after row, without the pitch's padding.
+std::vector<Uint32> SurfacePixels(const SDL_Surface* surface) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+}
+
 // The software renderer on a canvas-sized surface, as headless runs use it.
 class SdlRendererTest : public ::testing::Test {
 protected:
@@ -321,15 +332,7 @@ struct ScaledCanvas {
         SDL_FreeSurface(surface);
         TTF_Quit();
     }
-    std::vector<Uint32> Pixels() const {
-        std::vector<Uint32> pixels;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                              y * surface->pitch);
-            pixels.insert(pixels.end(), row, row + surface->w);
-        }
-        return pixels;
-    }
+    std::vector<Uint32> Pixels() const { return SurfacePixels(surface); }
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
@@ -480,13 +483,7 @@ struct KeepingCanvas {
     }
     std::vector<Uint32> Render(const DrawList& list) {
         renderer->Render(list);
-        std::vector<Uint32> pixels;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                              y * surface->pitch);
-            pixels.insert(pixels.end(), row, row + surface->w);
-        }
-        return pixels;
+        return SurfacePixels(surface);
     }
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
