@@ -101,10 +101,118 @@ bool Backdrop::TargetTakes(int width, int height) const {
            _target->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool Backdrop::FillsTarget() const {
+bool Backdrop::FillsTarget(const DrawList& list) {
+    _straight.reset();
     int width = 0, height = 0;
     OutputSize(width, height);
-    return !_startSeen && !_kept.empty() && TargetTakes(width, height);
+    if (!TargetTakes(width, height)) return false;
+    if (!_startSeen && !_kept.empty()) return true;
+    // Layers that are new on this frame are painted straight into the target; held ones are kept.
+    const std::vector<DrawImage> layers = Layers(list);
+    if (layers.empty() || Holds(layers, list.clear, width, height) || layers == _seen) return false;
+    _straight = PaintOf(layers, list.clear, width, height);
+    return _straight.has_value();
+}
+
+std::optional<LayerPaint> Backdrop::PaintOf(const std::vector<DrawImage>& layers, Color clear, int width,
+                                            int height) {
+    if (!_own || !_pictureOf || layers.empty() || width <= 0 || height <= 0) return std::nullopt;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    // The output pixels SDL's software renderer gives a rect: each coordinate scaled and cut.
+    const auto pixels = [sx, sy](const RectF& r, int least) {
+        return SDL_Rect{static_cast<int>(r.x * sx), static_cast<int>(r.y * sy),
+                        std::max(static_cast<int>(r.w * sx), least),
+                        std::max(static_cast<int>(r.h * sy), least)};
+    };
+    LayerPaint paint(0xFF000000u | (static_cast<Uint32>(clear.r) << 16) |
+                     (static_cast<Uint32>(clear.g) << 8) | clear.b);
+    for (const DrawImage& layer : layers) {
+        if (layer.tint.a == 0) continue;  // drawn as nothing
+        if (layer.sprite.IsEmpty()) {
+            paint.Fill(pixels(layer.rect, 1), {layer.tint.r, layer.tint.g, layer.tint.b, layer.tint.a});
+            continue;
+        }
+        // A picture as it is; a tinted or faded one is left to SDL.
+        if (layer.tint != Color{}) return std::nullopt;
+        RectF rect;
+        SDL_Texture* raster = _pictureOf(layer, rect);
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (!raster || SDL_GetTextureScaleMode(raster, &mode) != 0) return std::nullopt;
+        const SDL_Rect place = pixels(rect, 0);
+        const bool linear = mode != SDL_ScaleModeNearest;
+        Uint32 format = 0;
+        SDL_QueryTexture(raster, &format, nullptr, nullptr, nullptr);
+        int w = 0, h = 0;
+        const std::vector<Uint32>* read =
+            place.w > 0 && place.h > 0 ? PixelsOf(layer.sprite, raster, w, h) : nullptr;
+        if (!read) return std::nullopt;
+        auto alpha = LayerPaint::Alpha::Opaque;
+        if (!_pictures || !_pictures->IsOpaque(raster)) {
+            // Only the blends whose arithmetic is ours to match: SDL blends a picture after scaling it
+            // (or one it need not scale) in vector code when both are of one format.
+            const bool scaling = !linear && (w != place.w || h != place.h);
+            if (!scaling && format != SDL_PIXELFORMAT_ABGR8888) return std::nullopt;
+            alpha = scaling ? LayerPaint::Alpha::BlendedScaling : LayerPaint::Alpha::BlendedScaled;
+        }
+        paint.Picture(std::make_shared<PictureScale>(read->data(), w * 4, w, h, place.w, place.h, linear),
+                      place, alpha);
+    }
+    return paint;
+}
+
+const std::vector<Uint32>* Backdrop::PixelsOf(const Sprite& sprite, SDL_Texture* raster, int& width,
+                                              int& height) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(raster, &format, nullptr, &width, &height) != 0 || width <= 0 || height <= 0 ||
+        SDL_BYTESPERPIXEL(format) != 4 || format == SDL_PIXELFORMAT_ARGB2101010)
+        return nullptr;
+    if (_read.sprite == sprite && _read.width == width && _read.height == height) return &_read.pixels;
+    // Copied as it is into a texture that can be read back: SDL keeps a texture's pixels to itself.
+    SDL_Texture* copy =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(raster, &r, &g, &b);
+    SDL_GetTextureAlphaMod(raster, &a);
+    SDL_GetTextureBlendMode(raster, &mode);
+    SDL_SetTextureColorMod(raster, 255, 255, 255);
+    SDL_SetTextureAlphaMod(raster, 255);
+    SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    const bool read =
+        SDL_SetRenderTarget(_renderer, copy) == 0 &&
+        SDL_RenderCopy(_renderer, raster, nullptr, nullptr) == 0 &&
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    if (previous) SDL_RenderSetScale(_renderer, sx, sy);
+    SDL_SetTextureColorMod(raster, r, g, b);
+    SDL_SetTextureAlphaMod(raster, a);
+    SDL_SetTextureBlendMode(raster, mode);
+    SDL_DestroyTexture(copy);
+    if (!read) return nullptr;
+    _read = {sprite, width, height, std::move(pixels)};
+    return &_read.pixels;
+}
+
+bool Backdrop::PaintTexture(const LayerPaint& paint, int width, int height) {
+    if (!_texture || !_streaming || width != _width || height != _height) {
+        if (!UseTexture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          width, height),
+                        width, height))
+            return false;
+        _streaming = true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) return false;
+    paint.Paint(static_cast<Uint32*>(pixels), pitch, width, height);
+    SDL_UnlockTexture(_texture);
+    return true;
 }
 
 bool Backdrop::DrawKept(const DrawList& list, int width, int height) {
@@ -125,6 +233,7 @@ bool Backdrop::DrawKept(const DrawList& list, int width, int height) {
         SDL_UnlockTexture(texture);
         if (read && UseTexture(texture, width, height)) {
             drawn = true;
+            _streaming = true;
             SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
             float sx = 1, sy = 1;
             SDL_RenderGetScale(_renderer, &sx, &sy);
@@ -150,6 +259,15 @@ void Backdrop::KeepStart(const std::function<void(const DrawImage&)>& draw) {
     OutputSize(width, height);
     const std::string key = KeyOf(_start, _startClear, width, height);
     if (key.empty() || width != _startWidth || height != _startHeight) return;
+    if (const auto paint = PaintOf(_start, _startClear, width, height)) {
+        if (SDL_Surface* pixels =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            paint->Paint(static_cast<Uint32*>(pixels->pixels), pixels->pitch, width, height);
+            _pictures->Disk()->Store(key, width, pixels);
+            SDL_FreeSurface(pixels);
+        }
+        return;
+    }
     SDL_Texture* target =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) return;
@@ -173,6 +291,8 @@ void Backdrop::KeepStart(const std::function<void(const DrawImage&)>& draw) {
 }
 
 std::size_t Backdrop::Draw(const DrawList& list, const std::function<void(const DrawImage&)>& draw) {
+    const std::optional<LayerPaint> straight = std::move(_straight);
+    _straight.reset();
     std::vector<DrawImage> layers = Layers(list);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_renderer, &sx, &sy);
@@ -197,30 +317,30 @@ std::size_t Backdrop::Draw(const DrawList& list, const std::function<void(const 
     }
     _kept.clear();
     if (layers.empty()) return 0;
-    if (!Holds(layers, list.clear, width, height)) {
-        // Layers that change from frame to frame (a fade) are drawn as they come; they are composed
-        // once they have held for a frame.
-        const bool held = layers == _seen;
-        _seen = std::move(layers);
-        if (!held) return 0;
-        if (!_texture || width != _width || height != _height) {
-            SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                    SDL_TEXTUREACCESS_TARGET, width, height);
-            if (!UseTexture(target, width, height)) return 0;
+    if (straight && TargetTakes(width, height)) {
+        // New layers painted straight into the output: nothing is kept until they hold.
+        SDL_RenderFlush(_renderer);
+        if (SDL_LockSurface(_target) == 0) {
+            straight->Paint(static_cast<Uint32*>(_target->pixels), _target->pitch, width, height);
+            SDL_UnlockSurface(_target);
+            _seen = std::move(layers);
+            return _seen.size();
         }
-        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-        if (SDL_SetRenderTarget(_renderer, _texture) != 0) {
-            // A texture read back from the cache cannot be drawn into: compose into one that can.
-            SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                    SDL_TEXTUREACCESS_TARGET, width, height);
-            if (!UseTexture(target, width, height) || SDL_SetRenderTarget(_renderer, _texture) != 0) return 0;
-        }
-        // A texture target draws unscaled: the canvas takes the scale of the output again.
-        SDL_RenderSetScale(_renderer, sx, sy);
         SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
         SDL_RenderClear(_renderer);
-        for (const DrawImage& layer : _seen) draw(layer);
-        SDL_SetRenderTarget(_renderer, previous);
+    }
+    if (!Holds(layers, list.clear, width, height)) {
+        // Layers that change from frame to frame (a fade) are drawn as they come unless the game paints
+        // them; they are composed once they have held for a frame.
+        const bool held = layers == _seen;
+        _seen = std::move(layers);
+        const std::optional<LayerPaint> paint = PaintOf(_seen, list.clear, width, height);
+        if (!held && !paint) return 0;
+        if (paint) {
+            if (!PaintTexture(*paint, width, height)) return 0;
+        } else if (!ComposeTexture(list.clear, width, height, draw)) {
+            return 0;
+        }
         _composed = _seen;
         _clear = list.clear;
     }
@@ -230,6 +350,28 @@ std::size_t Backdrop::Draw(const DrawList& list, const std::function<void(const 
                           (static_cast<float>(_height) + 0.25f) / sy};
     SDL_RenderCopyF(_renderer, _texture, nullptr, &whole);
     return _composed.size();
+}
+
+bool Backdrop::ComposeTexture(Color clear, int width, int height,
+                              const std::function<void(const DrawImage&)>& draw) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(_renderer, &sx, &sy);
+    // A texture painted into (or read back from the cache) cannot be drawn into: one that can is made.
+    if (!_texture || _streaming || width != _width || height != _height) {
+        SDL_Texture* target =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!UseTexture(target, width, height)) return false;
+        _streaming = false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, _texture) != 0) return false;
+    // A texture target draws unscaled: the canvas takes the scale of the output again.
+    SDL_RenderSetScale(_renderer, sx, sy);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(_renderer);
+    for (const DrawImage& layer : _seen) draw(layer);
+    SDL_SetRenderTarget(_renderer, previous);
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/sdl/LayerPaint.h"
 
 namespace engine::sdl {
 
@@ -18,10 +20,16 @@ class TextureCache;
 
 class Backdrop {
 public:
+    // The raster a picture layer is drawn from and where it lands (canvas units); null when it has none.
+    using PictureOf = std::function<SDL_Texture*(const DrawImage& layer, RectF& rect)>;
+
     // With `pictures` (their content and their disk cache), the start's composition is kept across runs;
     // `target` is the surface the renderer draws into, if it is one (a kept composition is read into it).
-    explicit Backdrop(SDL_Renderer* renderer, TextureCache* pictures = nullptr, SDL_Surface* target = nullptr)
-        : _renderer(renderer), _pictures(pictures), _target(target) {}
+    // With `pictureOf`, layers the game can paint itself with SDL's pixels (opaque pictures, fills) are
+    // painted in one pass instead of drawn one by one.
+    explicit Backdrop(SDL_Renderer* renderer, TextureCache* pictures = nullptr, SDL_Surface* target = nullptr,
+                      PictureOf pictureOf = nullptr)
+        : _renderer(renderer), _pictures(pictures), _target(target), _pictureOf(std::move(pictureOf)) {}
     ~Backdrop();
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
@@ -33,9 +41,11 @@ public:
     // commands that covered; 0 when there is nothing to compose or the layers are new (`draw` then
     // draws them as usual on this frame). `draw` draws one layer; it is also used for composing.
     std::size_t Draw(const DrawList& list, const std::function<void(const DrawImage&)>& draw);
-    // Whether this frame's Draw reads a kept composition straight into the whole target surface (then
-    // nothing needs clearing first).
-    bool FillsTarget() const;
+    // Whether this frame's Draw writes every pixel of the target surface (a kept composition read or the
+    // layers painted straight into it; then nothing needs clearing first).
+    bool FillsTarget(const DrawList& list);
+    // Off: layers are drawn by `draw` alone, never painted by the game (tests and benchmarks compare).
+    void SetOwnPixels(bool own) { _own = own; }
     // Composes the first frame's layers into the raster cache, unless they came from there, were kept
     // already or the output has changed size since. Meant for when the run is done with drawing.
     void KeepStart(const std::function<void(const DrawImage&)>& draw);
@@ -53,11 +63,30 @@ private:
     // it could not be read, the output then cleared again.
     bool DrawKept(const DrawList& list, int width, int height);
     bool TargetTakes(int width, int height) const;
+    // The layers as one paint of the game's own, when each is one it paints as SDL draws it.
+    std::optional<LayerPaint> PaintOf(const std::vector<DrawImage>& layers, Color clear, int width,
+                                      int height);
+    // The ARGB8888 pixels of a picture's raster, read back once for as long as it is the same.
+    const std::vector<Uint32>* PixelsOf(const Sprite& sprite, SDL_Texture* raster, int& width, int& height);
+    // Paints into the composition's texture (made streaming, as painting writes it directly).
+    bool PaintTexture(const LayerPaint& paint, int width, int height);
+    // Draws the layers seen into the composition's texture (made a render target) by `draw`.
+    bool ComposeTexture(Color clear, int width, int height,
+                        const std::function<void(const DrawImage&)>& draw);
 
     SDL_Renderer* _renderer;
     TextureCache* _pictures;
     SDL_Surface* _target;
-    std::string _kept;  // the key of a kept composition Ready found for the first frame
+    PictureOf _pictureOf;
+    bool _own = true;
+    bool _streaming = false;  // the texture is one painting writes, not one SDL draws into
+    struct Read {
+        Sprite sprite;
+        int width = 0, height = 0;
+        std::vector<Uint32> pixels;
+    } _read;                              // the backdrop picture's raster, as last read back
+    std::optional<LayerPaint> _straight;  // FillsTarget's paint for this frame's Draw, into the target
+    std::string _kept;                    // the key of a kept composition Ready found for the first frame
     SDL_Texture* _texture = nullptr;
     int _width = 0, _height = 0;
     Color _clear;

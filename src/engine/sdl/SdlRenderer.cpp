@@ -8,6 +8,7 @@
 #include "engine/FiniteDraw.h"
 #include "engine/Occlusion.h"
 #include "engine/sdl/ImageLibrary.h"
+#include "engine/sdl/SoftPixels.h"
 #include "engine/sdl/TextFitter.h"
 
 namespace engine::sdl {
@@ -83,7 +84,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::files
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (_software) _backdrop = std::make_unique<Backdrop>(_renderer, &_textures, _target);
+    if (_software)
+        _backdrop = std::make_unique<Backdrop>(_renderer, &_textures, _target,
+                                               [this](const DrawImage& layer, RectF& rect) -> SDL_Texture* {
+                                                   rect = PictureRect(layer);
+                                                   return _textures.Get(layer.sprite, rect.w * PixelScale());
+                                               });
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -144,6 +150,11 @@ void SdlRenderer::Render(const DrawList& list) {
     _texts.EndFrame();
 }
 
+void SdlRenderer::SetOwnPixels(bool own) {
+    _ownPixels = own;
+    if (_backdrop) _backdrop->SetOwnPixels(own);
+}
+
 void SdlRenderer::KeepStartBackdrop() {
     if (_backdrop) _backdrop->KeepStart([this](const DrawImage& layer) { Draw(layer); });
 }
@@ -167,7 +178,7 @@ void SdlRenderer::DrawFrame(const DrawList& list) {
             first = hidden + 1;
         }
     }
-    if (hidden > 0 || !_backdrop || !_backdrop->FillsTarget()) Clear(clear);
+    if (hidden > 0 || !_backdrop || !_backdrop->FillsTarget(list)) Clear(clear);
     const std::size_t composed = hidden > 0 ? first
                                  : _backdrop
                                      ? _backdrop->Draw(list, [this](const DrawImage& layer) { Draw(layer); })
@@ -216,7 +227,10 @@ void SdlRenderer::ApplyClip() {
 }
 
 bool SdlRenderer::FillTarget(const RectF& rect, SDL_Color color) {
-    if (!_target || _target->format->BytesPerPixel != 4 || Letterboxed()) return false;
+    // Not while a composition is drawn into a texture of its own.
+    if (!_target || SDL_GetRenderTarget(_renderer) || _target->format->BytesPerPixel != 4 || Letterboxed())
+        return false;
+    if (color.a != 255 && _target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_renderer, &sx, &sy);
     // A clip lands on whole output pixels only at the canvas's own size.
@@ -232,11 +246,20 @@ bool SdlRenderer::FillTarget(const RectF& rect, SDL_Color color) {
     if (SDL_LockSurface(_target) != 0) return false;
     SDL_RenderFlush(_renderer);
     const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, color.a);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch) + area.x;
-        std::fill(row, row + area.w, pixel);
-    }
+    const BlendColour blend(color.r, color.g, color.b, color.a);
+    const auto rowAt = [this, &area](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch) + area.x;
+    };
+    // A veil over the whole screen is worth several threads.
+    InBands(area.h, color.a == 255 ? 0 : static_cast<long>(area.w) * area.h, [&](int from, int to) {
+        for (int y = area.y + from; y < area.y + to; ++y) {
+            Uint32* row = rowAt(y);
+            if (color.a == 255)
+                std::fill(row, row + area.w, pixel);
+            else
+                blend.Row(row, area.w);
+        }
+    });
     SDL_UnlockSurface(_target);
     return true;
 }
@@ -324,8 +347,9 @@ void SdlRenderer::FillRect(const RectF& rect, SDL_Color color) {
     // Opaque fills skip blending, which the software renderer does pixel by pixel, unless they are narrow:
     // its plain fill spends as long on each row as blending 60 to 80 pixels (streaming stores, which
     // bypass the cache), and blending an opaque colour gives the very same pixels.
-    // A surface of our own takes opaque fills with plain stores, whatever their width.
-    if (color.a == 255 && FillTarget(rect, color)) return;
+    // A surface of our own takes fills with plain stores and translucent ones with our own blending,
+    // whatever their width.
+    if (_ownPixels && FillTarget(rect, color)) return;
     const bool plain = color.a == 255 && rect.w * PixelScale() >= kPlainFillMinWidth;
     SDL_SetRenderDrawBlendMode(_renderer, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
@@ -609,11 +633,9 @@ void SdlRenderer::Draw(const DrawText& source) {
         y += line.height;
     }
     if (text.caret) {
-        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         // After the last character, but never past the box (right-aligned text ends at its edge).
         const float x = std::min(caretX + 2, text.rect.x + text.rect.w - caretW);
-        const SDL_FRect caret{x, caretY + caretH * 0.1f, caretW, caretH * 0.8f};
-        SDL_RenderFillRectF(_renderer, &caret);
+        FillRect({x, caretY + caretH * 0.1f, caretW, caretH * 0.8f}, color);
     }
     if (scrolled) PopClip();
 }

@@ -43,6 +43,9 @@ public:
     void Invalidate() { _redraw.Invalidate(); }
     // Off: every command is drawn, also those a later opaque full-screen fill covers (tests compare).
     void SetSkipCovered(bool skip) { _skipCovered = skip; }
+    // Off: fills and whole-screen backdrops are left to SDL's own drawing, which gives the same pixels
+    // slower (tests and benchmarks compare).
+    void SetOwnPixels(bool own);
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     // Once the run is done drawing: the first frame's backdrop and veils go to the raster cache in one
     // piece (software rendering only), for the next start to copy instead of drawing.
@@ -78,8 +81,9 @@ private:
     void Draw(const DrawText& text);
     void DrawSolid(const DrawImage& image, const RectF& rect);
     void FillRect(const RectF& rect, SDL_Color color);
-    // An opaque fill written straight into the target surface, on the very pixels SDL would fill; false
-    // where that cannot be done for sure (no surface of ours, letterbox bars, a clip at another scale).
+    // A fill written straight into the target surface, on the very pixels SDL would fill and with its
+    // blending; false where that cannot be done for sure (no surface of ours, letterbox bars, a clip at
+    // another scale).
     bool FillTarget(const RectF& rect, SDL_Color color);
     // Straight edges as plain fills and corners from a cached disc: far cheaper than triangles.
     void FillRounded(const RectF& rect, float radius, SDL_Color color);
@@ -110,6 +114,7 @@ private:
     bool _drew = false;
     bool _toldNonFinite = false;  // a command that is not finite was dropped and said so on stderr
     bool _skipCovered = true;
+    bool _ownPixels = true;
     bool _software = false;  // SDL's own software renderer: every scaled copy costs a pass of its own
     std::unique_ptr<Backdrop> _backdrop;  // software only: whole-screen blends are its dearest work
     std::map<int, SDL_Texture*> _discs;   // by radius in output pixels

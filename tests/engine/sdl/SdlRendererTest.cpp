@@ -589,46 +589,108 @@ TEST(SdlRendererScaled, AStartCopiesTheKeptBackdropOnlyWhereItIsTheSameAndWhole)
     }
 }
 
-// Opaque fills written straight into a surface of the game's own land on the very pixels SDL fills: the same
-// panels, square and rounded, off whole pixels, partly off the canvas and under clips, drawn by a renderer
-// that must leave them to SDL (one given no surface of its own).
-TEST(SdlRendererScaled, OpaqueFillsIntoOurOwnSurfaceLandOnThePixelsSdlFills) {
-    DrawList list;
-    list.clear = kClear;
-    for (int i = 0; i < 12; ++i) {
-        DrawImage panel;
-        panel.rect = {-30.3f + 97.7f * i, 40.6f + 141.3f * i, 150.45f + 13.1f * i, 90.55f + 7.3f * i};
-        panel.tint = {static_cast<Uint8>(20 * i), 120, static_cast<Uint8>(250 - 20 * i), 255};
-        panel.cornerRadius = i % 3 == 0 ? 0 : 9.5f * (i % 4);
-        list.commands.push_back(panel);
-    }
-    list.commands.push_back(PushClip{{100.5f, 300.25f, 700.75f, 800.5f}});
-    for (int i = 0; i < 6; ++i) {
-        DrawImage panel;
-        panel.rect = {50.7f + 120.1f * i, 250.2f + 150.9f * i, 400.3f, 120.6f};
-        panel.tint = {200, static_cast<Uint8>(30 * i), 40, 255};
-        panel.cornerRadius = i % 2 ? 24 : 0;
-        list.commands.push_back(panel);
-    }
-    list.commands.push_back(PushClip{{300, 500, 200, 300}});
-    DrawImage inner;
-    inner.rect = {250, 450, 500, 500};
-    inner.tint = {250, 250, 0, 255};
-    list.commands.push_back(inner);
-    list.commands.push_back(PopClip{});
-    list.commands.push_back(PopClip{});
-    DrawImage narrow;
-    narrow.rect = {1000.4f, 10.2f, 20.3f, 1800.6f};
-    narrow.tint = {0, 200, 100, 255};
-    list.commands.push_back(narrow);
+// Fills written straight into a surface of the game's own land on the very pixels SDL fills, with SDL's
+// blending where they are translucent: the same panels, square and rounded, overlapping, off whole pixels,
+// partly off the canvas and under clips, drawn by a renderer that must leave them to SDL (one given no
+// surface of its own), at every kind of alpha.
+TEST(SdlRendererScaled, FillsIntoOurOwnSurfaceLandOnThePixelsSdlFillsWithItsBlending) {
+    for (const int alpha : {255, 254, 170, 128, 77, 1}) {
+        SCOPED_TRACE(alpha);
+        const auto a = static_cast<Uint8>(alpha);
+        DrawList list;
+        list.clear = kClear;
+        for (int i = 0; i < 12; ++i) {
+            DrawImage panel;
+            panel.rect = {-30.3f + 97.7f * i, 40.6f + 141.3f * i, 150.45f + 13.1f * i, 90.55f + 7.3f * i};
+            panel.tint = {static_cast<Uint8>(20 * i), 120, static_cast<Uint8>(250 - 20 * i), a};
+            panel.cornerRadius = i % 3 == 0 ? 0 : 9.5f * (i % 4);
+            list.commands.push_back(panel);
+        }
+        list.commands.push_back(PushClip{{100.5f, 300.25f, 700.75f, 800.5f}});
+        for (int i = 0; i < 6; ++i) {
+            DrawImage panel;
+            panel.rect = {50.7f + 120.1f * i, 250.2f + 150.9f * i, 400.3f, 120.6f};
+            panel.tint = {200, static_cast<Uint8>(30 * i), 40, i % 2 ? a : Uint8{255}};
+            panel.cornerRadius = i % 2 ? 24 : 0;
+            list.commands.push_back(panel);
+        }
+        list.commands.push_back(PushClip{{300, 500, 200, 300}});
+        DrawImage inner;
+        inner.rect = {250, 450, 500, 500};
+        inner.tint = {250, 250, 0, a};
+        list.commands.push_back(inner);
+        list.commands.push_back(PopClip{});
+        list.commands.push_back(PopClip{});
+        DrawImage narrow;
+        narrow.rect = {1000.4f, 10.2f, 20.3f, 1800.6f};
+        narrow.tint = {0, 200, 100, a};
+        list.commands.push_back(narrow);
+        // A veil over nearly all of it, sliding in from below as a window's does, and a white and a black
+        // one.
+        for (const Color veil : {Color{14, 19, 32, a}, Color{255, 255, 255, a}, Color{0, 0, 0, a}}) {
+            DrawImage layer;
+            layer.rect = {-0.6f, 34.8f, 1081.3f, 1920};
+            layer.tint = veil;
+            list.commands.push_back(layer);
+            DrawImage over;
+            over.rect = {200.2f, 900.7f + veil.r, 600.5f, 300.3f};
+            over.tint = {90, 30, 200, a};
+            list.commands.push_back(over);
+        }
 
-    for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
-        KeepingCanvas own(size.first, size.second, std::nullopt, false);
-        KeepingCanvas sdls(size.first, size.second, std::nullopt, true);
-        const auto a = own.Render(list), b = sdls.Render(list);
-        int painted = 0;
-        for (const auto pixel : a) painted += pixel != a[0];
-        EXPECT_GT(painted, 10000) << size.first;
-        EXPECT_EQ(Differing(a, b, 0), 0) << size.first << ": the pixels differ";
+        for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
+            KeepingCanvas own(size.first, size.second, std::nullopt, false);
+            KeepingCanvas sdls(size.first, size.second, std::nullopt, true);
+            const auto mine = own.Render(list), theirs = sdls.Render(list);
+            int painted = 0;
+            for (const auto pixel : mine) painted += pixel != mine[0];
+            EXPECT_GT(painted, 10000) << size.first;
+            EXPECT_EQ(Differing(mine, theirs, 0), 0) << size.first << ": the pixels differ";
+        }
     }
+}
+
+// A backdrop picture under veils, painted by the game in one pass, gives SDL's own pixels: as the new
+// layers of a frame, once they are held, through a window's texture, and kept for the next start; at the
+// canvas's size and scaled to odd sizes, with either scale quality, for a picture reaching past the canvas.
+TEST(SdlRendererScaled, ABackdropPaintedInOnePassLooksAsSdlDrawsIt) {
+    for (const char* quality : {"nearest", "linear"}) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality);
+        for (const bool past : {false, true}) {
+            DrawList list = StartScreen({10, 12, 20, 170});
+            auto& backdrop = std::get<DrawImage>(list.commands[0]);
+            if (past) {
+                backdrop.rect = {-30.6f, -20.2f, 1150.7f, 1990.3f};
+                backdrop.preserveAspect = false;
+                std::get<DrawImage>(list.commands[2]).tint = {250, 240, 230, 255};  // an opaque veil
+                std::get<DrawImage>(list.commands[2]).rect = {-1, 0, 1080.9f, 1920};
+            }
+            for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{507, 900}}) {
+                for (const bool asWindow : {false, true}) {
+                    SCOPED_TRACE(std::string(quality) + (past ? " past the canvas " : " ") +
+                                 std::to_string(size.first) + (asWindow ? " window" : " surface"));
+                    const auto folder = std::filesystem::temp_directory_path() /
+                                        ("lootline_painted_backdrop_" + std::to_string(getpid()));
+                    std::filesystem::remove_all(folder);
+                    KeepingCanvas own(size.first, size.second, folder, asWindow);
+                    KeepingCanvas sdls(size.first, size.second, std::nullopt, asWindow);
+                    sdls.renderer->SetOwnPixels(false);
+                    const auto theirs = sdls.Render(list);
+                    int painted = 0;
+                    for (const auto pixel : theirs) painted += pixel != theirs[0];
+                    EXPECT_GT(painted, 10000);
+                    EXPECT_EQ(Differing(own.Render(list), theirs, 0), 0) << "new layers";
+                    // Held, the pictures over them are copied from rasters of their own size, which SDL
+                    // blends a little differently (as in the still frame above).
+                    own.renderer->Invalidate();
+                    EXPECT_EQ(Differing(own.Render(list), theirs, 2), 0) << "held layers";
+                    own.renderer->KeepStartBackdrop();
+                    KeepingCanvas next(size.first, size.second, folder, asWindow);
+                    EXPECT_EQ(Differing(next.Render(list), theirs, 0), 0) << "kept layers";
+                    std::filesystem::remove_all(folder);
+                }
+            }
+        }
+    }
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
