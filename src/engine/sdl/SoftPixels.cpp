@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -23,7 +27,28 @@ BlendColour::BlendColour(Uint8 r, Uint8 g, Uint8 b, Uint8 a) : _inverse(255u - a
 }
 
 void BlendColour::Row(Uint32* pixels, int count) const {
-    for (int i = 0; i < count; ++i) pixels[i] = Over(pixels[i]);
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane: the same arithmetic, lane by lane.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(_inverse));
+    const auto lane = [](Uint32 v) { return static_cast<short>(v); };
+    const __m128i add =
+        _mm_set_epi16(lane(_addAG >> 16), lane(_addRB >> 16), lane(_addAG & 0xFFFF), lane(_addRB & 0xFFFF),
+                      lane(_addAG >> 16), lane(_addRB >> 16), lane(_addAG & 0xFFFF), lane(_addRB & 0xFFFF));
+    const auto cut = [&](__m128i channels) {
+        const __m128i x = _mm_mullo_epi16(channels, inverse);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8),
+                             add);
+    };
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i p = _mm_loadu_si128(at);
+        _mm_storeu_si128(at,
+                         _mm_packus_epi16(cut(_mm_unpacklo_epi8(p, zero)), cut(_mm_unpackhi_epi8(p, zero))));
+    }
+#endif
+    for (; i < count; ++i) pixels[i] = Over(pixels[i]);
 }
 
 std::vector<PictureScale::Step> PictureScale::Steps(int from, int to, bool linear) {

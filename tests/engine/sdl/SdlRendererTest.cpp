@@ -589,55 +589,61 @@ TEST(SdlRendererScaled, AStartCopiesTheKeptBackdropOnlyWhereItIsTheSameAndWhole)
     }
 }
 
-// Fills written straight into a surface of the game's own land on the very pixels SDL fills, with SDL's
-// blending where they are translucent: the same panels, square and rounded, overlapping, off whole pixels,
-// partly off the canvas and under clips, drawn by a renderer that must leave them to SDL (one given no
-// surface of its own), at every kind of alpha.
-TEST(SdlRendererScaled, FillsIntoOurOwnSurfaceLandOnThePixelsSdlFillsWithItsBlending) {
-    for (const int alpha : {255, 254, 170, 128, 77, 1}) {
-        SCOPED_TRACE(alpha);
-        const auto a = static_cast<Uint8>(alpha);
-        DrawList list;
-        list.clear = kClear;
-        for (int i = 0; i < 12; ++i) {
-            DrawImage panel;
-            panel.rect = {-30.3f + 97.7f * i, 40.6f + 141.3f * i, 150.45f + 13.1f * i, 90.55f + 7.3f * i};
-            panel.tint = {static_cast<Uint8>(20 * i), 120, static_cast<Uint8>(250 - 20 * i), a};
-            panel.cornerRadius = i % 3 == 0 ? 0 : 9.5f * (i % 4);
-            list.commands.push_back(panel);
-        }
-        list.commands.push_back(PushClip{{100.5f, 300.25f, 700.75f, 800.5f}});
-        for (int i = 0; i < 6; ++i) {
-            DrawImage panel;
-            panel.rect = {50.7f + 120.1f * i, 250.2f + 150.9f * i, 400.3f, 120.6f};
-            panel.tint = {200, static_cast<Uint8>(30 * i), 40, i % 2 ? a : Uint8{255}};
-            panel.cornerRadius = i % 2 ? 24 : 0;
-            list.commands.push_back(panel);
-        }
-        list.commands.push_back(PushClip{{300, 500, 200, 300}});
-        DrawImage inner;
-        inner.rect = {250, 450, 500, 500};
-        inner.tint = {250, 250, 0, a};
-        list.commands.push_back(inner);
-        list.commands.push_back(PopClip{});
-        list.commands.push_back(PopClip{});
-        DrawImage narrow;
-        narrow.rect = {1000.4f, 10.2f, 20.3f, 1800.6f};
-        narrow.tint = {0, 200, 100, a};
-        list.commands.push_back(narrow);
-        // A veil over nearly all of it, sliding in from below as a window's does, and a white and a black
-        // one.
-        for (const Color veil : {Color{14, 19, 32, a}, Color{255, 255, 255, a}, Color{0, 0, 0, a}}) {
-            DrawImage layer;
-            layer.rect = {-0.6f, 34.8f, 1081.3f, 1920};
-            layer.tint = veil;
-            list.commands.push_back(layer);
-            DrawImage over;
-            over.rect = {200.2f, 900.7f + veil.r, 600.5f, 300.3f};
-            over.tint = {90, 30, 200, a};
-            list.commands.push_back(over);
-        }
+namespace {
+// Panels square and rounded, overlapping, off whole pixels, partly off the canvas and under clips, and
+// veils over nearly all of it (sliding in from below as a window's does), at an alpha of `a` mostly.
+DrawList Panels(Uint8 a) {
+    DrawList list;
+    list.clear = kClear;
+    for (int i = 0; i < 12; ++i) {
+        DrawImage panel;
+        panel.rect = {-30.3f + 97.7f * i, 40.6f + 141.3f * i, 150.45f + 13.1f * i, 90.55f + 7.3f * i};
+        panel.tint = {static_cast<Uint8>(20 * i), 120, static_cast<Uint8>(250 - 20 * i), a};
+        panel.cornerRadius = i % 3 == 0 ? 0 : 9.5f * (i % 4);
+        list.commands.push_back(panel);
+    }
+    list.commands.push_back(PushClip{{100.5f, 300.25f, 700.75f, 800.5f}});
+    for (int i = 0; i < 6; ++i) {
+        DrawImage panel;
+        panel.rect = {50.7f + 120.1f * i, 250.2f + 150.9f * i, 400.3f, 120.6f};
+        panel.tint = {200, static_cast<Uint8>(30 * i), 40, i % 2 ? a : Uint8{255}};
+        panel.cornerRadius = i % 2 ? 24 : 0;
+        list.commands.push_back(panel);
+    }
+    list.commands.push_back(PushClip{{300, 500, 200, 300}});
+    DrawImage inner;
+    inner.rect = {250, 450, 500, 500};
+    inner.tint = {250, 250, 0, a};
+    list.commands.push_back(inner);
+    list.commands.push_back(PopClip{});
+    list.commands.push_back(PopClip{});
+    DrawImage narrow;
+    narrow.rect = {1000.4f, 10.2f, 20.3f, 1800.6f};
+    narrow.tint = {0, 200, 100, a};
+    list.commands.push_back(narrow);
+    for (const Color veil : {Color{14, 19, 32, a}, Color{255, 255, 255, a}, Color{0, 0, 0, a}}) {
+        DrawImage layer;
+        layer.rect = {-0.6f, 34.8f, 1081.3f, 1920};
+        layer.tint = veil;
+        list.commands.push_back(layer);
+        DrawImage over;
+        over.rect = {200.2f, 900.7f + veil.r, 600.5f, 300.3f};
+        over.tint = {90, 30, 200, a};
+        list.commands.push_back(over);
+    }
+    return list;
+}
 
+constexpr int kAlphas[] = {255, 254, 170, 128, 77, 1};
+}  // namespace
+
+// Fills written straight into a surface of the game's own land on the very pixels SDL fills, with SDL's
+// blending where they are translucent, at every kind of alpha: against a renderer that must leave them to
+// SDL (one given no surface of its own).
+TEST(SdlRendererScaled, FillsIntoOurOwnSurfaceLandOnThePixelsSdlFillsWithItsBlending) {
+    for (const int alpha : kAlphas) {
+        SCOPED_TRACE(alpha);
+        const DrawList list = Panels(static_cast<Uint8>(alpha));
         for (const auto& size : {std::pair{1080, 1920}, std::pair{540, 960}}) {
             KeepingCanvas own(size.first, size.second, std::nullopt, false);
             KeepingCanvas sdls(size.first, size.second, std::nullopt, true);
