@@ -55,8 +55,10 @@ TEST(SoftPixels, BlendingAColourGivesSdlsBlendedFillForEveryAlphaAndChannelValue
             SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, static_cast<Uint8>(alpha));
             const SDL_Rect row{0, alpha, 256, 1};
             SDL_RenderFillRect(sdl, &row);
-            BlendColour(colour.r, colour.g, colour.b, static_cast<Uint8>(alpha))
-                .Row(&At(mine, 0, alpha), 256);
+            // In two spans, so that both the four-at-a-time pixels and those left over are met.
+            const BlendColour blend(colour.r, colour.g, colour.b, static_cast<Uint8>(alpha));
+            blend.Row(&At(mine, 0, alpha), 253);
+            blend.Row(&At(mine, 253, alpha), 3);
         }
         SDL_RenderFlush(sdl);
         EXPECT_EQ(Differing(mine, theirs), 0)
