@@ -100,14 +100,16 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Clear(Color color) {
     // SDL clears with streaming stores, which bypass the cache that the frame's blending then reads
     // through; a surface of our own is cleared with plain stores instead, to the same pixels.
-    if (_target && _target->format->BytesPerPixel == 4 && SDL_LockSurface(_target) == 0) {
-        SDL_RenderFlush(_renderer);
-        const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, 255);
-        for (int y = 0; y < _target->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch);
-            std::fill(row, row + _target->w, pixel);
+    // What SDL still holds is drawn first: it cannot blit into a locked surface.
+    SDL_Surface* pixels = Pixels();
+    if (pixels && pixels->format->BytesPerPixel == 4 && SDL_RenderFlush(_renderer) == 0 &&
+        SDL_LockSurface(pixels) == 0) {
+        const Uint32 pixel = SDL_MapRGBA(pixels->format, color.r, color.g, color.b, 255);
+        for (int y = 0; y < pixels->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+            std::fill(row, row + pixels->w, pixel);
         }
-        SDL_UnlockSurface(_target);
+        SDL_UnlockSurface(pixels);
         return;
     }
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
@@ -228,9 +230,11 @@ void SdlRenderer::ApplyClip() {
 
 bool SdlRenderer::FillTarget(const RectF& rect, SDL_Color color) {
     // Not while a composition is drawn into a texture of its own.
-    if (!_target || SDL_GetRenderTarget(_renderer) || _target->format->BytesPerPixel != 4 || Letterboxed())
+    SDL_Surface* target = SDL_GetRenderTarget(_renderer) ? nullptr : Pixels();
+    if (!target || target->format->BytesPerPixel != 4 || Letterboxed()) return false;
+    const Uint32 format = target->format->format;
+    if (color.a != 255 && format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888)
         return false;
-    if (color.a != 255 && _target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_renderer, &sx, &sy);
     // A clip lands on whole output pixels only at the canvas's own size.
@@ -239,16 +243,16 @@ bool SdlRenderer::FillTarget(const RectF& rect, SDL_Color color) {
     const SDL_Rect wanted{static_cast<int>(rect.x * sx), static_cast<int>(rect.y * sy),
                           std::max(static_cast<int>(rect.w * sx), 1),
                           std::max(static_cast<int>(rect.h * sy), 1)};
-    SDL_Rect bounds{0, 0, _target->w, _target->h};
+    SDL_Rect bounds{0, 0, target->w, target->h};
     if (!_clips.empty() && !SDL_IntersectRect(&_clipRect, &bounds, &bounds)) return true;
     SDL_Rect area;
     if (!SDL_IntersectRect(&wanted, &bounds, &area)) return true;
-    if (SDL_LockSurface(_target) != 0) return false;
-    SDL_RenderFlush(_renderer);
-    const Uint32 pixel = SDL_MapRGBA(_target->format, color.r, color.g, color.b, color.a);
-    const BlendColour blend(color.r, color.g, color.b, color.a);
-    const auto rowAt = [this, &area](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(_target->pixels) + y * _target->pitch) + area.x;
+    // What SDL still holds is drawn first: it cannot blit into a locked surface.
+    if (SDL_RenderFlush(_renderer) != 0 || SDL_LockSurface(target) != 0) return false;
+    const Uint32 pixel = SDL_MapRGBA(target->format, color.r, color.g, color.b, color.a);
+    const BlendColour blend(color.r, color.g, color.b, color.a, format == SDL_PIXELFORMAT_ARGB8888);
+    const auto rowAt = [target, &area](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + area.x;
     };
     // A veil over the whole screen is worth several threads.
     InBands(area.h, color.a == 255 ? 0 : static_cast<long>(area.w) * area.h, [&](int from, int to) {
@@ -260,8 +264,19 @@ bool SdlRenderer::FillTarget(const RectF& rect, SDL_Color color) {
                 blend.Row(row, area.w);
         }
     });
-    SDL_UnlockSurface(_target);
+    SDL_UnlockSurface(target);
     return true;
+}
+
+SDL_Surface* SdlRenderer::Pixels() const {
+    if (_target) return _target;
+    if (!_software || !_ownPixels) return nullptr;
+    // A window's software renderer draws into the window's own surface.
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return surface && surface->w == width && surface->h == height ? surface : nullptr;
 }
 
 void SdlRenderer::Fan(const std::vector<SDL_FPoint>& points, const std::vector<SDL_FPoint>& uv,

@@ -85,6 +85,9 @@ private:
     // blending; false where that cannot be done for sure (no surface of ours, letterbox bars, a clip at
     // another scale).
     bool FillTarget(const RectF& rect, SDL_Color color);
+    // The surface the renderer draws into where our own code may write it too: the headless target, or
+    // the window's own surface under a software renderer; null otherwise.
+    SDL_Surface* Pixels() const;
     // Straight edges as plain fills and corners from a cached disc: far cheaper than triangles.
     void FillRounded(const RectF& rect, float radius, SDL_Color color);
     SDL_Texture* Disc(float radius);

@@ -20,7 +20,8 @@ constexpr unsigned kMostBands = 8;
 
 }  // namespace
 
-BlendColour::BlendColour(Uint8 r, Uint8 g, Uint8 b, Uint8 a) : _inverse(255u - a) {
+BlendColour::BlendColour(Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool withAlpha)
+    : _inverse(255u - a), _keep(withAlpha ? 0xFFFFFFFFu : 0x00FFFFFFu) {
     const auto premultiplied = [a](Uint32 c) { return c * a / 255u; };
     _addRB = (premultiplied(r) << 16) | premultiplied(b);
     _addAG = (static_cast<Uint32>(a) << 16) | premultiplied(g);
@@ -41,11 +42,12 @@ void BlendColour::Row(Uint32* pixels, int count) const {
         return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8),
                              add);
     };
+    const __m128i keep = _mm_set1_epi32(static_cast<int>(_keep));
     for (; i + 4 <= count; i += 4) {
         auto* at = reinterpret_cast<__m128i*>(pixels + i);
         const __m128i p = _mm_loadu_si128(at);
-        _mm_storeu_si128(at,
-                         _mm_packus_epi16(cut(_mm_unpacklo_epi8(p, zero)), cut(_mm_unpackhi_epi8(p, zero))));
+        _mm_storeu_si128(at, _mm_and_si128(keep, _mm_packus_epi16(cut(_mm_unpacklo_epi8(p, zero)),
+                                                                  cut(_mm_unpackhi_epi8(p, zero)))));
     }
 #endif
     for (; i < count; ++i) pixels[i] = Over(pixels[i]);
@@ -111,13 +113,36 @@ void PictureScale::Row(int y, int x0, int x1, Uint32* out, std::vector<Uint64>& 
                (static_cast<Uint64>(p & 0x0000FF00u) << 8) | (p & 0x000000FFu);
     };
     const auto up = static_cast<Uint64>(kOne - row.frac), down = static_cast<Uint64>(row.frac);
-    for (int i = from; i <= to; ++i)
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upLanes = _mm_set1_epi16(static_cast<short>(up)),
+                  downLanes = _mm_set1_epi16(static_cast<short>(down));
+    for (; i + 2 <= to + 1; i += 2) {
+        const __m128i a =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + i)), zero);
+        const __m128i b =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(second + i)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(scratch.data() + (i - from)),
+                         _mm_add_epi16(_mm_mullo_epi16(a, upLanes), _mm_mullo_epi16(b, downLanes)));
+    }
+#endif
+    for (; i <= to; ++i)
         scratch[static_cast<std::size_t>(i - from)] = spread(first[i]) * up + spread(second[i]) * down;
     const Uint64* column = scratch.data() - from;
     for (int x = x0; x < x1; ++x) {
         const Step& c = _columns[static_cast<std::size_t>(x)];
-        const Uint64 left = column[c.index], right = c.frac == 0 ? 0 : column[c.index + 1];
         const auto w0 = static_cast<Uint32>(kOne - c.frac), w1 = static_cast<Uint32>(c.frac);
+#if defined(__SSE2__)
+        const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + c.index));
+        const __m128i right =
+            c.frac == 0 ? zero : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + c.index + 1));
+        const __m128i weights = _mm_set1_epi32(static_cast<int>((w1 << 16) | w0));
+        __m128i mixed = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right), weights), 14);
+        mixed = _mm_packs_epi32(mixed, mixed);
+        out[x - x0] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+        const Uint64 left = column[c.index], right = c.frac == 0 ? 0 : column[c.index + 1];
         Uint32 pixel = 0;
         for (int shift = 0; shift < 64; shift += 16) {
             const Uint32 mixed = static_cast<Uint32>((left >> shift) & 0xFFFFu) * w0 +
@@ -125,6 +150,7 @@ void PictureScale::Row(int y, int x0, int x1, Uint32* out, std::vector<Uint64>& 
             pixel |= (mixed >> 14) << (shift / 2);
         }
         out[x - x0] = pixel;
+#endif
     }
 }
 

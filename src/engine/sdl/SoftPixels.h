@@ -14,12 +14,13 @@ namespace engine::sdl {
 // the colour premultiplied by alpha the same way (each quotient rounded down), alpha plus alpha itself.
 class BlendColour {
 public:
-    BlendColour(Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+    // `withAlpha` false: pixels without an alpha channel (XRGB8888), whose top byte stays 0.
+    BlendColour(Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool withAlpha = true);
     void Row(Uint32* pixels, int count) const;
     Uint32 Over(Uint32 pixel) const {
         const Uint32 rb = Cut(pixel & 0x00FF00FFu) + _addRB;
         const Uint32 ag = Cut((pixel >> 8) & 0x00FF00FFu) + _addAG;
-        return rb | (ag << 8);
+        return (rb | (ag << 8)) & _keep;
     }
 
 private:
@@ -31,6 +32,7 @@ private:
     }
     Uint32 _inverse;
     Uint32 _addRB, _addAG;  // red and blue; alpha and green
+    Uint32 _keep;
 };
 
 // A picture of `width` x `height` ARGB8888 pixels scaled to `toWidth` x `toHeight` as SDL scales a copy

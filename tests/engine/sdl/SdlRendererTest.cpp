@@ -656,6 +656,49 @@ TEST(SdlRendererScaled, FillsIntoOurOwnSurfaceLandOnThePixelsSdlFillsWithItsBlen
     }
 }
 
+// The same in a window under SDL's software renderer, whose own surface (of no alpha channel) the game
+// writes its fills into, against one that leaves every fill to SDL.
+TEST(SdlRendererScaled, FillsIntoASoftwareWindowLandOnThePixelsSdlFills) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    TTF_Init();
+    struct Window {
+        explicit Window(bool own) {
+            window = SDL_CreateWindow("fills", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+            sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+            if (!sdl) return;
+            SDL_RenderSetLogicalSize(sdl, 1080, 1920);
+            renderer = std::make_unique<SdlRenderer>(sdl, nullptr);
+            renderer->SetOwnPixels(own);
+        }
+        ~Window() {
+            renderer.reset();
+            if (sdl) SDL_DestroyRenderer(sdl);
+            if (window) SDL_DestroyWindow(window);
+        }
+        std::vector<Uint32> Render(const DrawList& list) {
+            renderer->Render(list);
+            return SurfacePixels(SDL_GetWindowSurface(window));
+        }
+        SDL_Window* window = nullptr;
+        SDL_Renderer* sdl = nullptr;
+        std::unique_ptr<SdlRenderer> renderer;
+    };
+    for (const int alpha : kAlphas) {
+        SCOPED_TRACE(alpha);
+        const DrawList list = Panels(static_cast<Uint8>(alpha));
+        Window own(true), sdls(false);
+        ASSERT_TRUE(own.renderer && sdls.renderer) << SDL_GetError();
+        const auto mine = own.Render(list), theirs = sdls.Render(list);
+        int painted = 0;
+        for (const auto pixel : mine) painted += pixel != mine[0];
+        EXPECT_GT(painted, 10000);
+        EXPECT_EQ(Differing(mine, theirs, 0), 0);
+    }
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // A backdrop picture under veils, painted by the game in one pass, gives SDL's own pixels: as the new
 // layers of a frame, once they are held, through a window's texture, and kept for the next start; at the
 // canvas's size and scaled to odd sizes, with either scale quality, for a picture reaching past the canvas.

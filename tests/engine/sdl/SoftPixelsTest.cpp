@@ -39,34 +39,39 @@ int Differing(SDL_Surface* a, SDL_Surface* b) {
 
 // Every alpha over every channel value, against SDL's own blended fill.
 TEST(SoftPixels, BlendingAColourGivesSdlsBlendedFillForEveryAlphaAndChannelValue) {
-    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* mine = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    for (const SDL_Color colour : {SDL_Color{255, 255, 255, 0}, SDL_Color{0, 0, 0, 0},
-                                   SDL_Color{14, 19, 32, 0}, SDL_Color{200, 77, 129, 0}}) {
-        // Row y holds every value in each channel (and in alpha), blended with alpha y.
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) {
-                const auto v = static_cast<Uint32>(x), w = static_cast<Uint32>(255 - x);
-                At(theirs, x, y) = At(mine, x, y) = (v << 24) | (w << 16) | (v << 8) | ((v * 7) & 255u);
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format);
+        SDL_Surface* mine = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        for (const SDL_Color colour : {SDL_Color{255, 255, 255, 0}, SDL_Color{0, 0, 0, 0},
+                                       SDL_Color{14, 19, 32, 0}, SDL_Color{200, 77, 129, 0}}) {
+            // Row y holds every value in each channel (and in alpha), blended with alpha y.
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) {
+                    const auto v = static_cast<Uint32>(x), w = static_cast<Uint32>(255 - x);
+                    At(theirs, x, y) = At(mine, x, y) =
+                        ((withAlpha ? v : 0u) << 24) | (w << 16) | (v << 8) | ((v * 7) & 255u);
+                }
+            for (int alpha = 0; alpha < 256; ++alpha) {
+                SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, static_cast<Uint8>(alpha));
+                const SDL_Rect row{0, alpha, 256, 1};
+                SDL_RenderFillRect(sdl, &row);
+                // In two spans, so that both the four-at-a-time pixels and those left over are met.
+                const BlendColour blend(colour.r, colour.g, colour.b, static_cast<Uint8>(alpha), withAlpha);
+                blend.Row(&At(mine, 0, alpha), 253);
+                blend.Row(&At(mine, 253, alpha), 3);
             }
-        for (int alpha = 0; alpha < 256; ++alpha) {
-            SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, static_cast<Uint8>(alpha));
-            const SDL_Rect row{0, alpha, 256, 1};
-            SDL_RenderFillRect(sdl, &row);
-            // In two spans, so that both the four-at-a-time pixels and those left over are met.
-            const BlendColour blend(colour.r, colour.g, colour.b, static_cast<Uint8>(alpha));
-            blend.Row(&At(mine, 0, alpha), 253);
-            blend.Row(&At(mine, 253, alpha), 3);
+            SDL_RenderFlush(sdl);
+            EXPECT_EQ(Differing(mine, theirs), 0)
+                << int(colour.r) << " " << int(colour.g) << " " << int(colour.b);
         }
-        SDL_RenderFlush(sdl);
-        EXPECT_EQ(Differing(mine, theirs), 0)
-            << int(colour.r) << " " << int(colour.g) << " " << int(colour.b);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(mine);
+        SDL_FreeSurface(theirs);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(mine);
-    SDL_FreeSurface(theirs);
 }
 
 // Noise scaled up, down, unevenly and not at all, then put over a colour as SDL's renderer copies it, with
