@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
         int windowHeight = 0;
         std::string title = "Lootline";
         std::optional<std::filesystem::path> rasterCache;  // folder of pictures kept rasterised across runs
+        // Headless: the canvas surface, made ahead (1080 x 1920, ARGB8888; the display owns it from then),
+        // asked for once SDL runs; null or a surface of another shape, and the display makes its own.
+        std::function<SDL_Surface*()> headlessTarget;
     };
     // Null with the reason in `error` when SDL, the window or the renderer cannot be had.
     static std::unique_ptr<SdlDisplay> Open(const Options& options, std::string& error);
