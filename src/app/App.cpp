@@ -142,10 +142,14 @@ int App::Run(std::ostream& out, std::ostream& err) {
     if (_options.headless) prefetch.emplace(1.0f, true, engine::platform::FontFolder(), rasterCache);
     // Headless runs are silent and leave no trace on the sound card.
     std::unique_ptr<engine::AudioOutput> audio;
-    if (_options.headless)
+    engine::sdl::MixerAudio* mixer = nullptr;  // its device opens once the first frame is shown
+    if (_options.headless) {
         audio = std::make_unique<engine::RecordingAudio>();
-    else
-        audio = std::make_unique<engine::sdl::MixerAudio>();
+    } else {
+        auto played = std::make_unique<engine::sdl::MixerAudio>();
+        mixer = played.get();
+        audio = std::move(played);
+    }
 
     engine::LocalAdNetwork ads(nullptr);
     ads.SetOffline(_options.offline);
@@ -193,12 +197,14 @@ int App::Run(std::ostream& out, std::ostream& err) {
     std::vector<engine::InputEvent> input;
 
     const auto present = [&] {
+        if (mixer) mixer->OpenWhenLoaded();
         const auto begin = std::chrono::steady_clock::now();
         renderer.Render(list);
         if (renderer.DrewLastFrame()) drawProfile.AddSample(SecondsSince(begin) * 1000.0);
         if (firstFrameSeconds < 0) {
             firstFrameSeconds = SecondsSince(_started);
             firstFrameAt = std::chrono::steady_clock::now();
+            if (mixer) mixer->Load();
         }
     };
     // Everything after the engine's frame: the draw list, the picture, the pace.
