@@ -687,7 +687,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
 void SdlRenderer::Adopt(StartPrefetch& prefetch) {
     prefetch.Wait();
     if (std::abs(prefetch.Scale() - PixelScale()) > 1e-4f) return;
-    _texts.Adopt(prefetch.Texts());
+    for (const auto& texts : prefetch.Texts()) _texts.Adopt(*texts);
     if (_backdrop && !prefetch.CanvasHolds().empty()) _backdrop->TargetHolds(prefetch.CanvasHolds());
     for (const StartPrefetch::Picture& picture : prefetch.TakePictures())
         _textures.Adopt(picture.sprite, picture.width, picture.surface);

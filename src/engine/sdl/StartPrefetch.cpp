@@ -23,7 +23,7 @@ StartPrefetch::StartPrefetch(float scale, bool canvas, std::filesystem::path fon
     : _scale(scale),
       _rasterFolder(std::move(rasterFolder)),
       _ttf(TTF_Init() == 0),  // counted: the display's own start and end of SDL_ttf leave it be
-      _texts(std::in_place, nullptr, std::move(fontFolder)) {
+      _fontFolder(std::move(fontFolder)) {
     if (canvas)
         _canvasThread = std::thread([this] {
             _canvas = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight,
@@ -37,7 +37,7 @@ StartPrefetch::~StartPrefetch() {
     if (_canvas) SDL_FreeSurface(_canvas);
     for (Picture& picture : _pictures)
         if (picture.surface) SDL_FreeSurface(picture.surface);
-    _texts.reset();
+    _texts.clear();
     if (_ttf) TTF_Quit();
 }
 
@@ -46,10 +46,15 @@ void StartPrefetch::Join(std::thread& thread) {
 }
 
 void StartPrefetch::Start(const DrawList& hint) {
-    if (!_hint.commands.empty() || _textThread.joinable() || _pictureThread.joinable()) return;
+    if (!_hint.commands.empty() || !_textThreads.empty() || _pictureThread.joinable()) return;
     _hint = hint;
-    // One thread for the texts: faces open on one FreeType library, which takes one caller at a time.
-    if (_ttf) _textThread = std::thread([this] { PrepareTexts(); });
+    // Rendering the glyphs of a screen's texts the first time is the longest of this work: several
+    // threads, each with fonts of its own.
+    constexpr std::size_t kTextThreads = 3;
+    for (std::size_t part = 0; _ttf && part < kTextThreads; ++part)
+        _texts.push_back(std::make_unique<TextCache>(nullptr, _fontFolder));
+    for (std::size_t part = 0; part < _texts.size(); ++part)
+        _textThreads.emplace_back([this, part] { PrepareTexts(part, kTextThreads); });
     _pictureThread = std::thread([this] { PreparePictures(); });
     if (_canvasThread.joinable()) {
         // The backdrop goes into the canvas once that is made.
@@ -67,7 +72,7 @@ SDL_Surface* StartPrefetch::TakeCanvas() {
 }
 
 void StartPrefetch::Wait() {
-    Join(_textThread);
+    for (std::thread& thread : _textThreads) Join(thread);
     Join(_pictureThread);
 }
 
@@ -90,17 +95,18 @@ void StartPrefetch::ReadBackdrop() {
         _canvasHolds = key;
 }
 
-void StartPrefetch::PrepareTexts() {
+void StartPrefetch::PrepareTexts(std::size_t part, std::size_t parts) {
+    TextCache& texts = *_texts[part];
+    std::size_t index = 0;
     DrawText fitted;
     std::vector<SdlRenderer::Line> lines;
     for (const DrawCommand& command : _hint.commands) {
         const auto* text = std::get_if<DrawText>(&command);
-        if (!text) continue;
+        if (!text || index++ % parts != part) continue;
         lines.clear();
-        const DrawText& laid = SdlRenderer::Layout(*_texts, _scale, *text, fitted, lines);
+        const DrawText& laid = SdlRenderer::Layout(texts, _scale, *text, fitted, lines);
         for (const SdlRenderer::Line& line : lines)
-            for (const SdlRenderer::Piece& piece : line.pieces)
-                _texts->Get(piece.text, piece.size, laid.bold);
+            for (const SdlRenderer::Piece& piece : line.pieces) texts.Get(piece.text, piece.size, laid.bold);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -48,12 +49,13 @@ public:
     // Waits for the rest of the work; then the results may be taken, on the thread that draws.
     void Wait();
     // The fonts and rendered texts, for a renderer's text cache to adopt.
-    TextCache& Texts() { return *_texts; }
+    const std::vector<std::unique_ptr<TextCache>>& Texts() { return _texts; }
     // The pictures made; the caller owns their surfaces from then on.
     std::vector<Picture> TakePictures() { return std::move(_pictures); }
 
 private:
-    void PrepareTexts();
+    // Lays out and renders every `parts`th text of the hint from the `part`th on, into its own cache.
+    void PrepareTexts(std::size_t part, std::size_t parts);
     void PreparePictures();
     void ReadBackdrop();
     static void Join(std::thread& thread);
@@ -62,11 +64,13 @@ private:
     float _scale;
     std::optional<std::filesystem::path> _rasterFolder;
     bool _ttf = false;
-    std::optional<TextCache> _texts;  // reset before SDL_ttf may end
+    std::filesystem::path _fontFolder;
+    std::vector<std::unique_ptr<TextCache>> _texts;  // one a thread; cleared before SDL_ttf may end
     std::vector<Picture> _pictures;
     SDL_Surface* _canvas = nullptr;
     std::string _canvasHolds;
-    std::thread _canvasThread, _textThread, _pictureThread;
+    std::thread _canvasThread, _pictureThread;
+    std::vector<std::thread> _textThreads;
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/FileRead.h"
 #include "engine/platform/PathText.h"
@@ -10,6 +11,18 @@ namespace engine::sdl {
 namespace {
 // Changing texts (counters, timers) make new textures every frame; old ones go after 2 s unused.
 constexpr std::uint64_t kKeepFrames = 120;
+
+// Fonts open and close on SDL_ttf's one FreeType library, which takes one caller at a time; a font once
+// open is used by one cache's thread only, which FreeType allows.
+std::mutex& FaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void CloseFont(TTF_Font* font) {
+    const std::lock_guard hold(FaceLock());
+    TTF_CloseFont(font);
+}
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
@@ -20,7 +33,7 @@ TextCache::~TextCache() {
         if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
     for (auto& [key, surface] : _surfaces) SDL_FreeSurface(surface);
     for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+        if (font) CloseFont(font);
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
@@ -39,7 +52,10 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         }
         SDL_RWops* rw =
             bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        it->second = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+        if (rw) {
+            const std::lock_guard hold(FaceLock());
+            it->second = TTF_OpenFontRW(rw, 1, pixelSize);
+        }
         if (!it->second && !_fontMissingLogged) {
             _fontMissingLogged = true;
             SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", platform::Utf8Of(file).c_str(),
@@ -98,7 +114,7 @@ TextCache::Texture TextCache::MakeTexture(SDL_Surface* surface) {
 
 void TextCache::Adopt(TextCache& prepared) {
     for (auto& [key, font] : prepared._fonts) {
-        if (const auto [at, added] = _fonts.try_emplace(key, font); !added && font) TTF_CloseFont(font);
+        if (const auto [at, added] = _fonts.try_emplace(key, font); !added && font) CloseFont(font);
     }
     prepared._fonts.clear();
     // The adopted fonts read from the prepared cache's copies of the files: those stay with them.

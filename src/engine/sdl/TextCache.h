@@ -23,7 +23,8 @@ public:
         int ascent = 0, lineSkip = 0;  // pixels
     };
 
-    // Needs TTF_Init; a cache without `renderer` may be filled on another thread than the one drawing.
+    // Needs TTF_Init; a cache without `renderer` may be filled on another thread than the one drawing,
+    // beside other such caches on threads of their own.
     TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder);
     ~TextCache();
     TextCache(const TextCache&) = delete;
