@@ -135,8 +135,8 @@ int App::Run(std::ostream& out, std::ostream& err) {
     }
     // Declared first so that it ends last: the audio's and the game's last calls come before SDL stops.
     std::unique_ptr<engine::sdl::SdlDisplay> display;
-    // Headless, the first frame's scale is known before: its canvas, pictures and texts are made on other
-    // threads while the game builds and the display opens.
+    // The first frame's canvas (headless), pictures and texts are made on other threads while the game
+    // builds and the display opens; headless, its scale is known from the start.
     const auto rasterCache = engine::sdl::RasterCache::DefaultFolder();
     std::optional<engine::sdl::StartPrefetch> prefetch;
     if (_options.headless) prefetch.emplace(1.0f, true, engine::platform::FontFolder(), rasterCache);
@@ -167,16 +167,20 @@ int App::Run(std::ostream& out, std::ostream& err) {
     // script's frames stay the script's.
     const bool firstFrameRun = _options.script.empty();
     if (firstFrameRun) engine->Frame(engine::Engine::kHeadlessFrame, {});
-    if (prefetch) {
-        engine::DrawList hint;
-        engine->BuildDrawList(hint);
-        prefetch->Start(hint);
-    }
+    engine::DrawList hint;
+    engine->BuildDrawList(hint);
+    if (prefetch) prefetch->Start(hint);
     std::string error;
     engine::sdl::SdlDisplay::Options displayOptions;
     displayOptions.headless = _options.headless;
     displayOptions.rasterCache = rasterCache;
     if (prefetch) displayOptions.headlessTarget = [&prefetch] { return prefetch->TakeCanvas(); };
+    // A window's scale is known once its place is: the prefetch starts then, while the window is made.
+    if (!_options.headless)
+        displayOptions.placed = [&](float scale) {
+            prefetch.emplace(scale, false, engine::platform::FontFolder(), rasterCache);
+            prefetch->Start(hint);
+        };
     display = engine::sdl::SdlDisplay::Open(displayOptions, error);
     if (!display) {
         err << "lootline: " << error << "\n";

@@ -124,6 +124,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
             if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
             place = StartWindow(usable);
         }
+        if (options.placed)
+            options.placed(std::min(static_cast<float>(place.w) / SdlRenderer::kCanvasWidth,
+                                    static_cast<float>(place.h) / SdlRenderer::kCanvasHeight));
         display->_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!display->_window) {

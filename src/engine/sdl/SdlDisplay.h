@@ -27,6 +27,9 @@ public:
         // Headless: the canvas surface, made ahead (1080 x 1920, ARGB8888; the display owns it from then),
         // asked for once SDL runs; null or a surface of another shape, and the display makes its own.
         std::function<SDL_Surface*()> headlessTarget;
+        // A window: told the output pixels per canvas unit the window's place will give (on a display that
+        // does not scale windows), before the window and its renderer are made.
+        std::function<void(float scale)> placed;
     };
     // Null with the reason in `error` when SDL, the window or the renderer cannot be had.
     static std::unique_ptr<SdlDisplay> Open(const Options& options, std::string& error);
