@@ -188,11 +188,7 @@ const std::vector<Uint32>* Backdrop::PixelsOf(const Sprite& sprite, SDL_Texture*
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_renderer, &sx, &sy);
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureColorMod(raster, &r, &g, &b);
-    SDL_GetTextureAlphaMod(raster, &a);
-    SDL_GetTextureBlendMode(raster, &mode);
+    // Every copy of a picture sets its own tint and blending first, so these need no restoring.
     SDL_SetTextureColorMod(raster, 255, 255, 255);
     SDL_SetTextureAlphaMod(raster, 255);
     SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
@@ -203,9 +199,6 @@ const std::vector<Uint32>* Backdrop::PixelsOf(const Sprite& sprite, SDL_Texture*
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(_renderer, previous);
     if (previous) SDL_RenderSetScale(_renderer, sx, sy);
-    SDL_SetTextureColorMod(raster, r, g, b);
-    SDL_SetTextureAlphaMod(raster, a);
-    SDL_SetTextureBlendMode(raster, mode);
     SDL_DestroyTexture(copy);
     if (!read) return nullptr;
     _read = {sprite, width, height, std::move(pixels)};

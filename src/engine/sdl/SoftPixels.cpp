@@ -129,20 +129,21 @@ void PictureScale::Row(int y, int x0, int x1, Uint32* out, std::vector<Uint64>& 
 #endif
     for (; i <= to; ++i)
         scratch[static_cast<std::size_t>(i - from)] = spread(first[i]) * up + spread(second[i]) * down;
-    const Uint64* column = scratch.data() - from;
+    const Uint64* column = scratch.data();  // source pixel i at i - from
     for (int x = x0; x < x1; ++x) {
         const Step& c = _columns[static_cast<std::size_t>(x)];
         const auto w0 = static_cast<Uint32>(kOne - c.frac), w1 = static_cast<Uint32>(c.frac);
 #if defined(__SSE2__)
-        const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + c.index));
+        const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + (c.index - from)));
         const __m128i right =
-            c.frac == 0 ? zero : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + c.index + 1));
+            c.frac == 0 ? zero
+                        : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(column + (c.index - from) + 1));
         const __m128i weights = _mm_set1_epi32(static_cast<int>((w1 << 16) | w0));
         __m128i mixed = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right), weights), 14);
         mixed = _mm_packs_epi32(mixed, mixed);
         out[x - x0] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 #else
-        const Uint64 left = column[c.index], right = c.frac == 0 ? 0 : column[c.index + 1];
+        const Uint64 left = column[c.index - from], right = c.frac == 0 ? 0 : column[c.index - from + 1];
         Uint32 pixel = 0;
         for (int shift = 0; shift < 64; shift += 16) {
             const Uint32 mixed = static_cast<Uint32>((left >> shift) & 0xFFFFu) * w0 +
