@@ -66,7 +66,8 @@ void LayerPaint::PaintRow(int y, Uint32* row, int width, std::vector<Uint64>& sc
         if (y < a.y || y >= a.y + a.h) continue;
         const int x0 = std::max(a.x, 0), x1 = std::min(a.x + a.w, width);
         if (x1 <= x0) continue;
-        if (layer.picture && layer.alpha == Alpha::Opaque) {
+        // Rows of a see-through picture that have no see-through pixel are copied as an opaque one's.
+        if (layer.picture && (layer.alpha == Alpha::Opaque || layer.picture->Opaque(y - a.y))) {
             layer.picture->Row(y - a.y, x0 - a.x, x1 - a.x, row + x0, scratch);
         } else if (layer.picture) {
             see.resize(static_cast<std::size_t>(x1 - x0));

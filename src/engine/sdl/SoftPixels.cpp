@@ -89,7 +89,21 @@ PictureScale::PictureScale(const Uint32* pixels, int pitch, int width, int heigh
       _width(width),
       _linear(linear),
       _columns(Steps(width, toWidth, linear)),
-      _rows(Steps(height, toHeight, linear)) {}
+      _rows(Steps(height, toHeight, linear)),
+      _opaqueRows(static_cast<std::size_t>(std::max(height, 0))) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * pitch);
+        _opaqueRows[static_cast<std::size_t>(y)] =
+            std::all_of(row, row + width, [](Uint32 p) { return p >= 0xFF000000u; });
+    }
+}
+
+bool PictureScale::Opaque(int y) const {
+    const Step& row = _rows[static_cast<std::size_t>(y)];
+    return _opaqueRows[static_cast<std::size_t>(row.index)] &&
+           (row.frac == 0 || _opaqueRows[static_cast<std::size_t>(row.index) + 1]);
+}
 
 void PictureScale::Row(int y, int x0, int x1, Uint32* out, std::vector<Uint64>& scratch) const {
     if (x1 <= x0) return;

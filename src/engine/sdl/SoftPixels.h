@@ -42,6 +42,8 @@ class PictureScale {
 public:
     PictureScale(const Uint32* pixels, int pitch, int width, int height, int toWidth, int toHeight,
                  bool linear);
+    // Whether row y of the scaled picture has no see-through pixel.
+    bool Opaque(int y) const;
     // Pixels [x0, x1) of row y of the scaled picture; `scratch` holds a source row between calls.
     void Row(int y, int x0, int x1, Uint32* out, std::vector<Uint64>& scratch) const;
 
@@ -57,6 +59,7 @@ private:
     int _width;
     bool _linear;
     std::vector<Step> _columns, _rows;
+    std::vector<bool> _opaqueRows;  // of the source
 };
 
 // Runs `paint` on bands of rows [0, rows) on several threads when the work is big enough to pay for

@@ -16,13 +16,15 @@ Uint32& At(SDL_Surface* surface, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
 }
 
-// A picture of noise in `format`, with see-through pixels among them when `seeThrough`.
+// A picture of noise in `format`, with see-through pixels among them when `seeThrough`: on some rows (and
+// the last), so that rows of it scale to both opaque rows and see-through ones.
 SDL_Surface* Noise(int width, int height, Uint32 format, bool seeThrough) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     std::mt19937 random(7);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const Uint32 alpha = seeThrough && random() % 3 == 0 ? random() & 255u : 255u;
+            const bool rowSeeThrough = seeThrough && (y % 5 == 2 || y == height - 1);
+            const Uint32 alpha = rowSeeThrough && random() % 3 == 0 ? random() & 255u : 255u;
             At(surface, x, y) = (random() & 0x00FFFFFFu) | (alpha << 24);
         }
     return surface;
