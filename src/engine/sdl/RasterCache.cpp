@@ -1,9 +1,12 @@
 #include "engine/sdl/RasterCache.h"
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,11 +79,78 @@ std::optional<std::filesystem::path> RasterCache::DefaultFolder() {
     return folder / "rasters";
 }
 
+// Writes rasters one after another on a thread started by the first; the queue holds the pixels and the
+// writer its own folder, so nothing the caller owns need live on (a moved cache takes its writer along).
+struct RasterCache::Writer {
+    struct Pending {
+        std::uint64_t sourceHash;
+        std::size_t sourceSize;
+        int width;
+        SDL_Surface* surface;
+    };
+    std::filesystem::path folder;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Pending> queue;
+    bool writing = false, stopping = false;
+    std::thread thread;
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+    void Add(Pending pending) {
+        {
+            const std::lock_guard lock(mutex);
+            queue.push_back(pending);
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        }
+        changed.notify_all();
+    }
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;  // stopping, with everything written
+            const Pending next = queue.front();
+            queue.pop_front();
+            writing = true;
+            lock.unlock();
+            Write(folder, next.sourceHash, next.sourceSize, next.width, next.surface);
+            SDL_FreeSurface(next.surface);
+            lock.lock();
+            writing = false;
+            changed.notify_all();
+        }
+    }
+    void Flush() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return queue.empty() && !writing; });
+    }
+};
+
+RasterCache::RasterCache(std::filesystem::path folder)
+    : _folder(std::move(folder)), _writer(std::make_unique<Writer>()) {
+    _writer->folder = _folder;
+}
+RasterCache::~RasterCache() = default;
+RasterCache::RasterCache(RasterCache&&) noexcept = default;
+RasterCache& RasterCache::operator=(RasterCache&&) noexcept = default;
+
 std::filesystem::path RasterCache::FileOf(std::string_view source, int width) const {
+    return FileIn(_folder, Hash(source.data(), source.size()), source.size(), width);
+}
+
+std::filesystem::path RasterCache::FileIn(const std::filesystem::path& folder, std::uint64_t sourceHash,
+                                          std::size_t sourceSize, int width) {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%zu-%d.raster",
-                  static_cast<unsigned long long>(Hash(source.data(), source.size())), source.size(), width);
-    return _folder / name;
+    std::snprintf(name, sizeof name, "%016llx-%zu-%d.raster", static_cast<unsigned long long>(sourceHash),
+                  sourceSize, width);
+    return folder / name;
 }
 
 namespace {
@@ -158,6 +228,25 @@ bool RasterCache::LoadInto(std::string_view source, int width, int height, std::
 }
 
 void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface) const {
+    Write(_folder, Hash(source.data(), source.size()), source.size(), width, surface);
+}
+
+void RasterCache::StoreLater(std::string_view source, int width, SDL_Surface* surface) const {
+    if (!surface) return;
+    if (!_writer) {  // moved from
+        Store(source, width, surface);
+        SDL_FreeSurface(surface);
+        return;
+    }
+    _writer->Add({Hash(source.data(), source.size()), source.size(), width, surface});
+}
+
+void RasterCache::Flush() const {
+    if (_writer) _writer->Flush();
+}
+
+void RasterCache::Write(const std::filesystem::path& folder, std::uint64_t sourceHash, std::size_t sourceSize,
+                        int width, SDL_Surface* surface) {
     if (!surface || surface->w != width || surface->h <= 0 || surface->h > kMaxSide ||
         !IsKeptFormat(surface->format->format))
         return;
@@ -165,17 +254,17 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
     if (surface->pitch != static_cast<int>(row)) return;
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.sourceHash = Hash(source.data(), source.size());
-    header.sourceSize = source.size();
+    header.sourceHash = sourceHash;
+    header.sourceSize = sourceSize;
     header.width = static_cast<std::uint32_t>(surface->w);
     header.height = static_cast<std::uint32_t>(surface->h);
     header.format = surface->format->format;
     header.pixelHash = PixelHash(surface->pixels, row * static_cast<std::size_t>(surface->h));
     std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
+    std::filesystem::create_directories(folder, ec);
     // Written beside (a name of this thread's own) and renamed into place, so a reader never sees half
     // a file.
-    const auto target = FileOf(source, width);
+    const auto target = FileIn(folder, sourceHash, sourceSize, width);
     auto partial = target;
     partial += std::string(".")
                    .append(std::to_string(platform::ProcessId()))

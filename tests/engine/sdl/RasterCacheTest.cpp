@@ -2,9 +2,11 @@
 // claims to be.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -131,3 +133,58 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return name;
     });
+
+TEST_F(RasterCacheTest, ARasterStoredLaterIsOnDiskOnceFlushedOrOnceTheCacheIsGone) {
+    {
+        RasterCache cache(_folder);
+        cache.StoreLater(kSource, kWidth, SDL_DuplicateSurface(_picture));
+        cache.Flush();
+        SDL_Surface* back = cache.Load(kSource, kWidth);
+        EXPECT_TRUE(SamePixels(back, _picture));
+        SDL_FreeSurface(back);
+        cache.StoreLater(kSource, kWidth + 1,
+                         SDL_CreateRGBSurfaceWithFormat(0, kWidth + 1, 5, 32, SDL_PIXELFORMAT_ABGR8888));
+    }
+    EXPECT_NE(RasterCache(_folder).Load(kSource, kWidth + 1), nullptr) << "the cache waits for its writes";
+}
+
+// A process killed at any moment of its background writes leaves each raster whole or absent, never one
+// that reads as good with other pixels.
+TEST_F(RasterCacheTest, AKillDuringBackgroundWritesLeavesNoRasterThatReadsWrong) {
+    constexpr int kRasters = 24, kSide = 400;  // 640 KB each: the kill lands in the middle of the writes
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RasterCache cache(_folder);
+        for (int i = 0; i < kRasters; ++i) {
+            SDL_Surface* picture =
+                SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ABGR8888);
+            std::memset(picture->pixels, i + 1, static_cast<std::size_t>(picture->pitch) * kSide);
+            cache.StoreLater(kSource, kSide + i, picture);
+        }
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        cache.Flush();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    RasterCache cache(_folder);
+    int whole = 0;
+    for (int i = 0; i < kRasters; ++i) {
+        SDL_Surface* back = cache.Load(kSource, kSide + i);
+        if (!back) continue;
+        ++whole;
+        const auto* pixels = static_cast<const Uint8*>(back->pixels);
+        EXPECT_TRUE(std::all_of(pixels, pixels + back->pitch * back->h, [&](Uint8 b) { return b == i + 1; }))
+            << i;
+        SDL_FreeSurface(back);
+    }
+    EXPECT_LT(whole, kRasters) << "the kill came after every write: nothing was tested";
+}
