@@ -163,18 +163,18 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& pictures
         Source& source = SourceOf(sprite);
         if (source.failed || !source.svg) continue;
         const int width = RasterWidth(pixelWidth);
-        const auto same = [&](std::size_t i) {
-            return missing[i].sprite == sprite && jobs[i].width == width;
-        };
         bool listed = false;
-        for (std::size_t i = 0; i < jobs.size() && !listed; ++i) listed = same(i);
+        for (std::size_t i = 0; i < jobs.size() && !listed; ++i)
+            listed = missing[i].sprite == sprite && jobs[i].width == width;
         if (_rasters.contains({sprite, width}) || listed) continue;
         missing.push_back({sprite, &source});
         jobs.emplace_back(std::string_view(source.bytes.data(), source.bytes.size()), width);
     }
     if (jobs.size() < 2) return;  // one is made where it is drawn
     // Kept rasters are read and the rest rasterised on worker threads, and the textures made here after.
-    jobs = RasterBatch(std::move(jobs), Disk()).Finish();
+    RasterBatch::Options options;
+    options.threads = RasterBatch::DefaultThreads() - 1;  // this thread works on them too
+    jobs = RasterBatch(std::move(jobs), Disk(), options).Finish();
     for (std::size_t i = 0; i < jobs.size(); ++i)
         RasterAt(missing[i].sprite, *missing[i].source, jobs[i].width, jobs[i].surface);
 }
