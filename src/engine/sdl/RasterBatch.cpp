@@ -6,7 +6,6 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
-#include <numeric>
 #include <optional>
 
 #include "engine/sdl/ImageLibrary.h"
@@ -51,12 +50,13 @@ SDL_Surface* Copy(SDL_Surface* surface) {
 struct RasterBatch::Work {
     struct Task {
         std::size_t job;
-        int band;  // -1: read the kept raster, or else rasterise (band 0 then, when banded)
+        int band;  // -1: the kept raster, or else the whole picture
     };
     struct Plan {
         std::optional<SvgRoot> root;  // set when banded
         int height = 0;               // of the whole raster, when banded
         int bands = 1;
+        std::once_flag made;            // the joined surface, by the first band done
         SDL_Surface* joined = nullptr;  // the banded raster being filled
         std::atomic<int> bandsLeft{0};
         std::atomic<bool> bandFailed{false};
@@ -83,23 +83,9 @@ struct RasterBatch::Work {
 
     void Do(const Task& task) {
         Job& job = jobs[task.job];
-        Plan& plan = plans[task.job];
-        if (task.band >= 0) return Band(job, plan, task.band);
+        if (task.band >= 0) return Band(job, plans[task.job], task.band);
         if (disk)
             if ((job.surface = disk->Load(job.svg, job.width))) return;
-        if (plan.bands > 1) {
-            plan.joined = SDL_CreateRGBSurfaceWithFormat(0, job.width, plan.height, 32, kFormat);
-            if (plan.joined) {
-                plan.bandsLeft = plan.bands;
-                {
-                    // Ahead of the rest: the bands are the batch's longest path.
-                    const std::lock_guard lock(mutex);
-                    for (int band = plan.bands - 1; band >= 1; --band) queue.push_front({task.job, band});
-                }
-                changed.notify_all();
-                return Band(job, plan, 0);
-            }
-        }
         job.surface = RasteriseText(job.svg, job.width, job.error);
         Keep(job);
     }
@@ -112,7 +98,12 @@ struct RasterBatch::Work {
         const std::string text = plan.root->Narrowed(job.svg, job.width, top, bottom + 1);
         std::string error;
         SDL_Surface* part = RasteriseText(text, job.width, error);
-        if (part && part->w == job.width && part->h >= bottom - top && part->format->format == kFormat) {
+        // Made once a band is ready rather than up front, so that no band waits for its pages.
+        std::call_once(plan.made, [&] {
+            plan.joined = SDL_CreateRGBSurfaceWithFormat(0, job.width, plan.height, 32, kFormat);
+        });
+        if (plan.joined && part && part->w == job.width && part->h >= bottom - top &&
+            part->format->format == kFormat) {
             for (int y = top; y < bottom; ++y)
                 std::memcpy(static_cast<Uint8*>(plan.joined->pixels) + y * plan.joined->pitch,
                             static_cast<const Uint8*>(part->pixels) + (y - top) * part->pitch,
@@ -124,7 +115,7 @@ struct RasterBatch::Work {
         if (plan.bandsLeft.fetch_sub(1) != 1) return;
         if (plan.bandFailed) {
             // Whatever went wrong in a band, the whole picture says best whether it can be made.
-            SDL_FreeSurface(plan.joined);
+            if (plan.joined) SDL_FreeSurface(plan.joined);
             job.surface = RasteriseText(job.svg, job.width, job.error);
         } else {
             job.surface = plan.joined;
@@ -170,28 +161,34 @@ RasterBatch::RasterBatch(std::vector<Job> jobs, const RasterCache* disk, Options
     : _work(std::make_unique<Work>(std::move(jobs), disk, options)) {
     Work& work = *_work;
     std::vector<double> cost(work.jobs.size());
-    int pieces = 0;
+    std::vector<std::size_t> banded, whole;
     for (std::size_t i = 0; i < work.jobs.size(); ++i) {
-        Job& job = work.jobs[i];
+        const Job& job = work.jobs[i];
         Work::Plan& plan = work.plans[i];
-        const auto root = SvgRoot::Read(job.svg);
+        auto root = SvgRoot::Read(job.svg);
         const int height = root ? root->HeightAt(job.width) : job.width;
         cost[i] = static_cast<double>(job.width) * height;
+        // A kept raster is read whole: only a missing one is worth its bands (a header tells which).
         plan.bands = BandsOf(root, job.width, options);
+        if (plan.bands > 1 && disk && disk->Has(job.svg, job.width, height, kFormat)) plan.bands = 1;
         if (plan.bands > 1) {
-            plan.root = root;
+            plan.root = std::move(root);
             plan.height = height;
+            plan.bandsLeft = plan.bands;
+            banded.push_back(i);
+        } else {
+            whole.push_back(i);
         }
-        pieces += plan.bands;
     }
-    // Biggest first, so that no long picture starts last.
-    std::vector<std::size_t> order(work.jobs.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
-    for (const std::size_t i : order) work.queue.push_back({i, -1});
-    const unsigned threads = std::min<unsigned>(options.threads, static_cast<unsigned>(pieces));
-    for (unsigned i = 0; i < threads; ++i) _threads.emplace_back([&work] { work.Run(); });
+    // Biggest first, so that no long picture starts last; the bands of the biggest before all.
+    const auto bigger = [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; };
+    std::stable_sort(banded.begin(), banded.end(), bigger);
+    std::stable_sort(whole.begin(), whole.end(), bigger);
+    for (const std::size_t i : banded)
+        for (int band = 0; band < work.plans[i].bands; ++band) work.queue.push_back({i, band});
+    for (const std::size_t i : whole) work.queue.push_back({i, -1});
+    const auto threads = std::min<std::size_t>(options.threads, work.queue.size());
+    for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([&work] { work.Run(); });
 }
 
 RasterBatch::~RasterBatch() {

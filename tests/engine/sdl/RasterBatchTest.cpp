@@ -264,7 +264,21 @@ TEST_F(RasterBatchTest, NewRastersAreKeptInTheBackgroundAndKeptOnesReadBack) {
     disk.Store(backdrop, 559, made[0].surface);
     auto read = RasterBatch({{backdrop, 559}, {backdrop, 64}}, &disk).Finish();
     EXPECT_EQ(Compare(read[0].surface, made[0].surface).most, 0);
-    for (auto* jobs : {&made, &read})
+    // A kept file whose header reads but whose pixels do not is made afresh.
+    std::string bytes;
+    {
+        std::ifstream in(disk.FileOf(backdrop, 559), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bytes[bytes.size() / 2] ^= 0x40;
+    std::ofstream(disk.FileOf(backdrop, 559), std::ios::binary) << bytes;
+    auto again = RasterBatch({{backdrop, 559}, {backdrop, 64}}, &disk).Finish();
+    SDL_Surface* fresh = RasteriseOne(backdrop, 559, Whole());
+    const Difference difference = Compare(again[0].surface, fresh);
+    EXPECT_TRUE(difference.sameSize);
+    EXPECT_LE(difference.most, 12);
+    SDL_FreeSurface(fresh);
+    for (auto* jobs : {&made, &read, &again})
         for (auto& job : *jobs) SDL_FreeSurface(job.surface);
 }
 
