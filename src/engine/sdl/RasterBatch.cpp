@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 #include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/RasterCache.h"
@@ -188,7 +189,11 @@ RasterBatch::RasterBatch(std::vector<Job> jobs, const RasterCache* disk, Options
         for (int band = 0; band < work.plans[i].bands; ++band) work.queue.push_back({i, band});
     for (const std::size_t i : whole) work.queue.push_back({i, -1});
     const auto threads = std::min<std::size_t>(options.threads, work.queue.size());
-    for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([&work] { work.Run(); });
+    try {
+        for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([&work] { work.Run(); });
+    } catch (const std::system_error&) {
+        // Fewer threads than asked: Finish does what they do not.
+    }
 }
 
 RasterBatch::~RasterBatch() {

@@ -27,7 +27,7 @@ public:
     };
     struct Options {
         // Worker threads started at once (no more than there are pieces of work); the thread that calls
-        // Finish works on what is left too, and with 0 does it all.
+        // Finish works on what is left too, and with 0 does it all (nothing is done before Finish then).
         unsigned threads = DefaultThreads();
         // Pictures of at least four times this many pixels are rasterised in bands of about this many;
         // 0 rasterises every picture whole.

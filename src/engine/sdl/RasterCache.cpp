@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -103,13 +104,21 @@ struct RasterCache::Writer {
         changed.notify_all();
         if (thread.joinable()) thread.join();
     }
-    void Add(Pending pending) {
+    // False when no thread can be started for it.
+    bool Add(Pending pending) {
         {
             const std::lock_guard lock(mutex);
+            if (!thread.joinable()) {
+                try {
+                    thread = std::thread([this] { Run(); });
+                } catch (const std::system_error&) {
+                    return false;
+                }
+            }
             queue.push_back(pending);
-            if (!thread.joinable()) thread = std::thread([this] { Run(); });
         }
         changed.notify_all();
+        return true;
     }
     void Run() {
         std::unique_lock lock(mutex);
@@ -233,12 +242,11 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
 
 void RasterCache::StoreLater(std::string_view source, int width, SDL_Surface* surface) const {
     if (!surface) return;
-    if (!_writer) {  // moved from
-        Store(source, width, surface);
-        SDL_FreeSurface(surface);
-        return;
-    }
-    _writer->Add({Hash(source.data(), source.size()), source.size(), width, surface});
+    const std::uint64_t hash = Hash(source.data(), source.size());
+    // A cache moved from, or one that cannot start its thread, writes at once.
+    if (_writer && _writer->Add({hash, source.size(), width, surface})) return;
+    Write(_folder, hash, source.size(), width, surface);
+    SDL_FreeSurface(surface);
 }
 
 void RasterCache::Flush() const {
