@@ -144,18 +144,16 @@ struct RasterBatch::Work {
 };
 
 namespace {
-int BandsOf(const std::optional<SvgRoot>& root, int width, const RasterBatch::Options& options) {
-    if (options.bandPixels <= 0 || width <= 0 || !root || !root->Narrowable()) return 1;
+int BandsOf(const std::optional<SvgRoot>& root, int width, int bandPixels) {
+    if (bandPixels <= 0 || width <= 0 || !root || !root->Narrowable()) return 1;
     const double pixels = static_cast<double>(width) * root->HeightAt(width);
-    if (pixels < 4.0 * options.bandPixels) return 1;
-    // More bands than threads to run them only parse the picture more often.
-    const double most = std::max(1u, options.threads + 1);
-    return static_cast<int>(std::min(most, std::ceil(pixels / options.bandPixels)));
+    if (pixels < 4.0 * bandPixels) return 1;
+    return static_cast<int>(std::min<double>(RasterBatch::kMostBands, std::ceil(pixels / bandPixels)));
 }
 }  // namespace
 
-int RasterBatch::Bands(std::string_view svg, int width, const Options& options) {
-    return BandsOf(SvgRoot::Read(svg), width, options);
+int RasterBatch::Bands(std::string_view svg, int width, int bandPixels) {
+    return BandsOf(SvgRoot::Read(svg), width, bandPixels);
 }
 
 RasterBatch::RasterBatch(std::vector<Job> jobs, const RasterCache* disk, Options options)
@@ -170,7 +168,7 @@ RasterBatch::RasterBatch(std::vector<Job> jobs, const RasterCache* disk, Options
         const int height = root ? root->HeightAt(job.width) : job.width;
         cost[i] = static_cast<double>(job.width) * height;
         // A kept raster is read whole: only a missing one is worth its bands (a header tells which).
-        plan.bands = BandsOf(root, job.width, options);
+        plan.bands = BandsOf(root, job.width, options.bandPixels);
         if (plan.bands > 1 && disk && disk->Has(job.svg, job.width, height, kFormat)) plan.bands = 1;
         if (plan.bands > 1) {
             plan.root = std::move(root);

@@ -29,18 +29,21 @@ public:
         // Worker threads started at once (no more than there are pieces of work); the thread that calls
         // Finish works on what is left too, and with 0 does it all (nothing is done before Finish then).
         unsigned threads = DefaultThreads();
-        // Pictures of at least four times this many pixels are rasterised in bands of about this many;
-        // 0 rasterises every picture whole.
+        // Pictures of at least four times this many pixels are rasterised in bands of about this many
+        // (kMostBands at most); 0 rasterises every picture whole.
         int bandPixels = kBandPixels;
         // New rasters are handed to the cache's background writer (true) or written before Finish returns.
         bool deferWrites = true;
     };
     // About 3 ms of rasterising a screen-wide backdrop.
     static constexpr int kBandPixels = 70'000;
+    // The bands depend on the picture alone, never on the threads, so that a picture has the same pixels
+    // however it was made.
+    static constexpr int kMostBands = 8;
     static unsigned DefaultThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
     // The bands a raster of `svg` at `width` is made in when it is not kept: 1 when it is made whole (small,
     // or a root element that cannot be narrowed safely).
-    static int Bands(std::string_view svg, int width, const Options& options);
+    static int Bands(std::string_view svg, int width, int bandPixels = kBandPixels);
 
     // Starts the work at once. With `disk` (which must outlive the batch), kept rasters are read from it
     // and new ones stored in it.

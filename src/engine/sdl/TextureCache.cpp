@@ -40,7 +40,7 @@ const ImageLibrary* Decoders() {
     return image;
 }
 
-SDL_Surface* RasteriseSvg(const std::vector<char>& bytes, int width) {
+SDL_Surface* RasteriseSvg(std::string_view bytes, int width) {
     const ImageLibrary* image = Decoders();
     if (!image) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -58,9 +58,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::optional<std::filesystem
 
 namespace {
 // Width over height from the root element's viewBox; 0 when it has none that reads.
-float ViewBoxAspect(const std::vector<char>& bytes) {
-    const std::string head(
-        bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 512)));
+float ViewBoxAspect(std::string_view bytes) {
+    const std::string head(bytes.substr(0, 512));
     const auto at = head.find("viewBox=\"");
     if (at == std::string::npos) return 0;
     float x = 0, y = 0, w = 0, h = 0;
@@ -74,6 +73,7 @@ TextureCache::~TextureCache() {
         if (source.png) SDL_DestroyTexture(source.png);
     for (auto& [key, raster] : _rasters) SDL_DestroyTexture(raster.texture);
     for (auto& [key, fitted] : _fitted) SDL_DestroyTexture(fitted.texture);
+    for (auto& [key, adopted] : _adopted) SDL_FreeSurface(adopted.surface);
 }
 
 int TextureCache::Bucket(float pixelWidth) {
@@ -100,11 +100,12 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         else
             SDL_SetError("%s", reason.c_str());
         // The viewBox tells the shape without rasterising; a small raster tells it otherwise.
-        if (const float aspect = ViewBoxAspect(source.bytes); aspect > 0) {
+        if (const float aspect = ViewBoxAspect({source.bytes.data(), source.bytes.size()}); aspect > 0) {
             source.aspect = aspect;
             return source;
         }
-        SDL_Surface* probe = source.bytes.empty() ? nullptr : RasteriseSvg(source.bytes, 64);
+        SDL_Surface* probe =
+            source.bytes.empty() ? nullptr : RasteriseSvg({source.bytes.data(), source.bytes.size()}, 64);
         if (probe && probe->h > 0) {
             source.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
         } else {
@@ -166,7 +167,7 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& pictures
         bool listed = false;
         for (std::size_t i = 0; i < jobs.size() && !listed; ++i)
             listed = missing[i].sprite == sprite && jobs[i].width == width;
-        if (_rasters.contains({sprite, width}) || listed) continue;
+        if (_rasters.contains({sprite, width}) || _adopted.contains({sprite, width}) || listed) continue;
         missing.push_back({sprite, &source});
         jobs.emplace_back(std::string_view(source.bytes.data(), source.bytes.size()), width);
     }
@@ -186,6 +187,11 @@ TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& sourc
         it->second.used = _frame;
         return &it->second;
     }
+    if (auto it = _adopted.find({sprite, width}); it != _adopted.end()) {
+        if (surface) SDL_FreeSurface(surface);
+        surface = it->second.surface;
+        _adopted.erase(it);
+    }
     if (!surface) surface = Rasterise(source, width);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (texture && AllOpaque(surface)) _opaque.insert(texture);
@@ -203,10 +209,30 @@ SDL_Surface* TextureCache::Rasterise(const Source& source, int width) {
     // Alone, a big picture is still made in bands beside this thread; a small one on it.
     RasterBatch::Job job({source.bytes.data(), source.bytes.size()}, width);
     RasterBatch::Options options;
-    options.threads = static_cast<unsigned>(RasterBatch::Bands(job.svg, width, options) - 1);
+    options.threads = static_cast<unsigned>(RasterBatch::Bands(job.svg, width) - 1);
     auto done = RasterBatch({std::move(job)}, Disk(), options).Finish();
     if (!done.front().surface) SDL_SetError("%s", done.front().error.c_str());
     return done.front().surface;
+}
+
+SDL_Surface* TextureCache::MakeRaster(std::string_view svg, int width, const RasterCache* disk) {
+    // On this thread (its callers run it on threads of their own), kept before it returns; in the same
+    // bands as anywhere else, so that its pixels are those a renderer would make.
+    RasterBatch::Options options;
+    options.threads = 0;
+    options.deferWrites = false;
+    auto done = RasterBatch({{svg, width}}, disk, options).Finish();
+    return done.front().surface;
+}
+
+float TextureCache::SvgAspect(std::string_view svg) { return ViewBoxAspect(svg); }
+
+void TextureCache::Adopt(const Sprite& sprite, int width, SDL_Surface* surface) {
+    Source& source = SourceOf(sprite);
+    const Key key{sprite, width};
+    if (source.failed || !source.svg || _rasters.contains(key) ||
+        !_adopted.try_emplace(key, surface, _frame).second)
+        SDL_FreeSurface(surface);
 }
 
 SDL_Texture* TextureCache::Fitted(const Sprite& sprite, SDL_Texture* raster, int width, int height) {
@@ -268,6 +294,11 @@ void TextureCache::EndFrame() {
         }
     }
     std::erase_if(_wantedFitted, [this](const auto& entry) { return entry.second + 1 < _frame; });
+    std::erase_if(_adopted, [this](const auto& entry) {
+        const bool old = _frame - entry.second.frame > kKeepFrames;
+        if (old) SDL_FreeSurface(entry.second.surface);
+        return old;
+    });
 }
 
 }  // namespace engine::sdl

@@ -105,7 +105,7 @@ TEST(RasterBatchBands, TheRealBackdropsInBandsMatchThemWhole) {
         const std::string svg = Asset(std::string("sprites/backgrounds/") + name + ".svg");
         ASSERT_FALSE(svg.empty());
         constexpr int kWidth = 559;  // the first frame's backdrop at 540 x 960
-        ASSERT_EQ(RasterBatch::Bands(svg, kWidth, InBands(7)), 8);
+        ASSERT_EQ(RasterBatch::Bands(svg, kWidth), 8);
         SDL_Surface* whole = RasteriseOne(svg, kWidth, Whole());
         SDL_Surface* banded = RasteriseOne(svg, kWidth, InBands(7));
         const Difference difference = Compare(whole, banded);
@@ -120,7 +120,7 @@ TEST(RasterBatchBands, TheRealBackdropsInBandsMatchThemWhole) {
 TEST(RasterBatchBands, AFixtureMadeToShowASeamShowsNone) {
     const std::string svg = SeamFixture();
     const auto options = InBands(3, 200 * 30);
-    ASSERT_EQ(RasterBatch::Bands(svg, 200, options), 4);
+    ASSERT_EQ(RasterBatch::Bands(svg, 200, 200 * 30), 4);
     SDL_Surface* whole = RasteriseOne(svg, 200, Whole());
     SDL_Surface* banded = RasteriseOne(svg, 200, options);
     const Difference difference = Compare(whole, banded);
@@ -130,12 +130,16 @@ TEST(RasterBatchBands, AFixtureMadeToShowASeamShowsNone) {
     SDL_FreeSurface(banded);
 }
 
-TEST(RasterBatchBands, BandsAreForBigPicturesAndAsManyAsThereAreThreadsToRunThem) {
+TEST(RasterBatchBands, BandsAreForBigPicturesAndTheSameWhateverTheThreads) {
     const std::string svg = Asset("sprites/backgrounds/background_02.svg");
-    EXPECT_EQ(RasterBatch::Bands(svg, 128, InBands(7)), 1);  // an icon's worth of pixels
-    EXPECT_EQ(RasterBatch::Bands(svg, 559, InBands(2)), 3);  // three threads, the caller's among them
-    EXPECT_EQ(RasterBatch::Bands(svg, 559, InBands(0)), 1);  // nothing beside the caller
-    EXPECT_EQ(RasterBatch::Bands(svg, 559, InBands(7, 0)), 1);
+    EXPECT_EQ(RasterBatch::Bands(svg, 128), 1);  // an icon's worth of pixels
+    EXPECT_EQ(RasterBatch::Bands(svg, 559), 8);
+    EXPECT_EQ(RasterBatch::Bands(svg, 559, 0), 1);
+    SDL_Surface* alone = RasteriseOne(svg, 559, InBands(0));
+    SDL_Surface* beside = RasteriseOne(svg, 559, InBands(7));
+    EXPECT_EQ(Compare(alone, beside).most, 0);
+    SDL_FreeSurface(alone);
+    SDL_FreeSurface(beside);
 }
 
 struct RootCase {
@@ -153,7 +157,7 @@ TEST_P(ARoot, IsNarrowedOnlyWhenThatLeavesTheDrawingWhereItWas) {
     ASSERT_TRUE(root.has_value());
     EXPECT_EQ(root->Narrowable(), GetParam().narrowable);
     if (!GetParam().narrowable) {
-        EXPECT_EQ(RasterBatch::Bands(GetParam().svg, 2000, InBands(7, 1000)), 1);
+        EXPECT_EQ(RasterBatch::Bands(GetParam().svg, 2000, 1000), 1);
     }
 }
 
