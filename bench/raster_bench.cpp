@@ -184,6 +184,37 @@ void BM_ColdPrepare(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 
+// What keeping the backdrop's raster costs the thread that made it: the file written there and then
+// (0), or its pixels copied for the cache's own thread (1); "written_ms" is how long the files take after.
+void BM_KeepBackdrop(benchmark::State& state) {
+    const Picture& backdrop = Backdrop();
+    auto made = RasterBatch({{backdrop.svg, backdrop.rasterWidth}}, nullptr).Finish();
+    SDL_Surface* surface = made.front().surface;
+    double writtenMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ColdFolder folder;
+        {
+            RasterCache disk(folder.Path());
+            state.ResumeTiming();
+            if (state.range(0) == 0) {
+                disk.Store(backdrop.svg, backdrop.rasterWidth, surface);
+            } else {
+                disk.StoreLater(backdrop.svg, backdrop.rasterWidth, surface);
+            }
+            state.PauseTiming();
+            const auto begin = std::chrono::steady_clock::now();
+            disk.Flush();
+            writtenMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        }
+        state.ResumeTiming();
+    }
+    SDL_FreeSurface(surface);
+    state.SetLabel(state.range(0) == 0 ? "written at once" : "written after");
+    state.counters["written_ms"] = benchmark::Counter(writtenMs / static_cast<double>(state.iterations()));
+}
+
 void Modes(benchmark::internal::Benchmark* b) {
     for (const Mode mode : {kWholeWritten, kBandedWritten, kWholeDeferred, kBandedDeferred}) b->Arg(mode);
 }
@@ -192,4 +223,5 @@ void Modes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_ColdFirstFrameRasters)->Apply(Modes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_ColdBackdropRaster)->Apply(Modes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_KeepBackdrop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.5);
 BENCHMARK(BM_ColdPrepare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

@@ -35,17 +35,6 @@ SDL_Surface* RasteriseText(std::string_view svg, int width, std::string& error) 
     return surface;
 }
 
-SDL_Surface* Copy(SDL_Surface* surface) {
-    SDL_Surface* copy =
-        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, surface->format->format);
-    if (!copy) return nullptr;
-    for (int y = 0; y < surface->h; ++y)
-        std::memcpy(static_cast<Uint8*>(copy->pixels) + y * copy->pitch,
-                    static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                    static_cast<std::size_t>(surface->w) * 4);
-    return copy;
-}
-
 }  // namespace
 
 struct RasterBatch::Work {
@@ -129,7 +118,7 @@ struct RasterBatch::Work {
     void Keep(const Job& job) const {
         if (!disk || !job.surface) return;
         if (!options.deferWrites) return disk->Store(job.svg, job.width, job.surface);
-        if (SDL_Surface* copy = Copy(job.surface)) disk->StoreLater(job.svg, job.width, copy);
+        disk->StoreLater(job.svg, job.width, job.surface);
     }
 
     std::vector<Job> jobs;

@@ -35,9 +35,9 @@ public:
     // Keeps `surface` (a 32-bit RGBA format, rows unpadded) as the raster of `source` at `width`; failures
     // are silent (the picture is simply rasterised again next time).
     void Store(std::string_view source, int width, SDL_Surface* surface) const;
-    // Store on a thread of this cache's own, taking `surface` (freed once written): the caller need not
-    // wait for the disk, and `source` need not outlive the call.
-    void StoreLater(std::string_view source, int width, SDL_Surface* surface) const;
+    // Store on a thread of this cache's own, from a copy of the pixels: the caller need not wait for the
+    // disk, and neither `source` nor `surface` (still the caller's) need outlive the call.
+    void StoreLater(std::string_view source, int width, const SDL_Surface* surface) const;
     // Waits until every raster given to StoreLater is written (or has failed to be).
     void Flush() const;
 
@@ -49,7 +49,7 @@ private:
     static std::filesystem::path FileIn(const std::filesystem::path& folder, std::uint64_t sourceHash,
                                         std::size_t sourceSize, int width);
     static void Write(const std::filesystem::path& folder, std::uint64_t sourceHash, std::size_t sourceSize,
-                      int width, SDL_Surface* surface);
+                      int width, int height, std::uint32_t format, const void* pixels, std::size_t pitch);
 
     std::filesystem::path _folder;
     std::unique_ptr<Writer> _writer;

@@ -137,15 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RasterCacheTest, ARasterStoredLaterIsOnDiskOnceFlushedOrOnceTheCacheIsGone) {
     {
         RasterCache cache(_folder);
-        cache.StoreLater(kSource, kWidth, SDL_DuplicateSurface(_picture));
+        cache.StoreLater(kSource, kWidth, _picture);
         cache.Flush();
         SDL_Surface* back = cache.Load(kSource, kWidth);
         EXPECT_TRUE(SamePixels(back, _picture));
         SDL_FreeSurface(back);
-        cache.StoreLater(kSource, kWidth + 1,
-                         SDL_CreateRGBSurfaceWithFormat(0, kWidth + 1, 5, 32, SDL_PIXELFORMAT_ABGR8888));
+        SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, kWidth + 1, 5, 32, SDL_PIXELFORMAT_ABGR8888);
+        cache.StoreLater(kSource, kWidth + 1, other);
+        SDL_FreeSurface(other);  // the cache has its own copy
     }
-    EXPECT_NE(RasterCache(_folder).Load(kSource, kWidth + 1), nullptr) << "the cache waits for its writes";
+    SDL_Surface* later = RasterCache(_folder).Load(kSource, kWidth + 1);
+    EXPECT_NE(later, nullptr) << "the cache waits for its writes";
+    SDL_FreeSurface(later);
 }
 
 // A process killed at any moment of its background writes leaves each raster whole or absent, never one
@@ -163,6 +166,7 @@ TEST_F(RasterCacheTest, AKillDuringBackgroundWritesLeavesNoRasterThatReadsWrong)
                 SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ABGR8888);
             std::memset(picture->pixels, i + 1, static_cast<std::size_t>(picture->pitch) * kSide);
             cache.StoreLater(kSource, kSide + i, picture);
+            SDL_FreeSurface(picture);
         }
         const char byte = 1;
         (void)!write(ready[1], &byte, 1);
