@@ -593,11 +593,10 @@ void SdlRenderer::Draw(const DrawText& source) {
         if (text.hAlign == HAlign::Right) x += text.rect.w - line.w;
         if (scrolled) x = text.rect.x + text.rect.w - line.w - 2 - caretW;
         for (const Piece& piece : line.pieces) {
-            const auto texture = _texts.Get(piece.text, piece.size, text.bold);
+            const auto texture = _texts.Get(piece.text, piece.size, text.bold, color);
             if (texture.texture) {
                 const float ascent = _texts.MetricsOf(piece.size, text.bold).ascent / scale;
                 const SDL_FRect dest{x, y + line.ascent - ascent, texture.w / scale, texture.h / scale};
-                SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(texture.texture, color.a);
                 if (text.rotationDegrees == 0) {
                     SDL_RenderCopyF(_renderer, texture.texture, nullptr, &dest);

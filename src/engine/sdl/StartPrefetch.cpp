@@ -106,7 +106,9 @@ void StartPrefetch::PrepareTexts(std::size_t part, std::size_t parts) {
         lines.clear();
         const DrawText& laid = SdlRenderer::Layout(texts, _scale, *text, fitted, lines);
         for (const SdlRenderer::Line& line : lines)
-            for (const SdlRenderer::Piece& piece : line.pieces) texts.Get(piece.text, piece.size, laid.bold);
+            for (const SdlRenderer::Piece& piece : line.pieces)
+                texts.Get(piece.text, piece.size, laid.bold,
+                          SDL_Color{laid.color.r, laid.color.g, laid.color.b, 255});
     }
 }
 

@@ -78,25 +78,25 @@ int TextCache::Width(const std::string& text, int pixelSize, bool bold) {
     return w;
 }
 
-TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool bold) {
+TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour) {
     if (text.empty()) return {};
+    colour.a = 255;
+    const Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
     if (!_renderer) {
         // Prepared ahead: only the surface (its size tells the caller what a texture would).
-        auto [at, fresh] = _surfaces.try_emplace({text, pixelSize, bold}, nullptr);
+        auto [at, fresh] = _surfaces.try_emplace({text, pixelSize, bold, rgb}, nullptr);
         if (fresh) {
             TTF_Font* font = Font(pixelSize, bold);
-            at->second =
-                font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+            at->second = font ? TTF_RenderUTF8_Blended(font, text.c_str(), colour) : nullptr;
         }
         return at->second ? Texture{nullptr, at->second->w, at->second->h} : Texture{};
     }
-    auto [it, added] = _texts.try_emplace({text, pixelSize, bold});
+    auto [it, added] = _texts.try_emplace({text, pixelSize, bold, rgb});
     it->second.used = _frame;
     if (!added) return it->second.texture;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {};
-    // White, so one texture serves every colour through the colour modulation of drawing.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
     if (!surface) return {};
     it->second.texture = MakeTexture(surface);
     return it->second.texture;

@@ -1,5 +1,5 @@
 #pragma once
-// TextCache: DejaVu fonts by pixel size and weight, and white text textures that draws tint. Made without
+// TextCache: DejaVu fonts by pixel size and weight, and text textures in their colour. Made without
 // a renderer it keeps the rendered surfaces instead, for a renderer's cache to adopt (texts prepared on
 // another thread while the display opens).
 #include <SDL2/SDL.h>
@@ -30,7 +30,9 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    Texture Get(const std::string& text, int pixelSize, bool bold);
+    // The text in `colour` (its alpha is the drawing's): a texture drawn without colour modulation takes
+    // the software renderer's fast blit, several times faster than a white one tinted as it is drawn.
+    Texture Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour);
     int Width(const std::string& text, int pixelSize, bool bold);
     Metrics MetricsOf(int pixelSize, bool bold);
     // Frees texts unused for a while; call once a frame.
@@ -53,8 +55,9 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::vector<char> _fontFiles[2];                // regular, bold: read once, every size opens from memory
     std::vector<std::vector<char>> _moreFontFiles;  // those adopted fonts open from
-    std::map<std::tuple<std::string, int, bool>, Entry> _texts;
-    std::map<std::tuple<std::string, int, bool>, SDL_Surface*> _surfaces;  // without a renderer
+    using Key = std::tuple<std::string, int, bool, Uint32>;  // the text, its size, weight and colour
+    std::map<Key, Entry> _texts;
+    std::map<Key, SDL_Surface*> _surfaces;  // without a renderer
     std::uint64_t _frame = 0;
     bool _fontMissingLogged = false;
 };
