@@ -215,16 +215,6 @@ SDL_Surface* TextureCache::Rasterise(const Source& source, int width) {
     return done.front().surface;
 }
 
-SDL_Surface* TextureCache::MakeRaster(std::string_view svg, int width, const RasterCache* disk) {
-    // On this thread (its callers run it on threads of their own), kept before it returns; in the same
-    // bands as anywhere else, so that its pixels are those a renderer would make.
-    RasterBatch::Options options;
-    options.threads = 0;
-    options.deferWrites = false;
-    auto done = RasterBatch({{svg, width}}, disk, options).Finish();
-    return done.front().surface;
-}
-
 float TextureCache::SvgAspect(std::string_view svg) { return ViewBoxAspect(svg); }
 
 void TextureCache::Adopt(const Sprite& sprite, int width, SDL_Surface* surface) {
