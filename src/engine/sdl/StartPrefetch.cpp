@@ -3,7 +3,6 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,7 +11,7 @@
 #include "engine/FileRead.h"
 #include "engine/Occlusion.h"
 #include "engine/sdl/Backdrop.h"
-#include "engine/sdl/RasterCache.h"
+#include "engine/sdl/RasterBatch.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextureCache.h"
 
@@ -21,9 +20,9 @@ namespace engine::sdl {
 StartPrefetch::StartPrefetch(float scale, bool canvas, std::filesystem::path fontFolder,
                              std::optional<std::filesystem::path> rasterFolder)
     : _scale(scale),
-      _rasterFolder(std::move(rasterFolder)),
       _ttf(TTF_Init() == 0),  // counted: the display's own start and end of SDL_ttf leave it be
       _fontFolder(std::move(fontFolder)) {
+    if (rasterFolder) _disk.emplace(std::move(*rasterFolder));
     if (canvas)
         _canvasThread = std::thread([this] {
             _canvas = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight,
@@ -77,7 +76,7 @@ void StartPrefetch::Wait() {
 }
 
 void StartPrefetch::ReadBackdrop() {
-    if (!_canvas || !_rasterFolder) return;
+    if (!_canvas || !_disk) return;
     std::map<Sprite, std::string> texts;
     bool readable = true;
     const auto content = [&](const Sprite& sprite) -> std::string_view {
@@ -90,8 +89,8 @@ void StartPrefetch::ReadBackdrop() {
     };
     const std::string key = Backdrop::StartKey(_hint, _canvas->w, _canvas->h, content);
     if (key.empty() || !readable) return;
-    const RasterCache disk(*_rasterFolder);
-    if (disk.LoadInto(key, _canvas->w, _canvas->h, SDL_PIXELFORMAT_ARGB8888, _canvas->pixels, _canvas->pitch))
+    if (_disk->LoadInto(key, _canvas->w, _canvas->h, SDL_PIXELFORMAT_ARGB8888, _canvas->pixels,
+                        _canvas->pitch))
         _canvasHolds = key;
 }
 
@@ -117,7 +116,6 @@ void StartPrefetch::PreparePictures() {
         Sprite sprite;
         const std::string* svg;
         int width;
-        SDL_Surface* surface = nullptr;
     };
     std::map<Sprite, std::string> texts;  // SVG text by picture; an empty one could not be read
     std::vector<Job> jobs;
@@ -143,22 +141,13 @@ void StartPrefetch::PreparePictures() {
         const auto same = [&](const Job& job) { return job.sprite == image->sprite && job.width == width; };
         if (std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({image->sprite, &at->second, width});
     }
-    // The widest first: the backdrop takes longest.
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.width > b.width; });
-    std::optional<RasterCache> disk;
-    if (_rasterFolder) disk.emplace(*_rasterFolder);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
-            jobs[i].surface = TextureCache::MakeRaster(*jobs[i].svg, jobs[i].width, disk ? &*disk : nullptr);
-    };
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < std::min<std::size_t>(workers, jobs.size()); ++i) threads.emplace_back(work);
-    work();
-    for (auto& thread : threads) thread.join();
-    for (Job& job : jobs)
-        if (job.surface) _pictures.push_back({job.sprite, job.width, job.surface});
+    // The pool bands the backdrop across its threads and writes new rasters after handing them over.
+    std::vector<RasterBatch::Job> batch;
+    batch.reserve(jobs.size());
+    for (const Job& job : jobs) batch.emplace_back(*job.svg, job.width);
+    batch = RasterBatch(std::move(batch), _disk ? &*_disk : nullptr).Finish();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (batch[i].surface) _pictures.push_back({jobs[i].sprite, jobs[i].width, batch[i].surface});
 }
 
 }  // namespace engine::sdl

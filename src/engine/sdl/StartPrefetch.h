@@ -15,6 +15,7 @@
 
 #include "engine/AssetRef.h"
 #include "engine/DrawList.h"
+#include "engine/sdl/RasterCache.h"
 #include "engine/sdl/TextCache.h"
 
 namespace engine::sdl {
@@ -62,7 +63,7 @@ private:
 
     DrawList _hint;
     float _scale;
-    std::optional<std::filesystem::path> _rasterFolder;
+    std::optional<RasterCache> _disk;  // till the end: it writes new rasters after handing them over
     bool _ttf = false;
     std::filesystem::path _fontFolder;
     std::vector<std::unique_ptr<TextCache>> _texts;  // one a thread; cleared before SDL_ttf may end

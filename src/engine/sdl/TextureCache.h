@@ -54,9 +54,6 @@ public:
     static int RasterWidth(float pixelWidth);
     // Width over height of an SVG by its root's viewBox; 0 when it has none that reads.
     static float SvgAspect(std::string_view svg);
-    // The raster of an SVG at `width`: read from `disk` when kept there, else rasterised (and kept);
-    // null when it cannot be made. Touches no renderer: any thread may call it.
-    static SDL_Surface* MakeRaster(std::string_view svg, int width, const RasterCache* disk);
     // Takes `surface` (which it frees) as the raster of `sprite` at `width`, made ahead elsewhere; a
     // raster already held stays. Its texture is made when the picture is first drawn at that width, so
     // a raster that goes undrawn (a backdrop under a kept composition) costs no texture.
