@@ -47,9 +47,9 @@ void StartPrefetch::Join(std::thread& thread) {
 void StartPrefetch::Start(const DrawList& hint) {
     if (!_hint.commands.empty() || !_textThreads.empty() || _pictureThread.joinable()) return;
     _hint = hint;
-    // Rendering the glyphs of a screen's texts the first time is the longest of this work: several
-    // threads, each with fonts of its own.
-    constexpr std::size_t kTextThreads = 3;
+    // Rendering the glyphs of a screen's texts the first time is the longest of this work: two threads,
+    // each with fonts of its own (three measured no faster, each paying for opening its own fonts).
+    constexpr std::size_t kTextThreads = 2;
     for (std::size_t part = 0; _ttf && part < kTextThreads; ++part)
         _texts.push_back(std::make_unique<TextCache>(nullptr, _fontFolder));
     for (std::size_t part = 0; part < _texts.size(); ++part)
