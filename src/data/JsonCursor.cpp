@@ -158,9 +158,15 @@ int HexValue(char c) {
 }  // namespace
 
 std::string JsonCursor::ReadString() {
+    std::string out;
+    ReadString(out);
+    return out;
+}
+
+void JsonCursor::ReadString(std::string& out) {
     if (Peek() != Kind::String) Fail("expected a text");
     ++_at;
-    std::string out;
+    out.clear();
     std::size_t runStart = _at;
     const auto flush = [&] { out.append(_text.substr(runStart, _at - runStart)); };
     while (true) {
@@ -240,7 +246,6 @@ std::string JsonCursor::ReadString() {
     }
     flush();
     ++_at;
-    return out;
 }
 
 std::string_view JsonCursor::NumberToken() {

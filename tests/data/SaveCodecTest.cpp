@@ -241,6 +241,32 @@ TEST_F(SaveCodecTest, MissingMembersTakeTheNewPlayersValues) {
     EXPECT_EQ(partial.Weapons[0]->Weapon->Rarity, WeaponRarity::Common);
 }
 
+TEST_F(SaveCodecTest, EqualSkinRecordsOfOneFileAreOneRecordAndAPartialOneTakesNothingFromTheLast) {
+    const std::string full =
+        R"({"WeaponName":"Rifle","SkinName":"Blue","SkinSprite":"sprites/skins/a.svg","Rarity":3,)"
+        R"("PriceInterval":{"MinPrice":1,"MaxPrice":2},"Id":"r","CollectionName":"C","CollectionIcon":"i.svg"})";
+    const Save save =
+        SaveCodec::FromText(R"({"Weapons":[{"Weapon":)" + full + R"(,"Price":1},{"Weapon":)" + full +
+                                R"(,"Price":2},{"Weapon":{"WeaponName":"Rifle","Id":"r"}},{"Weapon":)" +
+                                full + R"(}],"BestDrop":{"Weapon":)" + full + "}}",
+                            "save.json");
+    ASSERT_EQ(save.Weapons.size(), 4u);
+    EXPECT_EQ(save.Weapons[0]->Weapon, save.Weapons[1]->Weapon);
+    EXPECT_EQ(save.Weapons[0]->Weapon, save.Weapons[3]->Weapon);
+    EXPECT_EQ(save.Weapons[0]->Weapon, save.BestDrop->Weapon);
+    EXPECT_EQ(save.Weapons[1]->Price, 2);
+    const Weapon& partial = *save.Weapons[2]->Weapon;
+    EXPECT_NE(save.Weapons[2]->Weapon, save.Weapons[0]->Weapon);
+    EXPECT_TRUE(partial.SameRecord([] {
+        Weapon expected;
+        expected.WeaponName = "Rifle";
+        expected.Id = "r";
+        return expected;
+    }()));
+    EXPECT_EQ(save.Weapons[0]->Weapon->SkinSprite.Path(), "sprites/skins/a.svg");
+    EXPECT_EQ(save.Weapons[0]->Weapon->PriceInterval.MaxPrice, 2);
+}
+
 TEST_F(SaveCodecTest, NumbersOutsideTheirRangeAreHeldToTheNearestValidValueAndNamed) {
     const struct {
         const char* text;
