@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/SafeText.h"
+#include "engine/JsonLex.h"
 #include "engine/Utf8.h"
 
 JsonCursor::JsonCursor(std::string_view text, std::string file) : _text(text), _file(std::move(file)) {}
@@ -148,15 +149,6 @@ bool JsonCursor::NextElement() {
     return true;
 }
 
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
-
 std::string JsonCursor::ReadString() {
     std::string out;
     ReadString(out);
@@ -177,60 +169,7 @@ void JsonCursor::ReadString(std::string& out) {
         if (c == '\\') {
             flush();
             if (++_at >= _text.size()) Syntax("unterminated text");
-            const char e = _text[_at++];
-            switch (e) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case '/':
-                    out += '/';
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
-                case 'u': {
-                    const auto hex4 = [&] {
-                        if (_at + 4 > _text.size()) Syntax("short \\u escape");
-                        unsigned int code = 0;
-                        for (int k = 0; k < 4; ++k) {
-                            const int digit = HexValue(_text[_at++]);
-                            if (digit < 0) Syntax("bad \\u escape");
-                            code = code * 16 + static_cast<unsigned int>(digit);
-                        }
-                        return code;
-                    };
-                    unsigned int code = hex4();
-                    if (code >= 0xd800 && code <= 0xdbff) {
-                        if (_at + 2 > _text.size() || _text[_at] != '\\' || _text[_at + 1] != 'u')
-                            Syntax("lone surrogate");
-                        _at += 2;
-                        const unsigned int low = hex4();
-                        if (low < 0xdc00 || low > 0xdfff) Syntax("lone surrogate");
-                        code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
-                    } else if (code >= 0xdc00 && code <= 0xdfff) {
-                        Syntax("lone surrogate");
-                    }
-                    engine::utf8::Append(out, code);
-                    break;
-                }
-                default:
-                    Syntax("bad escape");
-            }
+            if (const char* fault = engine::json::DecodeEscape(_text, _at, out)) Syntax(fault);
             runStart = _at;
             continue;
         }
@@ -251,26 +190,8 @@ void JsonCursor::ReadString(std::string& out) {
 std::string_view JsonCursor::NumberToken() {
     if (Peek() != Kind::Number) Fail("expected a number");
     const std::size_t start = _at;
-    const auto digits = [&] {
-        const std::size_t from = _at;
-        while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
-        return _at - from;
-    };
-    if (_text[_at] == '-') ++_at;
-    if (_at < _text.size() && _text[_at] == '0') {
-        ++_at;
-    } else if (digits() == 0) {
-        Syntax("bad number");
-    }
-    if (_at < _text.size() && _text[_at] == '.') {
-        ++_at;
-        if (digits() == 0) Syntax("bad number");
-    }
-    if (_at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
-        ++_at;
-        if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) ++_at;
-        if (digits() == 0) Syntax("bad number");
-    }
+    bool whole = true;
+    if (const char* fault = engine::json::PassNumber(_text, _at, whole)) Syntax(fault);
     return _text.substr(start, _at - start);
 }
 

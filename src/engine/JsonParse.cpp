@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/DataError.h"
+#include "engine/JsonLex.h"
 #include "engine/JsonTape.h"
 #include "engine/Utf8.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 // Far deeper than any file of ours; a hostile one cannot exhaust the stack.
 constexpr int kMaxDepth = 256;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::string Shown(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -153,17 +147,6 @@ private:
         }
     }
 
-    unsigned int Hex4() {
-        if (_at + 4 > _text.size()) Syntax("short \\u escape");
-        unsigned int code = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int digit = HexValue(_text[_at++]);
-            if (digit < 0) Syntax("bad \\u escape");
-            code = code * 16 + static_cast<unsigned int>(digit);
-        }
-        return code;
-    }
-
     // The text at the cursor, its escapes written back over it; the span of what it reads as.
     Span String() {
         const std::size_t start = ++_at;
@@ -176,48 +159,9 @@ private:
             if (c < 0x20) Syntax("control character in a text");
             if (c == '\\') {
                 if (++_at >= _text.size()) Syntax("unterminated text");
-                const char e = _text[_at++];
-                switch (e) {
-                    case '"':
-                    case '\\':
-                    case '/':
-                        put(e);
-                        break;
-                    case 'b':
-                        put('\b');
-                        break;
-                    case 'f':
-                        put('\f');
-                        break;
-                    case 'n':
-                        put('\n');
-                        break;
-                    case 'r':
-                        put('\r');
-                        break;
-                    case 't':
-                        put('\t');
-                        break;
-                    case 'u': {
-                        unsigned int code = Hex4();
-                        if (code >= 0xd800 && code <= 0xdbff) {
-                            if (_at + 2 > _text.size() || _text[_at] != '\\' || _text[_at + 1] != 'u')
-                                Syntax("lone surrogate");
-                            _at += 2;
-                            const unsigned int low = Hex4();
-                            if (low < 0xdc00 || low > 0xdfff) Syntax("lone surrogate");
-                            code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
-                        } else if (code >= 0xdc00 && code <= 0xdfff) {
-                            Syntax("lone surrogate");
-                        }
-                        std::string bytes;  // at most four: no allocation
-                        utf8::Append(bytes, code);
-                        for (const char b : bytes) put(b);
-                        break;
-                    }
-                    default:
-                        Syntax("bad escape");
-                }
+                _escaped.clear();  // at most four bytes: no allocation
+                if (const char* fault = DecodeEscape(_text, _at, _escaped)) Syntax(fault);
+                for (const char b : _escaped) put(b);
                 continue;
             }
             std::size_t length = 1;
@@ -238,30 +182,9 @@ private:
 
     void Number(Node& node) {
         const std::size_t start = _at;
-        const auto digits = [&] {
-            const std::size_t from = _at;
-            while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
-            return _at - from;
-        };
         const bool negative = _text[_at] == '-';
-        if (negative) ++_at;
-        if (_at < _text.size() && _text[_at] == '0') {
-            ++_at;
-        } else if (digits() == 0) {
-            Syntax("bad number");
-        }
         bool whole = true;
-        if (_at < _text.size() && _text[_at] == '.') {
-            ++_at;
-            whole = false;
-            if (digits() == 0) Syntax("bad number");
-        }
-        if (_at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
-            ++_at;
-            whole = false;
-            if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) ++_at;
-            if (digits() == 0) Syntax("bad number");
-        }
+        if (const char* fault = PassNumber(_text, _at, whole)) Syntax(fault);
         const char* first = _text.data() + start;
         const char* last = _text.data() + _at;
         if (whole && !negative && std::from_chars(first, last, node.number.whole).ec == std::errc()) {
@@ -287,6 +210,7 @@ private:
     Tape& _tape;
     std::string_view _text;
     std::size_t _at = 0;
+    std::string _escaped;
     // Lines are counted as the blanks are passed: a line break anywhere else is no JSON (and one that an
     // escape wrote into the text is no line of it).
     std::size_t _line = 1;
