@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 14, 19, 32, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    std::printf("first frame %.3f ms after start\n", ms);
+    const auto presented = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(presented - started).count();
+    std::printf("first frame %.3f ms after start, at %.6f s on the steady clock\n", ms,
+                std::chrono::duration<double>(presented.time_since_epoch()).count());
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (shown) SDL_DestroyWindow(shown);

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/AssetFolder.h"
@@ -19,9 +21,11 @@
 #include "engine/ScriptDriver.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PathText.h"
+#include "engine/platform/Process.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlDisplay.h"
+#include "engine/sdl/StartPrefetch.h"
 #include "engine/services/DataFolderLock.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/RealDevice.h"
@@ -129,21 +133,23 @@ int App::Run(std::ostream& out, std::ostream& err) {
         err << "no display found: set DISPLAY, or run with --headless\n";
         return kExitNoDisplay;
     }
-    std::string error;
-    engine::sdl::SdlDisplay::Options displayOptions;
-    displayOptions.headless = _options.headless;
-    displayOptions.rasterCache = engine::sdl::RasterCache::DefaultFolder();
-    auto display = engine::sdl::SdlDisplay::Open(displayOptions, error);
-    if (!display) {
-        err << "lootline: " << error << "\n";
-        return 1;
-    }
+    // Declared first so that it ends last: the audio's and the game's last calls come before SDL stops.
+    std::unique_ptr<engine::sdl::SdlDisplay> display;
+    // The first frame's canvas (headless), pictures and texts are made on other threads while the game
+    // builds and the display opens; headless, its scale is known from the start.
+    const auto rasterCache = engine::sdl::RasterCache::DefaultFolder();
+    std::optional<engine::sdl::StartPrefetch> prefetch;
+    if (_options.headless) prefetch.emplace(1.0f, true, engine::platform::FontFolder(), rasterCache);
     // Headless runs are silent and leave no trace on the sound card.
     std::unique_ptr<engine::AudioOutput> audio;
-    if (_options.headless)
+    engine::sdl::MixerAudio* mixer = nullptr;  // its device opens once the first frame is shown
+    if (_options.headless) {
         audio = std::make_unique<engine::RecordingAudio>();
-    else
-        audio = std::make_unique<engine::sdl::MixerAudio>();
+    } else {
+        auto played = std::make_unique<engine::sdl::MixerAudio>();
+        mixer = played.get();
+        audio = std::move(played);
+    }
 
     engine::LocalAdNetwork ads(nullptr);
     ads.SetOffline(_options.offline);
@@ -157,6 +163,31 @@ int App::Run(std::ostream& out, std::ostream& err) {
     BuildGameScene(*engine, services);
     AttachAdPanel(*engine, ads);
 
+    // A run of its own frames has its first one run now, so that what is prepared is what it shows; a
+    // script's frames stay the script's.
+    const bool firstFrameRun = _options.script.empty();
+    if (firstFrameRun) engine->Frame(engine::Engine::kHeadlessFrame, {});
+    engine::DrawList hint;
+    engine->BuildDrawList(hint);
+    if (prefetch) prefetch->Start(hint);
+    std::string error;
+    engine::sdl::SdlDisplay::Options displayOptions;
+    displayOptions.headless = _options.headless;
+    displayOptions.rasterCache = rasterCache;
+    if (prefetch) displayOptions.headlessTarget = [&prefetch] { return prefetch->TakeCanvas(); };
+    // A window's scale is known once its place is: the prefetch starts then, while the window is made.
+    if (!_options.headless)
+        displayOptions.placed = [&](float scale) {
+            prefetch.emplace(scale, false, engine::platform::FontFolder(), rasterCache);
+            prefetch->Start(hint);
+        };
+    display = engine::sdl::SdlDisplay::Open(displayOptions, error);
+    if (!display) {
+        err << "lootline: " << error << "\n";
+        return 1;
+    }
+    if (prefetch) display->Renderer().Adopt(*prefetch);
+
     engine::sdl::SdlRenderer& renderer = display->Renderer();
     ScreenshotCanvas canvas(*engine, renderer);
     FrameProfile profile;
@@ -165,14 +196,20 @@ int App::Run(std::ostream& out, std::ostream& err) {
     FramePacer pacer;
     const bool headless = display->IsHeadless();
     double firstFrameSeconds = -1;
+    std::chrono::steady_clock::time_point firstFrameAt;
     bool quitSeen = false;
     std::vector<engine::InputEvent> input;
 
     const auto present = [&] {
+        if (mixer) mixer->OpenWhenLoaded();
         const auto begin = std::chrono::steady_clock::now();
         renderer.Render(list);
         if (renderer.DrewLastFrame()) drawProfile.AddSample(SecondsSince(begin) * 1000.0);
-        if (firstFrameSeconds < 0) firstFrameSeconds = SecondsSince(_started);
+        if (firstFrameSeconds < 0) {
+            firstFrameSeconds = SecondsSince(_started);
+            firstFrameAt = std::chrono::steady_clock::now();
+            if (mixer) mixer->Load();
+        }
     };
     // Everything after the engine's frame: the draw list, the picture, the pace.
     const auto finishFrame = [&](bool lastFrame) {
@@ -238,7 +275,12 @@ int App::Run(std::ostream& out, std::ostream& err) {
             dt = std::clamp(std::chrono::duration<double>(now - lastFrame).count(), 0.0, 0.1);
         lastFrame = now;
         profile.Begin();
-        engine->Frame(dt, input);
+        if (frame > 0 || !firstFrameRun) {
+            engine->Frame(dt, input);
+        } else {
+            // The first frame ran before the display opened: what came since waits for the next.
+            for (const auto& event : input) engine->QueueInput(event);
+        }
         profile.End();
         finishFrame(!freeRun && frame + 1 == _options.frames);
     }
@@ -255,8 +297,16 @@ int App::Run(std::ostream& out, std::ostream& err) {
     if (_options.profile) {
         out << profile.Summary() << "\n";
         out << drawProfile.Summary() << "\n";
-        if (firstFrameSeconds >= 0)
-            out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start\n";
+        if (firstFrameSeconds >= 0) {
+            // The steady clock's own time, so that a program that started this one can tell the whole
+            // process's time to it.
+            char at[64];
+            std::snprintf(at, sizeof at, "%.6f",
+                          std::chrono::duration<double>(firstFrameAt.time_since_epoch()).count());
+            out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start, at " << at
+                << " s on the steady clock\n";
+        }
+        out << "peak memory " << engine::platform::PeakResidentKiB() << " KiB\n";
     }
     return status;
 }

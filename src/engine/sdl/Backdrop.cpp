@@ -51,6 +51,18 @@ bool Backdrop::Holds(const std::vector<DrawImage>& layers, Color clear, int widt
 
 std::string Backdrop::KeyOf(const std::vector<DrawImage>& layers, Color clear, int width, int height) const {
     if (!_pictures || !_pictures->Disk()) return {};
+    return KeyOf(layers, clear, width, height,
+                 [this](const Sprite& sprite) { return _pictures->Content(sprite); });
+}
+
+std::string Backdrop::StartKey(const DrawList& list, int width, int height,
+                               const std::function<std::string_view(const Sprite&)>& content) {
+    const std::vector<DrawImage> layers = Layers(list);
+    return layers.empty() ? std::string() : KeyOf(layers, list.clear, width, height, content);
+}
+
+std::string Backdrop::KeyOf(const std::vector<DrawImage>& layers, Color clear, int width, int height,
+                            const std::function<std::string_view(const Sprite&)>& contentOf) {
     SDL_version sdl{};
     SDL_GetVersion(&sdl);
     char line[256];
@@ -60,7 +72,7 @@ std::string Backdrop::KeyOf(const std::vector<DrawImage>& layers, Color clear, i
     for (const DrawImage& layer : layers) {
         std::string_view content;
         if (!layer.sprite.IsEmpty()) {
-            content = _pictures->Content(layer.sprite);
+            content = contentOf(layer.sprite);
             if (content.empty()) return {};
         }
         std::snprintf(line, sizeof line, "%a %a %a %a, tint %d %d %d %d, fill %d %a, aspect %d, %zu bytes\n",
@@ -91,7 +103,8 @@ std::size_t Backdrop::Ready(const DrawList& list) {
     // Only the first frame looks for a kept composition: later ones compose as they go.
     if (_startSeen) return 0;
     _kept = KeyOf(layers, list.clear, width, height);
-    if (!_kept.empty() && !_pictures->Disk()->Has(_kept, width, height, SDL_PIXELFORMAT_ARGB8888))
+    const bool held = !_kept.empty() && _kept == _targetHolds && TargetTakes(width, height);
+    if (!_kept.empty() && !held && !_pictures->Disk()->Has(_kept, width, height, SDL_PIXELFORMAT_ARGB8888))
         _kept.clear();
     return _kept.empty() ? 0 : layers.size();
 }
@@ -113,9 +126,14 @@ bool Backdrop::DrawKept(const DrawList& list, int width, int height) {
     if (TargetTakes(width, height)) {
         // Straight into the output: no texture of a screen's size to make and copy on the first frame.
         SDL_RenderFlush(_renderer);
-        drawn = SDL_LockSurface(_target) == 0 && disk.LoadInto(_kept, width, height, SDL_PIXELFORMAT_ARGB8888,
+        if (_kept == _targetHolds) {
+            drawn = true;
+        } else {
+            drawn =
+                SDL_LockSurface(_target) == 0 && disk.LoadInto(_kept, width, height, SDL_PIXELFORMAT_ARGB8888,
                                                                _target->pixels, _target->pitch);
-        SDL_UnlockSurface(_target);
+            SDL_UnlockSurface(_target);
+        }
     } else if (SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
                                                         SDL_TEXTUREACCESS_STREAMING, width, height)) {
         void* pixels = nullptr;
@@ -136,6 +154,7 @@ bool Backdrop::DrawKept(const DrawList& list, int width, int height) {
         }
     }
     _kept.clear();
+    _targetHolds.clear();
     if (!drawn) {
         SDL_SetRenderDrawColor(_renderer, list.clear.r, list.clear.g, list.clear.b, 255);
         SDL_RenderClear(_renderer);

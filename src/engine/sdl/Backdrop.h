@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -40,6 +41,15 @@ public:
     // already or the output has changed size since. Meant for when the run is done with drawing.
     void KeepStart(const std::function<void(const DrawImage&)>& draw);
 
+    // The text a kept composition of `list`'s leading layers at `width` x `height` is filed under, the
+    // pictures' SVG text given by `content`; empty when the list starts with no such layers or a
+    // picture has no content. The same that drawing uses, for reading one ahead (any thread).
+    static std::string StartKey(const DrawList& list, int width, int height,
+                                const std::function<std::string_view(const Sprite&)>& content);
+    // The target surface already holds the kept composition filed under `key` (read there ahead): the
+    // first frame, if its layers have that key, draws them by taking it as it is.
+    void TargetHolds(std::string key) { _targetHolds = std::move(key); }
+
 private:
     // The leading layers that cover the canvas; empty when fewer than two (one costs the same either way).
     static std::vector<DrawImage> Layers(const DrawList& list);
@@ -48,6 +58,8 @@ private:
     // The text a kept composition is filed under: everything its pixels depend on (the pictures by their
     // content); empty when a layer's picture has no content to name it by.
     std::string KeyOf(const std::vector<DrawImage>& layers, Color clear, int width, int height) const;
+    static std::string KeyOf(const std::vector<DrawImage>& layers, Color clear, int width, int height,
+                             const std::function<std::string_view(const Sprite&)>& content);
     bool UseTexture(SDL_Texture* texture, int width, int height);
     // The kept composition read onto the output (into the target, or a texture then copied); false when
     // it could not be read, the output then cleared again.
@@ -68,6 +80,7 @@ private:
     Color _startClear;
     int _startWidth = 0, _startHeight = 0;
     bool _startKept = false;
+    std::string _targetHolds;
 };
 
 }  // namespace engine::sdl

@@ -9,11 +9,24 @@
 
 namespace engine::sdl {
 
-MixerAudio::MixerAudio() {
-    std::string error;
-    _mix = MixerLibrary::Get(error);
+MixerAudio::MixerAudio() = default;
+
+void MixerAudio::Load() {
+    // The library with its own libraries takes tens of milliseconds to load, and holds up the loading of
+    // any other library meanwhile (the window system's among them).
+    if (_loading.joinable() || _opened) return;
+    _loading = std::thread([this] {
+        _mix = MixerLibrary::Get(_loadError);
+        _loaded = true;
+    });
+}
+
+void MixerAudio::OpenWhenLoaded() {
+    if (_opened || !_loaded) return;
+    _opened = true;
+    _loading.join();
     if (!_mix) {
-        SDL_Log("lootline: no audio library (%s); playing silently", error.c_str());
+        SDL_Log("lootline: no audio library (%s); playing silently", _loadError.c_str());
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || _mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -22,9 +35,14 @@ MixerAudio::MixerAudio() {
     }
     _mix->AllocateChannels(16);
     _open = true;
+    if (_playing && !_clip.IsEmpty()) {
+        if (Mix_Music* music = MusicOf(_clip)) _mix->PlayMusic(music, _looping ? -1 : 1);
+        if (_paused) _mix->PauseMusic();
+    }
 }
 
 MixerAudio::~MixerAudio() {
+    if (_loading.joinable()) _loading.join();
     if (!_open) return;
     _mix->HaltMusic();
     _mix->HaltChannel(-1);
@@ -64,6 +82,7 @@ void MixerAudio::PlayMusic(const SoundClip& clip, bool loop) {
     _playing = !clip.IsEmpty();
     _paused = false;
     _looping = loop;
+    _clip = clip;
     if (!_open) return;
     _mix->HaltMusic();
     if (clip.IsEmpty()) return;

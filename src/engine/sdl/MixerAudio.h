@@ -1,8 +1,12 @@
 #pragma once
-// MixerAudio: the AudioOutput of play through SDL_mixer, loaded when this is made (MixerLibrary); without
-// the library or an audio device it stays silent.
+// MixerAudio: the AudioOutput of play through SDL_mixer (MixerLibrary), loaded on a thread of its own once
+// the first frame is shown, its device opened after; until then, and without the library or an audio
+// device, it stays silent and keeps the state it is told.
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,8 +17,13 @@ namespace engine::sdl {
 
 class MixerAudio : public AudioOutput {
 public:
-    // Opens the audio device; when that fails one line is logged and every call keeps the state only.
     MixerAudio();
+    // Starts loading the library on a thread of its own (once).
+    void Load();
+    // Once it is loaded: opens the audio device (once) and starts the music asked for meanwhile; when that
+    // fails one line is logged and every call keeps the state only. Called each frame, on the thread
+    // that started SDL.
+    void OpenWhenLoaded();
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -34,7 +43,12 @@ private:
     void LogOnce(const SoundClip& clip);
 
     const MixerLibrary* _mix = nullptr;
-    bool _open = false;
+    std::string _loadError;
+    std::thread _loading;  // sets the two above, then _loaded
+    std::atomic<bool> _loaded{false};
+    bool _opened = false;  // Open ran
+    bool _open = false;    // the device is open
+    SoundClip _clip;       // the music asked for
     std::unordered_map<SoundClip, Mix_Music*> _music;
     std::unordered_map<SoundClip, Mix_Chunk*> _chunks;
     std::unordered_set<SoundClip> _logged;

@@ -104,8 +104,17 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
     SdlSignals::Install();
 
     if (options.headless) {
-        display->_surface = SDL_CreateRGBSurfaceWithFormat(
-            0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (options.headlessTarget) display->_surface = options.headlessTarget();
+        const SDL_Surface* given = display->_surface;
+        if (given && (given->w != SdlRenderer::kCanvasWidth || given->h != SdlRenderer::kCanvasHeight ||
+                      given->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FreeSurface(display->_surface);
+            display->_surface = nullptr;
+        }
+        // SDL clears a new surface: 8 MB of fresh pages, most of what opening this display costs.
+        if (!display->_surface)
+            display->_surface = SDL_CreateRGBSurfaceWithFormat(
+                0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (display->_surface) display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
     } else {
         SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
@@ -115,6 +124,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const Options& options, std::string
             if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
             place = StartWindow(usable);
         }
+        if (options.placed)
+            options.placed(std::min(static_cast<float>(place.w) / SdlRenderer::kCanvasWidth,
+                                    static_cast<float>(place.h) / SdlRenderer::kCanvasHeight));
         display->_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!display->_window) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ public:
         int windowHeight = 0;
         std::string title = "Lootline";
         std::optional<std::filesystem::path> rasterCache;  // folder of pictures kept rasterised across runs
+        // Headless: the canvas surface, made ahead (1080 x 1920, ARGB8888; the display owns it from then),
+        // asked for once SDL runs; null or a surface of another shape, and the display makes its own.
+        std::function<SDL_Surface*()> headlessTarget;
+        // A window: told the output pixels per canvas unit the window's place will give (on a display that
+        // does not scale windows), before the window and its renderer are made.
+        std::function<void(float scale)> placed;
     };
     // Null with the reason in `error` when SDL, the window or the renderer cannot be had.
     static std::unique_ptr<SdlDisplay> Open(const Options& options, std::string& error);

@@ -8,6 +8,7 @@
 #include "engine/FiniteDraw.h"
 #include "engine/Occlusion.h"
 #include "engine/sdl/ImageLibrary.h"
+#include "engine/sdl/StartPrefetch.h"
 #include "engine/sdl/TextFitter.h"
 
 namespace engine::sdl {
@@ -139,6 +140,8 @@ void SdlRenderer::Render(const DrawList& list) {
     if (!_drew) return;
     Prepare(list);
     DrawFrame(list);
+    // A composition read ahead into the target is the first frame's only.
+    if (_backdrop) _backdrop->TargetHolds({});
     if (!_target) SDL_RenderPresent(_renderer);
     _textures.EndFrame();
     _texts.EndFrame();
@@ -266,9 +269,12 @@ void SdlRenderer::Draw(const DrawImage& image) {
 }
 
 RectF SdlRenderer::PictureRect(const DrawImage& image) {
+    return PlacePicture(image, image.preserveAspect ? _textures.Aspect(image.sprite) : 1);
+}
+
+RectF SdlRenderer::PlacePicture(const DrawImage& image, float aspect) {
     RectF rect = image.rect;
     if (image.preserveAspect) {
-        const float aspect = _textures.Aspect(image.sprite);
         const float w = std::min(rect.w, rect.h * aspect), h = w / aspect;
         rect = {rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
     }
@@ -462,27 +468,27 @@ void SdlRenderer::DrawPicture(const DrawImage& image, SDL_Texture* texture, cons
     SDL_RenderCopyExF(_renderer, texture, &source, &dest, image.rotationDegrees, &pivot, SDL_FLIP_NONE);
 }
 
-const DrawText& SdlRenderer::Layout(const DrawText& source, DrawText& fitted, std::vector<Line>& lines) {
-    const float scale = PixelScale();
+const DrawText& SdlRenderer::Layout(TextCache& texts, float scale, const DrawText& source, DrawText& fitted,
+                                    std::vector<Line>& lines) {
     const auto pixelSize = [&](float size) {
         return std::max(4, static_cast<int>(std::lround(size * scale)));
     };
-    const auto width = [&](const std::string& s, int px) { return _texts.Width(s, px, source.bold) / scale; };
+    const auto width = [&](const std::string& s, int px) { return texts.Width(s, px, source.bold) / scale; };
     // Shrunk or cut to its box by the very measures it is drawn with, in play and headless alike.
     const bool fitting = source.fit != TextFit::None && !source.wrap && !source.caret;  // a field scrolls
     if (fitting)
         fitted = TextFitter::Fit(
             source, [&](const std::string& s, float size) { return width(s, pixelSize(size)); },
-            [&](float size) { return _texts.MetricsOf(pixelSize(size), source.bold).lineSkip / scale; });
+            [&](float size) { return texts.MetricsOf(pixelSize(size), source.bold).lineSkip / scale; });
     const DrawText& text = fitting ? fitted : source;
     const auto finishLine = [&](Line& line, float fallbackSize) {
         for (const Piece& piece : line.pieces) {
-            const auto metrics = _texts.MetricsOf(piece.size, text.bold);
+            const auto metrics = texts.MetricsOf(piece.size, text.bold);
             line.ascent = std::max(line.ascent, metrics.ascent / scale);
             line.height = std::max(line.height, metrics.lineSkip / scale);
         }
         if (line.pieces.empty()) {
-            const auto metrics = _texts.MetricsOf(pixelSize(fallbackSize), text.bold);
+            const auto metrics = texts.MetricsOf(pixelSize(fallbackSize), text.bold);
             line.ascent = metrics.ascent / scale;
             line.height = metrics.lineSkip / scale;
         }
@@ -547,7 +553,7 @@ const DrawText& SdlRenderer::Layout(const DrawText& source, DrawText& fitted, st
 SdlRenderer::TextExtent SdlRenderer::Measure(const DrawText& source) {
     DrawText fitted;
     std::vector<Line> lines;
-    const DrawText& text = Layout(source, fitted, lines);
+    const DrawText& text = Layout(_texts, PixelScale(), source, fitted, lines);
     TextExtent extent;
     for (const Line& line : lines) {
         extent.w = std::max(extent.w, line.w);
@@ -567,7 +573,7 @@ void SdlRenderer::Draw(const DrawText& source) {
     const float scale = PixelScale();
     DrawText fitted;
     std::vector<Line> lines;
-    const DrawText& text = Layout(source, fitted, lines);
+    const DrawText& text = Layout(_texts, PixelScale(), source, fitted, lines);
 
     float total = 0;
     for (const Line& line : lines) total += line.height;
@@ -587,11 +593,10 @@ void SdlRenderer::Draw(const DrawText& source) {
         if (text.hAlign == HAlign::Right) x += text.rect.w - line.w;
         if (scrolled) x = text.rect.x + text.rect.w - line.w - 2 - caretW;
         for (const Piece& piece : line.pieces) {
-            const auto texture = _texts.Get(piece.text, piece.size, text.bold);
+            const auto texture = _texts.Get(piece.text, piece.size, text.bold, color);
             if (texture.texture) {
                 const float ascent = _texts.MetricsOf(piece.size, text.bold).ascent / scale;
                 const SDL_FRect dest{x, y + line.ascent - ascent, texture.w / scale, texture.h / scale};
-                SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(texture.texture, color.a);
                 if (text.rotationDegrees == 0) {
                     SDL_RenderCopyF(_renderer, texture.texture, nullptr, &dest);
@@ -676,6 +681,15 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+void SdlRenderer::Adopt(StartPrefetch& prefetch) {
+    prefetch.Wait();
+    if (std::abs(prefetch.Scale() - PixelScale()) > 1e-4f) return;
+    for (const auto& texts : prefetch.Texts()) _texts.Adopt(*texts);
+    if (_backdrop && !prefetch.CanvasHolds().empty()) _backdrop->TargetHolds(prefetch.CanvasHolds());
+    for (const StartPrefetch::Picture& picture : prefetch.TakePictures())
+        _textures.Adopt(picture.sprite, picture.width, picture.surface);
 }
 
 }  // namespace engine::sdl

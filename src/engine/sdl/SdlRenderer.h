@@ -17,6 +17,8 @@
 
 namespace engine::sdl {
 
+class StartPrefetch;
+
 class SdlRenderer : public Renderer {
 public:
     static constexpr int kCanvasWidth = 1080;
@@ -56,7 +58,6 @@ public:
     };
     TextExtent Measure(const DrawText& text);
 
-private:
     struct Piece {
         std::string text;
         int size = 40;  // output pixels
@@ -66,9 +67,20 @@ private:
         std::vector<Piece> pieces;
         float w = 0, ascent = 0, height = 0;
     };
-    // The one layout that drawing and measuring share: fitting, wrapping and line metrics. Returns the
-    // text as drawn: source itself, or its copy fitted to the box (kept in `fitted`).
-    const DrawText& Layout(const DrawText& source, DrawText& fitted, std::vector<Line>& lines);
+    // The one layout that drawing, measuring and preparing texts ahead share: fitting, wrapping and line
+    // metrics, by the fonts of `texts` at `scale` output pixels per canvas unit. Returns the text as
+    // drawn: source itself, or its copy fitted to the box (kept in `fitted`).
+    static const DrawText& Layout(TextCache& texts, float scale, const DrawText& source, DrawText& fitted,
+                                  std::vector<Line>& lines);
+
+    // Takes what `prefetch` made for the first frame (waiting for it), unless it was made for another
+    // scale than this output's.
+    void Adopt(StartPrefetch& prefetch);
+    // Where a picture lands: `image`'s rect, narrowed to the picture's shape (width over height) when it
+    // keeps its aspect.
+    static RectF PlacePicture(const DrawImage& image, float aspect);
+
+private:
     // Rasterises the pictures the frame lacks, several at once (a new screen lacks many).
     void Prepare(const DrawList& list);
     void DrawFrame(const DrawList& list);

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextCache.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/FileRead.h"
 #include "engine/platform/PathText.h"
@@ -10,6 +11,18 @@ namespace engine::sdl {
 namespace {
 // Changing texts (counters, timers) make new textures every frame; old ones go after 2 s unused.
 constexpr std::uint64_t kKeepFrames = 120;
+
+// Fonts open and close on SDL_ttf's one FreeType library, which takes one caller at a time; a font once
+// open is used by one cache's thread only, which FreeType allows.
+std::mutex& FaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void CloseFont(TTF_Font* font) {
+    const std::lock_guard hold(FaceLock());
+    TTF_CloseFont(font);
+}
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
@@ -18,8 +31,9 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
 TextCache::~TextCache() {
     for (auto& [key, entry] : _texts)
         if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+    for (auto& [key, surface] : _surfaces) SDL_FreeSurface(surface);
     for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+        if (font) CloseFont(font);
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
@@ -38,7 +52,10 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         }
         SDL_RWops* rw =
             bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        it->second = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+        if (rw) {
+            const std::lock_guard hold(FaceLock());
+            it->second = TTF_OpenFontRW(rw, 1, pixelSize);
+        }
         if (!it->second && !_fontMissingLogged) {
             _fontMissingLogged = true;
             SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", platform::Utf8Of(file).c_str(),
@@ -61,23 +78,63 @@ int TextCache::Width(const std::string& text, int pixelSize, bool bold) {
     return w;
 }
 
-TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool bold) {
+TextCache::Texture TextCache::Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour) {
     if (text.empty()) return {};
-    auto [it, added] = _texts.try_emplace({text, pixelSize, bold});
+    colour.a = 255;
+    const Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+    if (!_renderer) {
+        // Prepared ahead: only the surface (its size tells the caller what a texture would).
+        auto [at, fresh] = _surfaces.try_emplace({text, pixelSize, bold, rgb}, nullptr);
+        if (fresh) {
+            TTF_Font* font = Font(pixelSize, bold);
+            at->second = font ? TTF_RenderUTF8_Blended(font, text.c_str(), colour) : nullptr;
+        }
+        return at->second ? Texture{nullptr, at->second->w, at->second->h} : Texture{};
+    }
+    auto [it, added] = _texts.try_emplace({text, pixelSize, bold, rgb});
     it->second.used = _frame;
     if (!added) return it->second.texture;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {};
-    // White, so one texture serves every colour through the colour modulation of drawing.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
     if (!surface) return {};
-    Texture& texture = it->second.texture;
+    it->second.texture = MakeTexture(surface);
+    return it->second.texture;
+}
+
+TextCache::Texture TextCache::MakeTexture(SDL_Surface* surface) {
+    Texture texture;
     texture.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     texture.w = surface->w;
     texture.h = surface->h;
     SDL_FreeSurface(surface);
     if (texture.texture) SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+void TextCache::Adopt(TextCache& prepared) {
+    for (auto& [key, font] : prepared._fonts) {
+        if (const auto [at, added] = _fonts.try_emplace(key, font); !added && font) CloseFont(font);
+    }
+    prepared._fonts.clear();
+    // The adopted fonts read from the prepared cache's copies of the files: those stay with them.
+    for (int i = 0; i < 2; ++i) {
+        if (_fontFiles[i].empty())
+            _fontFiles[i] = std::move(prepared._fontFiles[i]);
+        else if (!prepared._fontFiles[i].empty())
+            _moreFontFiles.push_back(std::move(prepared._fontFiles[i]));
+    }
+    for (auto& [key, surface] : prepared._surfaces) {
+        if (!surface) continue;
+        auto [at, added] = _texts.try_emplace(key);
+        if (added) {
+            at->second.texture = MakeTexture(surface);
+            at->second.used = _frame;
+        } else {
+            SDL_FreeSurface(surface);
+        }
+    }
+    prepared._surfaces.clear();
 }
 
 void TextCache::EndFrame() {

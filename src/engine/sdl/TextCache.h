@@ -1,5 +1,7 @@
 #pragma once
-// TextCache: DejaVu fonts by pixel size and weight, and white text textures that draws tint.
+// TextCache: DejaVu fonts by pixel size and weight, and text textures in their colour. Made without
+// a renderer it keeps the rendered surfaces instead, for a renderer's cache to adopt (texts prepared on
+// another thread while the display opens).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -21,19 +23,28 @@ public:
         int ascent = 0, lineSkip = 0;  // pixels
     };
 
+    // Needs TTF_Init; a cache without `renderer` may be filled on another thread than the one drawing,
+    // beside other such caches on threads of their own.
     TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    Texture Get(const std::string& text, int pixelSize, bool bold);
+    // The text in `colour` (its alpha is the drawing's): a texture drawn without colour modulation takes
+    // the software renderer's fast blit, several times faster than a white one tinted as it is drawn.
+    Texture Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour);
     int Width(const std::string& text, int pixelSize, bool bold);
     Metrics MetricsOf(int pixelSize, bool bold);
     // Frees texts unused for a while; call once a frame.
     void EndFrame();
+    // Takes the fonts and the rendered texts of a cache made without a renderer (which is left empty);
+    // what this cache has already stays as it is.
+    void Adopt(TextCache& prepared);
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);
+    // A texture of `surface`, which it frees.
+    Texture MakeTexture(SDL_Surface* surface);
     struct Entry {
         Texture texture;
         std::uint64_t used = 0;
@@ -42,8 +53,11 @@ private:
     SDL_Renderer* _renderer;
     std::filesystem::path _fontFolder;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
-    std::vector<char> _fontFiles[2];  // regular, bold: read once, every size opens from memory
-    std::map<std::tuple<std::string, int, bool>, Entry> _texts;
+    std::vector<char> _fontFiles[2];                // regular, bold: read once, every size opens from memory
+    std::vector<std::vector<char>> _moreFontFiles;  // those adopted fonts open from
+    using Key = std::tuple<std::string, int, bool, Uint32>;  // the text, its size, weight and colour
+    std::map<Key, Entry> _texts;
+    std::map<Key, SDL_Surface*> _surfaces;  // without a renderer
     std::uint64_t _frame = 0;
     bool _fontMissingLogged = false;
 };

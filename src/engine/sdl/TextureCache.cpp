@@ -40,7 +40,7 @@ const ImageLibrary* Decoders() {
     return image;
 }
 
-SDL_Surface* RasteriseSvg(const std::vector<char>& bytes, int width) {
+SDL_Surface* RasteriseSvg(std::string_view bytes, int width) {
     const ImageLibrary* image = Decoders();
     if (!image) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -58,9 +58,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::optional<std::filesystem
 
 namespace {
 // Width over height from the root element's viewBox; 0 when it has none that reads.
-float ViewBoxAspect(const std::vector<char>& bytes) {
-    const std::string head(
-        bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 512)));
+float ViewBoxAspect(std::string_view bytes) {
+    const std::string head(bytes.substr(0, 512));
     const auto at = head.find("viewBox=\"");
     if (at == std::string::npos) return 0;
     float x = 0, y = 0, w = 0, h = 0;
@@ -74,6 +73,7 @@ TextureCache::~TextureCache() {
         if (source.png) SDL_DestroyTexture(source.png);
     for (auto& [key, raster] : _rasters) SDL_DestroyTexture(raster.texture);
     for (auto& [key, fitted] : _fitted) SDL_DestroyTexture(fitted.texture);
+    for (auto& [key, adopted] : _adopted) SDL_FreeSurface(adopted.surface);
 }
 
 int TextureCache::Bucket(float pixelWidth) {
@@ -100,11 +100,12 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
         else
             SDL_SetError("%s", reason.c_str());
         // The viewBox tells the shape without rasterising; a small raster tells it otherwise.
-        if (const float aspect = ViewBoxAspect(source.bytes); aspect > 0) {
+        if (const float aspect = ViewBoxAspect({source.bytes.data(), source.bytes.size()}); aspect > 0) {
             source.aspect = aspect;
             return source;
         }
-        SDL_Surface* probe = source.bytes.empty() ? nullptr : RasteriseSvg(source.bytes, 64);
+        SDL_Surface* probe =
+            source.bytes.empty() ? nullptr : RasteriseSvg({source.bytes.data(), source.bytes.size()}, 64);
         if (probe && probe->h > 0) {
             source.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
         } else {
@@ -165,7 +166,8 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& pictures
         if (source.failed || !source.svg) continue;
         const int width = RasterWidth(pixelWidth);
         const auto same = [&](const Job& job) { return job.sprite == sprite && job.width == width; };
-        if (!_rasters.contains({sprite, width}) && std::none_of(jobs.begin(), jobs.end(), same))
+        if (!_rasters.contains({sprite, width}) && !_adopted.contains({sprite, width}) &&
+            std::none_of(jobs.begin(), jobs.end(), same))
             jobs.push_back({sprite, &source, width});
     }
     if (jobs.size() < 2) return;  // one is made where it is drawn
@@ -191,6 +193,11 @@ TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& sourc
         it->second.used = _frame;
         return &it->second;
     }
+    if (auto it = _adopted.find({sprite, width}); it != _adopted.end()) {
+        if (surface) SDL_FreeSurface(surface);
+        surface = it->second.surface;
+        _adopted.erase(it);
+    }
     if (!surface) surface = Rasterise(source, width);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (texture && AllOpaque(surface)) _opaque.insert(texture);
@@ -205,13 +212,26 @@ TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& sourc
 }
 
 SDL_Surface* TextureCache::Rasterise(const Source& source, int width) {
+    return MakeRaster({source.bytes.data(), source.bytes.size()}, width, _disk ? &*_disk : nullptr);
+}
+
+SDL_Surface* TextureCache::MakeRaster(std::string_view svg, int width, const RasterCache* disk) {
     // Reading a kept raster back is many times cheaper than rasterising the SVG again.
-    const std::string_view text(source.bytes.data(), source.bytes.size());
-    if (_disk)
-        if (SDL_Surface* kept = _disk->Load(text, width)) return kept;
-    SDL_Surface* surface = RasteriseSvg(source.bytes, width);
-    if (surface && _disk) _disk->Store(text, width, surface);
+    if (disk)
+        if (SDL_Surface* kept = disk->Load(svg, width)) return kept;
+    SDL_Surface* surface = RasteriseSvg(svg, width);
+    if (surface && disk) disk->Store(svg, width, surface);
     return surface;
+}
+
+float TextureCache::SvgAspect(std::string_view svg) { return ViewBoxAspect(svg); }
+
+void TextureCache::Adopt(const Sprite& sprite, int width, SDL_Surface* surface) {
+    Source& source = SourceOf(sprite);
+    const Key key{sprite, width};
+    if (source.failed || !source.svg || _rasters.contains(key) ||
+        !_adopted.try_emplace(key, surface, _frame).second)
+        SDL_FreeSurface(surface);
 }
 
 SDL_Texture* TextureCache::Fitted(const Sprite& sprite, SDL_Texture* raster, int width, int height) {
@@ -273,6 +293,11 @@ void TextureCache::EndFrame() {
         }
     }
     std::erase_if(_wantedFitted, [this](const auto& entry) { return entry.second + 1 < _frame; });
+    std::erase_if(_adopted, [this](const auto& entry) {
+        const bool old = _frame - entry.second.frame > kKeepFrames;
+        if (old) SDL_FreeSurface(entry.second.surface);
+        return old;
+    });
 }
 
 }  // namespace engine::sdl

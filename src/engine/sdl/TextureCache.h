@@ -50,6 +50,17 @@ public:
 
     // The raster width an SVG is drawn at for a wanted width: steps of an eighth octave, 16 to 4096.
     static int Bucket(float pixelWidth);
+    // The raster width an SVG drawn `pixelWidth` output pixels wide is rasterised at.
+    static int RasterWidth(float pixelWidth);
+    // Width over height of an SVG by its root's viewBox; 0 when it has none that reads.
+    static float SvgAspect(std::string_view svg);
+    // The raster of an SVG at `width`: read from `disk` when kept there, else rasterised (and kept);
+    // null when it cannot be made. Touches no renderer: any thread may call it.
+    static SDL_Surface* MakeRaster(std::string_view svg, int width, const RasterCache* disk);
+    // Takes `surface` (which it frees) as the raster of `sprite` at `width`, made ahead elsewhere; a
+    // raster already held stays. Its texture is made when the picture is first drawn at that width, so
+    // a raster that goes undrawn (a backdrop under a kept composition) costs no texture.
+    void Adopt(const Sprite& sprite, int width, SDL_Surface* surface);
 
 private:
     struct Source {
@@ -81,8 +92,6 @@ private:
     // The raster of `source` at `width`, made when missing (from `surface` when given, which it
     // frees); null (logged) when it cannot be made.
     Raster* RasterAt(const Sprite& sprite, Source& source, int width, SDL_Surface* surface = nullptr);
-    // The raster width an SVG drawn `pixelWidth` wide is rasterised at.
-    static int RasterWidth(float pixelWidth);
 
     SDL_Renderer* _renderer;
     std::optional<RasterCache> _disk;
@@ -91,6 +100,11 @@ private:
     std::unordered_map<Key, Raster, KeyHash> _fitted;               // by exact size
     std::unordered_map<Key, std::uint64_t, KeyHash> _wantedFitted;  // the frame a size was last wanted
     std::unordered_set<SDL_Texture*> _opaque;
+    struct Adopted {
+        SDL_Surface* surface = nullptr;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<Key, Adopted, KeyHash> _adopted;  // by width bucket, until first drawn
     std::uint64_t _frame = 0;
 };
 

@@ -1,0 +1,164 @@
+#include "engine/sdl/StartPrefetch.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/Assets.h"
+#include "engine/FileRead.h"
+#include "engine/Occlusion.h"
+#include "engine/sdl/Backdrop.h"
+#include "engine/sdl/RasterCache.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+StartPrefetch::StartPrefetch(float scale, bool canvas, std::filesystem::path fontFolder,
+                             std::optional<std::filesystem::path> rasterFolder)
+    : _scale(scale),
+      _rasterFolder(std::move(rasterFolder)),
+      _ttf(TTF_Init() == 0),  // counted: the display's own start and end of SDL_ttf leave it be
+      _fontFolder(std::move(fontFolder)) {
+    if (canvas)
+        _canvasThread = std::thread([this] {
+            _canvas = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight,
+                                                     32, SDL_PIXELFORMAT_ARGB8888);
+        });
+}
+
+StartPrefetch::~StartPrefetch() {
+    Wait();
+    Join(_canvasThread);
+    if (_canvas) SDL_FreeSurface(_canvas);
+    for (Picture& picture : _pictures)
+        if (picture.surface) SDL_FreeSurface(picture.surface);
+    _texts.clear();
+    if (_ttf) TTF_Quit();
+}
+
+void StartPrefetch::Join(std::thread& thread) {
+    if (thread.joinable()) thread.join();
+}
+
+void StartPrefetch::Start(const DrawList& hint) {
+    if (!_hint.commands.empty() || !_textThreads.empty() || _pictureThread.joinable()) return;
+    _hint = hint;
+    // Rendering the glyphs of a screen's texts the first time is the longest of this work: several
+    // threads, each with fonts of its own.
+    constexpr std::size_t kTextThreads = 3;
+    for (std::size_t part = 0; _ttf && part < kTextThreads; ++part)
+        _texts.push_back(std::make_unique<TextCache>(nullptr, _fontFolder));
+    for (std::size_t part = 0; part < _texts.size(); ++part)
+        _textThreads.emplace_back([this, part] { PrepareTexts(part, kTextThreads); });
+    _pictureThread = std::thread([this] { PreparePictures(); });
+    if (_canvasThread.joinable()) {
+        // The backdrop goes into the canvas once that is made.
+        std::thread made = std::move(_canvasThread);
+        _canvasThread = std::thread([this, made = std::move(made)]() mutable {
+            made.join();
+            ReadBackdrop();
+        });
+    }
+}
+
+SDL_Surface* StartPrefetch::TakeCanvas() {
+    Join(_canvasThread);
+    return std::exchange(_canvas, nullptr);
+}
+
+void StartPrefetch::Wait() {
+    for (std::thread& thread : _textThreads) Join(thread);
+    Join(_pictureThread);
+}
+
+void StartPrefetch::ReadBackdrop() {
+    if (!_canvas || !_rasterFolder) return;
+    std::map<Sprite, std::string> texts;
+    bool readable = true;
+    const auto content = [&](const Sprite& sprite) -> std::string_view {
+        auto [at, fresh] = texts.try_emplace(sprite);
+        std::string reason;
+        if (fresh && ReadFile(Assets::Resolve(sprite.Path()), FileLimit::kPicture, at->second, reason) !=
+                         FileReadStatus::Read)
+            readable = false;
+        return at->second;
+    };
+    const std::string key = Backdrop::StartKey(_hint, _canvas->w, _canvas->h, content);
+    if (key.empty() || !readable) return;
+    const RasterCache disk(*_rasterFolder);
+    if (disk.LoadInto(key, _canvas->w, _canvas->h, SDL_PIXELFORMAT_ARGB8888, _canvas->pixels, _canvas->pitch))
+        _canvasHolds = key;
+}
+
+void StartPrefetch::PrepareTexts(std::size_t part, std::size_t parts) {
+    TextCache& texts = *_texts[part];
+    std::size_t index = 0;
+    DrawText fitted;
+    std::vector<SdlRenderer::Line> lines;
+    for (const DrawCommand& command : _hint.commands) {
+        const auto* text = std::get_if<DrawText>(&command);
+        if (!text || index++ % parts != part) continue;
+        lines.clear();
+        const DrawText& laid = SdlRenderer::Layout(texts, _scale, *text, fitted, lines);
+        for (const SdlRenderer::Line& line : lines)
+            for (const SdlRenderer::Piece& piece : line.pieces)
+                texts.Get(piece.text, piece.size, laid.bold,
+                          SDL_Color{laid.color.r, laid.color.g, laid.color.b, 255});
+    }
+}
+
+void StartPrefetch::PreparePictures() {
+    struct Job {
+        Sprite sprite;
+        const std::string* svg;
+        int width;
+        SDL_Surface* surface = nullptr;
+    };
+    std::map<Sprite, std::string> texts;  // SVG text by picture; an empty one could not be read
+    std::vector<Job> jobs;
+    const auto& commands = _hint.commands;
+    for (std::size_t i = FirstShownCommand(_hint); i < commands.size(); ++i) {
+        const auto* image = std::get_if<DrawImage>(&commands[i]);
+        if (!image || image->sprite.IsEmpty() || image->rect.w <= 0 || image->rect.h <= 0 ||
+            image->tint.a == 0)
+            continue;
+        const auto [at, fresh] = texts.try_emplace(image->sprite);
+        if (fresh) {
+            const auto path = Assets::Resolve(image->sprite.Path());
+            std::string reason;
+            if (path.extension() != ".svg" ||
+                ReadFile(path, FileLimit::kPicture, at->second, reason) != FileReadStatus::Read)
+                at->second.clear();
+        }
+        if (at->second.empty()) continue;
+        float aspect = 0;
+        if (image->preserveAspect && !((aspect = TextureCache::SvgAspect(at->second)) > 0)) continue;
+        const float w = SdlRenderer::PlacePicture(*image, aspect).w;
+        const int width = TextureCache::RasterWidth(w * _scale);
+        const auto same = [&](const Job& job) { return job.sprite == image->sprite && job.width == width; };
+        if (std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({image->sprite, &at->second, width});
+    }
+    // The widest first: the backdrop takes longest.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.width > b.width; });
+    std::optional<RasterCache> disk;
+    if (_rasterFolder) disk.emplace(*_rasterFolder);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
+            jobs[i].surface = TextureCache::MakeRaster(*jobs[i].svg, jobs[i].width, disk ? &*disk : nullptr);
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < std::min<std::size_t>(workers, jobs.size()); ++i) threads.emplace_back(work);
+    work();
+    for (auto& thread : threads) thread.join();
+    for (Job& job : jobs)
+        if (job.surface) _pictures.push_back({job.sprite, job.width, job.surface});
+}
+
+}  // namespace engine::sdl
