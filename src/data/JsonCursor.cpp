@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "data/SafeText.h"
@@ -149,6 +150,29 @@ bool JsonCursor::NextElement() {
     return true;
 }
 
+namespace {
+// Where the run of plain text bytes (ASCII, no control character, quote or backslash) from `at` ends,
+// eight bytes at a time: a save is mostly such runs (skin Ids, names, picture paths).
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+    while (at + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t special = ((word - 0x20 * kOnes) & ~word) | word |
+                                      hasZeroByte(word ^ ('"' * kOnes)) | hasZeroByte(word ^ ('\\' * kOnes));
+        if (special & kHigh) break;
+        at += 8;
+    }
+    while (at < text.size()) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++at;
+    }
+    return at;
+}
+}  // namespace
+
 std::string JsonCursor::ReadString() {
     std::string out;
     ReadString(out);
@@ -162,6 +186,7 @@ void JsonCursor::ReadString(std::string& out) {
     std::size_t runStart = _at;
     const auto flush = [&] { out.append(_text.substr(runStart, _at - runStart)); };
     while (true) {
+        _at = PlainRunEnd(_text, _at);
         if (_at >= _text.size()) Syntax("unterminated text");
         const auto c = static_cast<unsigned char>(_text[_at]);
         if (c == '"') break;

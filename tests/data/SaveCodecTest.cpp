@@ -211,6 +211,27 @@ TEST_F(SaveCodecTest, TypedTextsSurviveTheRoundTrip) {
     EXPECT_THROW(SaveCodec::FromText(R"({"Nickname":"\ud83c"})", "save.json"), engine::DataError);
 }
 
+TEST_F(SaveCodecTest, EveryByteOfALongTextIsLookedAtWhereverItStands) {
+    // Texts are passed over several bytes at a time: each kind of byte that needs a closer look, at every
+    // place within such a step.
+    const struct {
+        std::string written, read;  // read empty: the text is refused
+    } kinds[] = {
+        {"\\\"", "\""},   {"\\\\", "\\"}, {"\\n", "\n"}, {"\xC3\xA9", "\xC3\xA9"},
+        {"\x7f", "\x7f"}, {"\x1f", ""},   {"\xff", ""},  {"\t", ""},
+    };
+    for (const auto& kind : kinds)
+        for (std::size_t before = 0; before < 17; ++before) {
+            const std::string plain = std::string(before, 'a') + "%" + kind.written + std::string(20, 'z');
+            const std::string text = "{\"Nickname\":\"" + plain + "\"}";
+            const std::string expected = std::string(before, 'a') + "%" + kind.read + std::string(20, 'z');
+            if (kind.read.empty())
+                EXPECT_THROW(SaveCodec::FromText(text, "save.json"), engine::DataError) << plain;
+            else
+                EXPECT_EQ(SaveCodec::FromText(text, "save.json").Nickname, expected) << plain;
+        }
+}
+
 TEST_F(SaveCodecTest, AMoneyOffersWeaponReadsBackTheSameWrittenAsDefaultsOrLeftOut) {
     const std::string left_out =
         R"({"ShopBlocks":[{"ShopBlockId":0,"OffersValues":[{"Id":2,"RewardType":0,"Value":"55","IsClaimed":false,"ClaimTime":"0001-01-01 00:00:00"}]}]})";
