@@ -1,10 +1,14 @@
 #include "engine/sdl/RasterCache.h"
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -76,11 +80,88 @@ std::optional<std::filesystem::path> RasterCache::DefaultFolder() {
     return folder / "rasters";
 }
 
+// Writes rasters one after another on a thread started by the first; the queue holds copies of the pixels
+// and the writer its own folder, so nothing the caller owns need live on (a moved cache takes its writer
+// along).
+struct RasterCache::Writer {
+    struct Pending {
+        std::uint64_t sourceHash;
+        std::size_t sourceSize;
+        int width, height;
+        std::uint32_t format;
+        std::unique_ptr<Uint8[]> pixels;  // rows unpadded
+    };
+    std::filesystem::path folder;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Pending> queue;
+    bool writing = false, stopping = false;
+    std::thread thread;
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+    // False when no thread can be started for it.
+    bool Add(Pending& pending) {
+        {
+            const std::lock_guard lock(mutex);
+            if (!thread.joinable()) {
+                try {
+                    thread = std::thread([this] { Run(); });
+                } catch (const std::system_error&) {
+                    return false;
+                }
+            }
+            queue.push_back(std::move(pending));
+        }
+        changed.notify_all();
+        return true;
+    }
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;  // stopping, with everything written
+            const Pending next = std::move(queue.front());
+            queue.pop_front();
+            writing = true;
+            lock.unlock();
+            Write(folder, next.sourceHash, next.sourceSize, next.width, next.height, next.format,
+                  next.pixels.get(), static_cast<std::size_t>(next.width) * 4);
+            lock.lock();
+            writing = false;
+            changed.notify_all();
+        }
+    }
+    void Flush() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return queue.empty() && !writing; });
+    }
+};
+
+RasterCache::RasterCache(std::filesystem::path folder)
+    : _folder(std::move(folder)), _writer(std::make_unique<Writer>()) {
+    _writer->folder = _folder;
+}
+RasterCache::~RasterCache() = default;
+RasterCache::RasterCache(RasterCache&&) noexcept = default;
+RasterCache& RasterCache::operator=(RasterCache&&) noexcept = default;
+
 std::filesystem::path RasterCache::FileOf(std::string_view source, int width) const {
+    return FileIn(_folder, Hash(source.data(), source.size()), source.size(), width);
+}
+
+std::filesystem::path RasterCache::FileIn(const std::filesystem::path& folder, std::uint64_t sourceHash,
+                                          std::size_t sourceSize, int width) {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%zu-%d.raster",
-                  static_cast<unsigned long long>(Hash(source.data(), source.size())), source.size(), width);
-    return _folder / name;
+    std::snprintf(name, sizeof name, "%016llx-%zu-%d.raster", static_cast<unsigned long long>(sourceHash),
+                  sourceSize, width);
+    return folder / name;
 }
 
 namespace {
@@ -158,24 +239,57 @@ bool RasterCache::LoadInto(std::string_view source, int width, int height, std::
 }
 
 void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface) const {
+    if (!surface) return;
+    Write(_folder, Hash(source.data(), source.size()), source.size(), width, surface->h,
+          surface->format->format, surface->pixels, static_cast<std::size_t>(surface->pitch));
+}
+
+void RasterCache::StoreLater(std::string_view source, int width, const SDL_Surface* surface) const {
     if (!surface || surface->w != width || surface->h <= 0 || surface->h > kMaxSide ||
         !IsKeptFormat(surface->format->format))
         return;
-    const std::size_t row = static_cast<std::size_t>(surface->w) * 4;
-    if (surface->pitch != static_cast<int>(row)) return;
+    const std::uint64_t hash = Hash(source.data(), source.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    // A cache moved from, or one that cannot start its thread, writes at once.
+    if (_writer) {
+        // Not cleared first: every byte is copied over.
+        Writer::Pending pending{
+            hash,
+            source.size(),
+            width,
+            surface->h,
+            surface->format->format,
+            std::unique_ptr<Uint8[]>(new Uint8[row * static_cast<std::size_t>(surface->h)])};
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(pending.pixels.get() + y * row,
+                        static_cast<const Uint8*>(surface->pixels) + y * surface->pitch, row);
+        if (_writer->Add(pending)) return;
+    }
+    Write(_folder, hash, source.size(), width, surface->h, surface->format->format, surface->pixels,
+          static_cast<std::size_t>(surface->pitch));
+}
+
+void RasterCache::Flush() const {
+    if (_writer) _writer->Flush();
+}
+
+void RasterCache::Write(const std::filesystem::path& folder, std::uint64_t sourceHash, std::size_t sourceSize,
+                        int width, int height, std::uint32_t format, const void* pixels, std::size_t pitch) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    if (width <= 0 || height <= 0 || height > kMaxSide || !IsKeptFormat(format) || pitch != row) return;
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.sourceHash = Hash(source.data(), source.size());
-    header.sourceSize = source.size();
-    header.width = static_cast<std::uint32_t>(surface->w);
-    header.height = static_cast<std::uint32_t>(surface->h);
-    header.format = surface->format->format;
-    header.pixelHash = PixelHash(surface->pixels, row * static_cast<std::size_t>(surface->h));
+    header.sourceHash = sourceHash;
+    header.sourceSize = sourceSize;
+    header.width = static_cast<std::uint32_t>(width);
+    header.height = static_cast<std::uint32_t>(height);
+    header.format = format;
+    header.pixelHash = PixelHash(pixels, row * static_cast<std::size_t>(height));
     std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
+    std::filesystem::create_directories(folder, ec);
     // Written beside (a name of this thread's own) and renamed into place, so a reader never sees half
     // a file.
-    const auto target = FileOf(source, width);
+    const auto target = FileIn(folder, sourceHash, sourceSize, width);
     auto partial = target;
     partial += std::string(".")
                    .append(std::to_string(platform::ProcessId()))
@@ -184,8 +298,8 @@ void RasterCache::Store(std::string_view source, int width, SDL_Surface* surface
                    .append(".part");
     std::FILE* file = platform::OpenFile(partial, "wb");
     bool written = file && std::fwrite(&header, sizeof header, 1, file) == 1 &&
-                   std::fwrite(surface->pixels, 1, row * static_cast<std::size_t>(surface->h), file) ==
-                       row * static_cast<std::size_t>(surface->h);
+                   std::fwrite(pixels, 1, row * static_cast<std::size_t>(height), file) ==
+                       row * static_cast<std::size_t>(height);
     if (file) written = std::fclose(file) == 0 && written;
     if (written) std::filesystem::rename(partial, target, ec);
     if (!written || ec) std::filesystem::remove(partial, ec);

@@ -4,12 +4,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "engine/Assets.h"
 #include "engine/FileRead.h"
 #include "engine/platform/PathText.h"
 #include "engine/sdl/ImageLibrary.h"
+#include "engine/sdl/RasterBatch.h"
 
 namespace engine::sdl {
 
@@ -154,36 +154,30 @@ int TextureCache::RasterWidth(float pixelWidth) {
 }
 
 void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& pictures) {
-    struct Job {
+    struct Missing {
         Sprite sprite;
         Source* source;
-        int width;
-        SDL_Surface* surface = nullptr;
     };
-    std::vector<Job> jobs;
+    std::vector<Missing> missing;
+    std::vector<RasterBatch::Job> jobs;
     for (const auto& [sprite, pixelWidth] : pictures) {
         Source& source = SourceOf(sprite);
         if (source.failed || !source.svg) continue;
         const int width = RasterWidth(pixelWidth);
-        const auto same = [&](const Job& job) { return job.sprite == sprite && job.width == width; };
-        if (!_rasters.contains({sprite, width}) && !_adopted.contains({sprite, width}) &&
-            std::none_of(jobs.begin(), jobs.end(), same))
-            jobs.push_back({sprite, &source, width});
+        bool listed = false;
+        for (std::size_t i = 0; i < jobs.size() && !listed; ++i)
+            listed = missing[i].sprite == sprite && jobs[i].width == width;
+        if (_rasters.contains({sprite, width}) || _adopted.contains({sprite, width}) || listed) continue;
+        missing.push_back({sprite, &source});
+        jobs.emplace_back(std::string_view(source.bytes.data(), source.bytes.size()), width);
     }
     if (jobs.size() < 2) return;  // one is made where it is drawn
-    // Kept rasters are read and the rest rasterised on worker threads (neither touches shared state), and
-    // the textures are made here after.
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();)
-            jobs[i].surface = Rasterise(*jobs[i].source, jobs[i].width);
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < std::min<std::size_t>(workers, jobs.size()); ++i) threads.emplace_back(work);
-    work();
-    for (auto& thread : threads) thread.join();
-    for (Job& job : jobs) RasterAt(job.sprite, *job.source, job.width, job.surface);
+    // Kept rasters are read and the rest rasterised on worker threads, and the textures made here after.
+    RasterBatch::Options options;
+    options.threads = RasterBatch::DefaultThreads() - 1;  // this thread works on them too
+    jobs = RasterBatch(std::move(jobs), Disk(), options).Finish();
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        RasterAt(missing[i].sprite, *missing[i].source, jobs[i].width, jobs[i].surface);
 }
 
 TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& source, int width,
@@ -212,16 +206,23 @@ TextureCache::Raster* TextureCache::RasterAt(const Sprite& sprite, Source& sourc
 }
 
 SDL_Surface* TextureCache::Rasterise(const Source& source, int width) {
-    return MakeRaster({source.bytes.data(), source.bytes.size()}, width, _disk ? &*_disk : nullptr);
+    // Alone, a big picture is still made in bands beside this thread; a small one on it.
+    RasterBatch::Job job({source.bytes.data(), source.bytes.size()}, width);
+    RasterBatch::Options options;
+    options.threads = static_cast<unsigned>(RasterBatch::Bands(job.svg, width) - 1);
+    auto done = RasterBatch({std::move(job)}, Disk(), options).Finish();
+    if (!done.front().surface) SDL_SetError("%s", done.front().error.c_str());
+    return done.front().surface;
 }
 
 SDL_Surface* TextureCache::MakeRaster(std::string_view svg, int width, const RasterCache* disk) {
-    // Reading a kept raster back is many times cheaper than rasterising the SVG again.
-    if (disk)
-        if (SDL_Surface* kept = disk->Load(svg, width)) return kept;
-    SDL_Surface* surface = RasteriseSvg(svg, width);
-    if (surface && disk) disk->Store(svg, width, surface);
-    return surface;
+    // On this thread (its callers run it on threads of their own), kept before it returns; in the same
+    // bands as anywhere else, so that its pixels are those a renderer would make.
+    RasterBatch::Options options;
+    options.threads = 0;
+    options.deferWrites = false;
+    auto done = RasterBatch({{svg, width}}, disk, options).Finish();
+    return done.front().surface;
 }
 
 float TextureCache::SvgAspect(std::string_view svg) { return ViewBoxAspect(svg); }

@@ -2,9 +2,11 @@
 // claims to be.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -131,3 +133,63 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return name;
     });
+
+TEST_F(RasterCacheTest, ARasterStoredLaterIsOnDiskOnceFlushedOrOnceTheCacheIsGone) {
+    {
+        RasterCache cache(_folder);
+        cache.StoreLater(kSource, kWidth, _picture);
+        cache.Flush();
+        SDL_Surface* back = cache.Load(kSource, kWidth);
+        EXPECT_TRUE(SamePixels(back, _picture));
+        SDL_FreeSurface(back);
+        SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, kWidth + 1, 5, 32, SDL_PIXELFORMAT_ABGR8888);
+        cache.StoreLater(kSource, kWidth + 1, other);
+        SDL_FreeSurface(other);  // the cache has its own copy
+    }
+    SDL_Surface* later = RasterCache(_folder).Load(kSource, kWidth + 1);
+    EXPECT_NE(later, nullptr) << "the cache waits for its writes";
+    SDL_FreeSurface(later);
+}
+
+// A process killed at any moment of its background writes leaves each raster whole or absent, never one
+// that reads as good with other pixels.
+TEST_F(RasterCacheTest, AKillDuringBackgroundWritesLeavesNoRasterThatReadsWrong) {
+    constexpr int kRasters = 24, kSide = 400;  // 640 KB each
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RasterCache cache(_folder);
+        for (int i = 0; i < kRasters; ++i) {
+            SDL_Surface* picture =
+                SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ABGR8888);
+            std::memset(picture->pixels, i + 1, static_cast<std::size_t>(picture->pitch) * kSide);
+            cache.StoreLater(kSource, kSide + i, picture);
+            SDL_FreeSurface(picture);
+        }
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        cache.Flush();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    RasterCache cache(_folder);
+    int whole = 0;
+    for (int i = 0; i < kRasters; ++i) {
+        SDL_Surface* back = cache.Load(kSource, kSide + i);
+        if (!back) continue;
+        ++whole;
+        const auto* pixels = static_cast<const Uint8*>(back->pixels);
+        EXPECT_TRUE(std::all_of(pixels, pixels + back->pitch * back->h, [&](Uint8 b) { return b == i + 1; }))
+            << i;
+        SDL_FreeSurface(back);
+    }
+    // Where the kill lands is up to the machine (usually a few files in); any moment must do.
+    RecordProperty("rasters_whole_at_the_kill", whole);
+}
