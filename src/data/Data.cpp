@@ -1,6 +1,9 @@
 #include "data/Data.h"
 
-#include <openssl/evp.h>
+// The digest's own functions: the general interface (EVP) sets up OpenSSL's providers on its first
+// use, about 1.5 ms of every start; these need no set-up and give the same digest as fast.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <stdexcept>
 #include <unordered_set>
@@ -14,16 +17,14 @@ constexpr const char* kCaseFolders[] = {"Cases", "NewCases", "SpecialCases"};
 }
 
 std::string Data::ComputeSha256Hash(const std::string& rawData) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    // Fetched once: a digest named on every call is looked up in the providers each time, which for the
-    // catalogue's skins is a good part of its reading.
-    static EVP_MD* const kSha256 = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
-    if (!kSha256 || EVP_Digest(rawData.data(), rawData.size(), digest, &length, kSha256, nullptr) != 1)
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256_CTX context;
+    if (SHA256_Init(&context) != 1 || SHA256_Update(&context, rawData.data(), rawData.size()) != 1 ||
+        SHA256_Final(digest, &context) != 1)
         throw std::runtime_error("SHA-256 digest failed");
     static const char kHex[] = "0123456789abcdef";
-    std::string text(2 * length, '0');
-    for (unsigned int i = 0; i < length; ++i) {
+    std::string text(2 * SHA256_DIGEST_LENGTH, '0');
+    for (unsigned int i = 0; i < SHA256_DIGEST_LENGTH; ++i) {
         text[2 * i] = kHex[digest[i] >> 4];
         text[2 * i + 1] = kHex[digest[i] & 0x0f];
     }

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "data/SafeText.h"
+#include "engine/JsonLex.h"
 #include "engine/Utf8.h"
 
 JsonCursor::JsonCursor(std::string_view text, std::string file) : _text(text), _file(std::move(file)) {}
@@ -149,21 +151,42 @@ bool JsonCursor::NextElement() {
 }
 
 namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// Where the run of plain text bytes (ASCII, no control character, quote or backslash) from `at` ends,
+// eight bytes at a time: a save is mostly such runs (skin Ids, names, picture paths).
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+    while (at + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t special = ((word - 0x20 * kOnes) & ~word) | word |
+                                      hasZeroByte(word ^ ('"' * kOnes)) | hasZeroByte(word ^ ('\\' * kOnes));
+        if (special & kHigh) break;
+        at += 8;
+    }
+    while (at < text.size()) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++at;
+    }
+    return at;
 }
 }  // namespace
 
 std::string JsonCursor::ReadString() {
+    std::string out;
+    ReadString(out);
+    return out;
+}
+
+void JsonCursor::ReadString(std::string& out) {
     if (Peek() != Kind::String) Fail("expected a text");
     ++_at;
-    std::string out;
+    out.clear();
     std::size_t runStart = _at;
     const auto flush = [&] { out.append(_text.substr(runStart, _at - runStart)); };
     while (true) {
+        _at = PlainRunEnd(_text, _at);
         if (_at >= _text.size()) Syntax("unterminated text");
         const auto c = static_cast<unsigned char>(_text[_at]);
         if (c == '"') break;
@@ -171,60 +194,7 @@ std::string JsonCursor::ReadString() {
         if (c == '\\') {
             flush();
             if (++_at >= _text.size()) Syntax("unterminated text");
-            const char e = _text[_at++];
-            switch (e) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case '/':
-                    out += '/';
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
-                case 'u': {
-                    const auto hex4 = [&] {
-                        if (_at + 4 > _text.size()) Syntax("short \\u escape");
-                        unsigned int code = 0;
-                        for (int k = 0; k < 4; ++k) {
-                            const int digit = HexValue(_text[_at++]);
-                            if (digit < 0) Syntax("bad \\u escape");
-                            code = code * 16 + static_cast<unsigned int>(digit);
-                        }
-                        return code;
-                    };
-                    unsigned int code = hex4();
-                    if (code >= 0xd800 && code <= 0xdbff) {
-                        if (_at + 2 > _text.size() || _text[_at] != '\\' || _text[_at + 1] != 'u')
-                            Syntax("lone surrogate");
-                        _at += 2;
-                        const unsigned int low = hex4();
-                        if (low < 0xdc00 || low > 0xdfff) Syntax("lone surrogate");
-                        code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
-                    } else if (code >= 0xdc00 && code <= 0xdfff) {
-                        Syntax("lone surrogate");
-                    }
-                    engine::utf8::Append(out, code);
-                    break;
-                }
-                default:
-                    Syntax("bad escape");
-            }
+            if (const char* fault = engine::json::DecodeEscape(_text, _at, out)) Syntax(fault);
             runStart = _at;
             continue;
         }
@@ -240,32 +210,13 @@ std::string JsonCursor::ReadString() {
     }
     flush();
     ++_at;
-    return out;
 }
 
 std::string_view JsonCursor::NumberToken() {
     if (Peek() != Kind::Number) Fail("expected a number");
     const std::size_t start = _at;
-    const auto digits = [&] {
-        const std::size_t from = _at;
-        while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
-        return _at - from;
-    };
-    if (_text[_at] == '-') ++_at;
-    if (_at < _text.size() && _text[_at] == '0') {
-        ++_at;
-    } else if (digits() == 0) {
-        Syntax("bad number");
-    }
-    if (_at < _text.size() && _text[_at] == '.') {
-        ++_at;
-        if (digits() == 0) Syntax("bad number");
-    }
-    if (_at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
-        ++_at;
-        if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) ++_at;
-        if (digits() == 0) Syntax("bad number");
-    }
+    bool whole = true;
+    if (const char* fault = engine::json::PassNumber(_text, _at, whole)) Syntax(fault);
     return _text.substr(start, _at - start);
 }
 

@@ -32,6 +32,8 @@ public:
     bool NextElement();
 
     std::string ReadString();
+    // The same into `out`, whose room is reused: no allocation for a text no longer than the last.
+    void ReadString(std::string& out);
     // A number beyond the float range becomes the largest float of its sign (and a mend).
     float ReadFloat();
     // A whole number outside [min, max], however far (even beyond 64 bits), becomes the nearest bound

@@ -1,5 +1,7 @@
 #include "data/SaveCodec.h"
 
+#include <unordered_map>
+
 #include "data/JsonCursor.h"
 #include "engine/JsonWriter.h"
 
@@ -107,7 +109,7 @@ void Take(JsonCursor& in, float& target) {
 }
 void Take(JsonCursor& in, std::string& target) {
     if (in.PeekNull()) return in.Skip();
-    target = in.ReadString();
+    in.ReadString(target);
 }
 template <class Enum>
 void TakeEnum(JsonCursor& in, int count, Enum& target) {
@@ -116,9 +118,10 @@ void TakeEnum(JsonCursor& in, int count, Enum& target) {
 }
 // Pictures of saved skins mean nothing after a load (views resolve them through the Id), so anything
 // other than a path text is passed over.
-void TakeSprite(JsonCursor& in, engine::Sprite& target) {
+void TakeSprite(JsonCursor& in, engine::Sprite& target, std::string& path) {
     if (in.Peek() != JsonCursor::Kind::String) return in.Skip();
-    target = engine::Sprite::FromPath(in.ReadString());
+    in.ReadString(path);
+    target = engine::Sprite::FromPath(path);
 }
 // Elements of an array; a null array keeps the default.
 template <class Read>
@@ -134,15 +137,15 @@ void TakeObject(JsonCursor& in, Read read) {
     while (in.NextKey(key)) read(key);
 }
 
-Weapon ReadWeapon(JsonCursor& in) {
-    Weapon weapon;
+// Into `weapon` as a new record stands (see Records::Read).
+void ReadWeapon(JsonCursor& in, Weapon& weapon, std::string& path) {
     TakeObject(in, [&](std::string_view key) {
         if (key == "WeaponName")
             Take(in, weapon.WeaponName);
         else if (key == "SkinName")
             Take(in, weapon.SkinName);
         else if (key == "SkinSprite")
-            TakeSprite(in, weapon.SkinSprite);
+            TakeSprite(in, weapon.SkinSprite, path);
         else if (key == "Rarity")
             TakeEnum(in, kRarityCount, weapon.Rarity);
         else if (key == "PriceInterval" && !in.PeekNull())
@@ -159,19 +162,46 @@ Weapon ReadWeapon(JsonCursor& in) {
         else if (key == "CollectionName")
             Take(in, weapon.CollectionName);
         else if (key == "CollectionIcon")
-            TakeSprite(in, weapon.CollectionIcon);
+            TakeSprite(in, weapon.CollectionIcon, path);
         else
             in.Skip();
     });
-    return weapon;
 }
 
-WeaponSavePtr ReadWeaponSave(JsonCursor& in) {
+// The skin records of one file: a big inventory holds a few hundred different skins many times over, so
+// each record is read into one scratch record (its texts' room reused) and equal ones become one.
+class Records {
+public:
+    WeaponPtr Read(JsonCursor& in) {
+        // A record's members that are missing keep a new record's values; the texts keep their room.
+        _scratch.WeaponName.clear();
+        _scratch.SkinName.clear();
+        _scratch.SkinSprite = {};
+        _scratch.Rarity = Weapon{}.Rarity;
+        _scratch.PriceInterval = {};
+        _scratch.Id.clear();
+        _scratch.CollectionName.clear();
+        _scratch.CollectionIcon = {};
+        ReadWeapon(in, _scratch, _path);
+        auto& same = _byId[_scratch.Id];
+        for (const auto& record : same)
+            if (record->SameRecord(_scratch)) return record;
+        same.push_back(std::make_shared<Weapon>(_scratch));
+        return same.back();
+    }
+
+private:
+    Weapon _scratch;
+    std::string _path;
+    std::unordered_map<std::string, std::vector<WeaponPtr>> _byId;
+};
+
+WeaponSavePtr ReadWeaponSave(JsonCursor& in, Records& records) {
     auto skin = std::make_shared<WeaponSave>();
     TakeObject(in, [&](std::string_view key) {
         if (key == "Weapon") {
             if (in.PeekNull()) return in.Skip();
-            skin->Weapon = std::make_shared<Weapon>(ReadWeapon(in));
+            skin->Weapon = records.Read(in);
         } else if (key == "Id")
             Take(in, skin->Id);
         else if (key == "CollectionName")
@@ -190,7 +220,7 @@ WeaponSavePtr ReadWeaponSave(JsonCursor& in) {
     return skin;
 }
 
-std::shared_ptr<OfferSave> ReadOffer(JsonCursor& in) {
+std::shared_ptr<OfferSave> ReadOffer(JsonCursor& in, Records& records) {
     auto offer = std::make_shared<OfferSave>();
     TakeObject(in, [&](std::string_view key) {
         if (key == "Id")
@@ -201,7 +231,7 @@ std::shared_ptr<OfferSave> ReadOffer(JsonCursor& in) {
             Take(in, offer->Value);
         else if (key == "Weapon") {
             if (in.PeekNull()) return in.Skip();
-            offer->Weapon = ReadWeaponSave(in);
+            offer->Weapon = ReadWeaponSave(in, records);
         } else if (key == "IsClaimed")
             Take(in, offer->IsClaimed);
         else if (key == "ClaimTime")
@@ -214,13 +244,13 @@ std::shared_ptr<OfferSave> ReadOffer(JsonCursor& in) {
     return offer;
 }
 
-std::shared_ptr<ShopBlockSave> ReadBlock(JsonCursor& in) {
+std::shared_ptr<ShopBlockSave> ReadBlock(JsonCursor& in, Records& records) {
     auto block = std::make_shared<ShopBlockSave>();
     TakeObject(in, [&](std::string_view key) {
         if (key == "ShopBlockId")
             Take(in, block->ShopBlockId);
         else if (key == "OffersValues")
-            TakeArray(in, [&] { block->OffersValues.push_back(ReadOffer(in)); });
+            TakeArray(in, [&] { block->OffersValues.push_back(ReadOffer(in, records)); });
         else
             in.Skip();
     });
@@ -318,6 +348,7 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file,
     std::string_view body(text);
     if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());
     JsonCursor in(body, file);
+    Records records;
     Save save;
     TakeObject(in, [&](std::string_view key) {
         if (key == "IsOperationUnlocked")
@@ -334,7 +365,7 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file,
             TakeArray(in, [&] { save.BPProgress.push_back(ReadProgress(in)); });
         } else if (key == "Weapons") {
             save.Weapons.clear();
-            TakeArray(in, [&] { save.Weapons.push_back(ReadWeaponSave(in)); });
+            TakeArray(in, [&] { save.Weapons.push_back(ReadWeaponSave(in, records)); });
         } else if (key == "CollectorWeapons") {
             save.CollectorWeapons.clear();
             TakeArray(in, [&] { save.CollectorWeapons.push_back(in.ReadString()); });
@@ -352,7 +383,7 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file,
             TakeArray(in, [&] { save.NotifiedAchieves.push_back(in.ReadBool()); });
         } else if (key == "BestDrop") {
             if (in.PeekNull()) return in.Skip();
-            save.BestDrop = ReadWeaponSave(in);
+            save.BestDrop = ReadWeaponSave(in, records);
         } else if (key == "Money")
             Take(in, save.Money);
         else if (key == "Exp")
@@ -380,7 +411,7 @@ Save SaveCodec::FromText(const std::string& text, const std::string& file,
             TakeArray(in, [&] { save.UpgraderHistory.push_back(static_cast<GameStatus>(in.ReadInt(0, 2))); });
         } else if (key == "ShopBlocks") {
             save.ShopBlocks.clear();
-            TakeArray(in, [&] { save.ShopBlocks.push_back(ReadBlock(in)); });
+            TakeArray(in, [&] { save.ShopBlocks.push_back(ReadBlock(in, records)); });
         } else if (key == "OffersLockedTime") {
             save.OffersLockedTime.clear();
             TakeArray(in, [&] {

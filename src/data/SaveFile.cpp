@@ -35,13 +35,6 @@ std::string Shown(const fs::path& path) {
     return SafeText::Printable(engine::platform::Utf8Of(path.filename()));
 }
 
-bool SameRecord(const Weapon& a, const Weapon& b) {
-    return a.WeaponName == b.WeaponName && a.SkinName == b.SkinName && a.SkinSprite == b.SkinSprite &&
-           a.Rarity == b.Rarity && a.PriceInterval.MinPrice == b.PriceInterval.MinPrice &&
-           a.PriceInterval.MaxPrice == b.PriceInterval.MaxPrice && a.Id == b.Id &&
-           a.CollectionName == b.CollectionName && a.CollectionIcon == b.CollectionIcon;
-}
-
 bool Inside(std::int32_t index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
 }
@@ -147,16 +140,20 @@ void SaveFile::ShareRecords(std::vector<WeaponSavePtr>& skins) {
     // catalogue's where it is the same, so a big inventory costs the instances and not their names.
     std::unordered_map<std::string, std::vector<WeaponPtr>> seen;
     for (const auto& [id, record] : Data::WeaponsById) seen[id].push_back(record);
+    // The reader already made equal records of one file one; each is looked up once.
+    std::unordered_map<const Weapon*, WeaponPtr> settled;
     for (const auto& skin : skins) {
         if (!skin || !skin->Weapon) continue;
-        auto& same = seen[skin->Weapon->Id];
-        const auto found = std::find_if(same.begin(), same.end(), [&](const WeaponPtr& record) {
-            return SameRecord(*record, *skin->Weapon);
-        });
-        if (found != same.end())
-            skin->Weapon = *found;
-        else
-            same.push_back(skin->Weapon);
+        auto& shared = settled[skin->Weapon.get()];
+        if (!shared) {
+            auto& same = seen[skin->Weapon->Id];
+            const auto found = std::find_if(same.begin(), same.end(), [&](const WeaponPtr& record) {
+                return record->SameRecord(*skin->Weapon);
+            });
+            shared = found != same.end() ? *found : skin->Weapon;
+            if (found == same.end()) same.push_back(skin->Weapon);
+        }
+        skin->Weapon = shared;
     }
 }
 

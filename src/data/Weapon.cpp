@@ -10,3 +10,10 @@ const std::string& Weapon::FoldedNames() const {
     }
     return _foldedNames;
 }
+
+bool Weapon::SameRecord(const Weapon& other) const {
+    return WeaponName == other.WeaponName && SkinName == other.SkinName && SkinSprite == other.SkinSprite &&
+           Rarity == other.Rarity && PriceInterval.MinPrice == other.PriceInterval.MinPrice &&
+           PriceInterval.MaxPrice == other.PriceInterval.MaxPrice && Id == other.Id &&
+           CollectionName == other.CollectionName && CollectionIcon == other.CollectionIcon;
+}

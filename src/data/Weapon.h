@@ -20,6 +20,8 @@ struct Weapon {
     // "WeaponName SkinName" case-folded for searches, made on first use and shared by every owned
     // instance of this record.
     const std::string& FoldedNames() const;
+    // The same record field for field (the search text, made from them, aside).
+    bool SameRecord(const Weapon& other) const;
 
 private:
     mutable std::string _foldedNames;

@@ -47,7 +47,7 @@ std::vector<AssetFile> Assets::LoadAll(const std::string& folder) {
         if (ReadFile(file.path, FileLimit::kCatalogue, text, reason) != FileReadStatus::Read)
             throw AssetError("cannot read asset " + file.path.string() + ": " + reason);
         try {
-            file.json = JsonDocument::Parse(text, file.path.string());
+            file.json = JsonDocument::Parse(std::move(text), file.path.string());
         } catch (const DataError& e) {
             throw AssetError(std::string("malformed asset ") + e.what());
         }

@@ -3,7 +3,6 @@
 // settings), with errors naming the file and the member path; JsonDocument holds the parsed text.
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +14,16 @@
 
 namespace engine {
 
+namespace json {
+struct Tape;
+}
+
+// A reader is a position in its document: copying one costs nothing, and the member path of a message is
+// worked out only when there is one to give.
 class JsonReader {
 public:
-    using Json = nlohmann::json;
-
-    JsonReader(const Json& value, std::string file, std::string path = {});
-
-    const std::string& File() const { return _file; }
-    const std::string& Path() const { return _path; }
+    const std::string& File() const;
+    std::string Path() const;
 
     // Present and not null.
     bool Has(std::string_view name) const;
@@ -86,20 +87,25 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    JsonReader Child(const Json& value, std::string path) const;
-    std::string ChildPath(std::string_view name) const;
-    const Json* Find(std::string_view name) const;
+    friend class JsonDocument;
+    JsonReader(const json::Tape& tape, std::uint32_t node) : _tape(&tape), _node(node) {}
+    // The member `name` of this object, when present and not null.
+    std::optional<JsonReader> Find(std::string_view name) const;
+    // Fails at the member `name` of this value (missing there).
+    [[noreturn]] void FailAt(std::string_view name, const std::string& what) const;
 
-    const Json* _value;
-    std::string _file;
-    std::string _path;
+    const json::Tape* _tape;
+    std::uint32_t _node;
 };
 
-// The parsed text of one file; its readers are valid while it lives.
+// The parsed text of one file, read in place: the document keeps the text, its texts are views into it
+// (escapes decoded where they stand) and its values lie in one array in the order written. Its readers
+// are valid while it lives, moves included.
 class JsonDocument {
 public:
-    // Throws DataError ("<file>: not valid JSON (...)") for a text that is not one JSON value.
-    static JsonDocument Parse(std::string_view text, std::string file);
+    // Throws DataError ("<file>: not valid JSON (line L, column C: what)") for a text that is not one
+    // JSON value (a UTF-8 byte order mark before it is passed over).
+    static JsonDocument Parse(std::string text, std::string file);
     JsonDocument();
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;
@@ -108,8 +114,7 @@ public:
     JsonReader Root() const;
 
 private:
-    std::unique_ptr<nlohmann::json> _root;
-    std::string _file;
+    std::unique_ptr<json::Tape> _tape;
 };
 
 }  // namespace engine

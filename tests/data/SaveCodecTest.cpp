@@ -211,6 +211,27 @@ TEST_F(SaveCodecTest, TypedTextsSurviveTheRoundTrip) {
     EXPECT_THROW(SaveCodec::FromText(R"({"Nickname":"\ud83c"})", "save.json"), engine::DataError);
 }
 
+TEST_F(SaveCodecTest, EveryByteOfALongTextIsLookedAtWhereverItStands) {
+    // Texts are passed over several bytes at a time: each kind of byte that needs a closer look, at every
+    // place within such a step.
+    const struct {
+        std::string written, read;  // read empty: the text is refused
+    } kinds[] = {
+        {"\\\"", "\""},   {"\\\\", "\\"}, {"\\n", "\n"}, {"\xC3\xA9", "\xC3\xA9"},
+        {"\x7f", "\x7f"}, {"\x1f", ""},   {"\xff", ""},  {"\t", ""},
+    };
+    for (const auto& kind : kinds)
+        for (std::size_t before = 0; before < 17; ++before) {
+            const std::string plain = std::string(before, 'a') + "%" + kind.written + std::string(20, 'z');
+            const std::string text = "{\"Nickname\":\"" + plain + "\"}";
+            const std::string expected = std::string(before, 'a') + "%" + kind.read + std::string(20, 'z');
+            if (kind.read.empty())
+                EXPECT_THROW(SaveCodec::FromText(text, "save.json"), engine::DataError) << plain;
+            else
+                EXPECT_EQ(SaveCodec::FromText(text, "save.json").Nickname, expected) << plain;
+        }
+}
+
 TEST_F(SaveCodecTest, AMoneyOffersWeaponReadsBackTheSameWrittenAsDefaultsOrLeftOut) {
     const std::string left_out =
         R"({"ShopBlocks":[{"ShopBlockId":0,"OffersValues":[{"Id":2,"RewardType":0,"Value":"55","IsClaimed":false,"ClaimTime":"0001-01-01 00:00:00"}]}]})";
@@ -239,6 +260,32 @@ TEST_F(SaveCodecTest, MissingMembersTakeTheNewPlayersValues) {
     EXPECT_EQ(partial.Weapons[0]->Price, 2);
     ASSERT_NE(partial.Weapons[0]->Weapon, nullptr);  // a skin without its record still has one
     EXPECT_EQ(partial.Weapons[0]->Weapon->Rarity, WeaponRarity::Common);
+}
+
+TEST_F(SaveCodecTest, EqualSkinRecordsOfOneFileAreOneRecordAndAPartialOneTakesNothingFromTheLast) {
+    const std::string full =
+        R"({"WeaponName":"Rifle","SkinName":"Blue","SkinSprite":"sprites/skins/a.svg","Rarity":3,)"
+        R"("PriceInterval":{"MinPrice":1,"MaxPrice":2},"Id":"r","CollectionName":"C","CollectionIcon":"i.svg"})";
+    const Save save =
+        SaveCodec::FromText(R"({"Weapons":[{"Weapon":)" + full + R"(,"Price":1},{"Weapon":)" + full +
+                                R"(,"Price":2},{"Weapon":{"WeaponName":"Rifle","Id":"r"}},{"Weapon":)" +
+                                full + R"(}],"BestDrop":{"Weapon":)" + full + "}}",
+                            "save.json");
+    ASSERT_EQ(save.Weapons.size(), 4u);
+    EXPECT_EQ(save.Weapons[0]->Weapon, save.Weapons[1]->Weapon);
+    EXPECT_EQ(save.Weapons[0]->Weapon, save.Weapons[3]->Weapon);
+    EXPECT_EQ(save.Weapons[0]->Weapon, save.BestDrop->Weapon);
+    EXPECT_EQ(save.Weapons[1]->Price, 2);
+    const Weapon& partial = *save.Weapons[2]->Weapon;
+    EXPECT_NE(save.Weapons[2]->Weapon, save.Weapons[0]->Weapon);
+    EXPECT_TRUE(partial.SameRecord([] {
+        Weapon expected;
+        expected.WeaponName = "Rifle";
+        expected.Id = "r";
+        return expected;
+    }()));
+    EXPECT_EQ(save.Weapons[0]->Weapon->SkinSprite.Path(), "sprites/skins/a.svg");
+    EXPECT_EQ(save.Weapons[0]->Weapon->PriceInterval.MaxPrice, 2);
 }
 
 TEST_F(SaveCodecTest, NumbersOutsideTheirRangeAreHeldToTheNearestValidValueAndNamed) {

@@ -78,4 +78,16 @@ TEST(FileRead, AFileTheUserMayNotReadIsDenied) {
     fs::permissions(path, fs::perms::owner_all);
 }
 
+#ifdef __linux__
+TEST(FileRead, AFileLongerThanItsReportedSizeIsReadWholeAndStillHeldToTheLimit) {
+    // The kernel's own files report no size at all.
+    std::string text, reason;
+    ASSERT_EQ(engine::ReadFile("/proc/self/status", 1 << 20, text, reason), FileReadStatus::Read) << reason;
+    EXPECT_EQ(text.rfind("Name:", 0), 0u);
+    EXPECT_NE(text.find("\nPid:"), std::string::npos);
+    EXPECT_EQ(engine::ReadFile("/proc/self/status", 16, text, reason), FileReadStatus::TooLarge);
+    EXPECT_TRUE(text.empty());
+}
+#endif
+
 }  // namespace

@@ -17,7 +17,7 @@ DeploymentSettings DeploymentSettings::LoadFrom(const std::filesystem::path& fil
         throw AssetError("cannot read " + file.string() + ": " + reason);
     JsonDocument document;
     try {
-        document = JsonDocument::Parse(text, file.string());
+        document = JsonDocument::Parse(std::move(text), file.string());
     } catch (const DataError& e) {
         throw AssetError(std::string("malformed ") + e.what());
     }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -46,10 +47,14 @@ FileReadStatus ReadRegularFile(const std::filesystem::path& path, std::size_t li
         ::close(fd);
         return FileReadStatus::TooLarge;
     }
-    text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
+    // Straight into the text, with room for one byte more than the size, so that the read which finds
+    // the end is the one after the last byte (a file that grows while it is read gets more room, up to
+    // one byte past the limit, which is enough to know it is too large).
+    text.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == text.size()) text.resize(std::min(2 * text.size(), limit + 1));
+        const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             const int error = errno;
@@ -58,14 +63,14 @@ FileReadStatus ReadRegularFile(const std::filesystem::path& path, std::size_t li
             return Fail(FileReadStatus::Failed, error, reason);
         }
         if (got == 0) break;
-        // A file that grows while it is read is held to the same limit.
-        if (text.size() + static_cast<std::size_t>(got) > limit) {
+        filled += static_cast<std::size_t>(got);
+        if (filled > limit) {
             ::close(fd);
             text.clear();
             return FileReadStatus::TooLarge;
         }
-        text.append(buffer, static_cast<std::size_t>(got));
     }
+    text.resize(filled);
     ::close(fd);
     return FileReadStatus::Read;
 }
