@@ -152,6 +152,11 @@ RasterCache::~RasterCache() = default;
 RasterCache::RasterCache(RasterCache&&) noexcept = default;
 RasterCache& RasterCache::operator=(RasterCache&&) noexcept = default;
 
+bool RasterCache::HoldsNothing() const {
+    std::error_code error;
+    return std::filesystem::directory_iterator(_folder, error) == std::filesystem::directory_iterator();
+}
+
 std::filesystem::path RasterCache::FileOf(std::string_view source, int width) const {
     return FileIn(_folder, Hash(source.data(), source.size()), source.size(), width);
 }

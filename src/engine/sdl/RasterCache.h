@@ -41,6 +41,10 @@ public:
     // Waits until every raster given to StoreLater is written (or has failed to be).
     void Flush() const;
 
+    // Whether the folder holds no raster at all (it may not even exist): a first start, which will
+    // rasterise everything it shows.
+    bool HoldsNothing() const;
+
     // The file that holds the raster of `source` at `width`.
     std::filesystem::path FileOf(std::string_view source, int width) const;
 

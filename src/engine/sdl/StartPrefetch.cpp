@@ -11,6 +11,7 @@
 #include "engine/FileRead.h"
 #include "engine/Occlusion.h"
 #include "engine/sdl/Backdrop.h"
+#include "engine/sdl/ImageLibrary.h"
 #include "engine/sdl/RasterBatch.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextureCache.h"
@@ -23,6 +24,13 @@ StartPrefetch::StartPrefetch(float scale, bool canvas, std::filesystem::path fon
       _ttf(TTF_Init() == 0),  // counted: the display's own start and end of SDL_ttf leave it be
       _fontFolder(std::move(fontFolder)) {
     if (rasterFolder) _disk.emplace(std::move(*rasterFolder));
+    // A first start rasterises all it shows: the decoders' library (with its own, a few milliseconds of
+    // loading) comes in while the game builds. A start with rasters kept loads it only if it must.
+    if (!_disk || _disk->HoldsNothing())
+        _decoderThread = std::thread([] {
+            std::string error;
+            ImageLibrary::Get(error);
+        });
     if (canvas)
         _canvasThread = std::thread([this] {
             _canvas = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight,
@@ -33,6 +41,7 @@ StartPrefetch::StartPrefetch(float scale, bool canvas, std::filesystem::path fon
 StartPrefetch::~StartPrefetch() {
     Wait();
     Join(_canvasThread);
+    Join(_decoderThread);
     if (_canvas) SDL_FreeSurface(_canvas);
     for (Picture& picture : _pictures)
         if (picture.surface) SDL_FreeSurface(picture.surface);

@@ -70,7 +70,7 @@ private:
     std::vector<Picture> _pictures;
     SDL_Surface* _canvas = nullptr;
     std::string _canvasHolds;
-    std::thread _canvasThread, _pictureThread;
+    std::thread _canvasThread, _pictureThread, _decoderThread;
     std::vector<std::thread> _textThreads;
 };
 
