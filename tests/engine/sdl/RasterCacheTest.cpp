@@ -69,7 +69,9 @@ class ADamagedRasterFile : public RasterCacheTest, public ::testing::WithParamIn
 TEST_F(RasterCacheTest, AStoredRasterReadsBackExactlyForTheSameSourceAndWidthOnly) {
     RasterCache cache(_folder);
     EXPECT_EQ(cache.Load(kSource, kWidth), nullptr) << "nothing kept yet";
+    EXPECT_TRUE(cache.HoldsNothing()) << "a folder not made yet";
     cache.Store(kSource, kWidth, _picture);
+    EXPECT_FALSE(cache.HoldsNothing());
     SDL_Surface* back = cache.Load(kSource, kWidth);
     EXPECT_TRUE(SamePixels(back, _picture));
     SDL_FreeSurface(back);
