@@ -40,7 +40,11 @@ public:
     // The bands depend on the picture alone, never on the threads, so that a picture has the same pixels
     // however it was made.
     static constexpr int kMostBands = 8;
-    static unsigned DefaultThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+    static unsigned DefaultThreads() {
+        // Asked once: the library reads it from the system's files each time.
+        static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        return threads;
+    }
     // The bands a raster of `svg` at `width` is made in when it is not kept: 1 when it is made whole (small,
     // or a root element that cannot be narrowed safely).
     static int Bands(std::string_view svg, int width, int bandPixels = kBandPixels);

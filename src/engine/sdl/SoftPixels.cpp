@@ -172,7 +172,10 @@ void PictureScale::Row(int y, int x0, int x1, Uint32* out, std::vector<Uint64>& 
 void InBands(int rows, long pixels, const std::function<void(int, int)>& paint) {
     if (rows <= 0) return;
     const unsigned wanted = static_cast<unsigned>(std::min<long>(pixels / kPixelsPerBand, rows));
-    const unsigned bands = std::clamp(std::min(wanted, std::thread::hardware_concurrency()), 1u, kMostBands);
+    if (wanted <= 1) return paint(0, rows);
+    // Asked once: the library reads it from the system's files each time.
+    static const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned bands = std::clamp(std::min(wanted, cores), 1u, kMostBands);
     if (bands == 1) return paint(0, rows);
     std::vector<std::thread> helpers;
     helpers.reserve(bands - 1);
