@@ -132,6 +132,50 @@ std::optional<LayerPaint> Backdrop::PaintOf(const std::vector<DrawImage>& layers
     if (!_own || !_pictureOf || layers.empty() || width <= 0 || height <= 0) return std::nullopt;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(_renderer, &sx, &sy);
+    return Paint(layers, clear, sx, sy, [this](const DrawImage& layer, LayerPicture& picture) {
+        SDL_Texture* raster = _pictureOf(layer, picture.rect);
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (!raster || SDL_GetTextureScaleMode(raster, &mode) != 0) return false;
+        picture.linear = mode != SDL_ScaleModeNearest;
+        SDL_QueryTexture(raster, &picture.format, nullptr, nullptr, nullptr);
+        picture.pixels = PixelsOf(layer.sprite, raster, picture.width, picture.height);
+        picture.opaque = _pictures && _pictures->IsOpaque(raster);
+        return picture.pixels != nullptr;
+    });
+}
+
+bool Backdrop::PaintStart(const DrawList& list, SDL_Surface* canvas, bool linear,
+                          const std::function<SDL_Surface*(const DrawImage& layer, RectF& rect)>& rasterOf) {
+    const std::vector<DrawImage> layers = Layers(list);
+    if (layers.empty() || !canvas || canvas->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    std::vector<std::vector<Uint32>> read;
+    read.reserve(layers.size());
+    const auto paint = Paint(layers, list.clear, 1, 1, [&](const DrawImage& layer, LayerPicture& picture) {
+        SDL_Surface* raster = rasterOf(layer, picture.rect);
+        if (!raster || SDL_BYTESPERPIXEL(raster->format->format) != 4) return false;
+        // As a renderer would hold it: a texture of the raster's own format, scaled as the renderer's are;
+        // read back as ARGB8888, as drawing reads it.
+        auto& pixels = read.emplace_back(static_cast<std::size_t>(raster->w) * raster->h);
+        if (SDL_ConvertPixels(raster->w, raster->h, raster->format->format, raster->pixels, raster->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, pixels.data(), raster->w * 4) != 0)
+            return false;
+        picture.pixels = &pixels;
+        picture.width = raster->w;
+        picture.height = raster->h;
+        picture.format = raster->format->format;
+        picture.opaque = TextureCache::AllOpaque(raster);
+        picture.linear = linear;
+        return true;
+    });
+    if (!paint || SDL_LockSurface(canvas) != 0) return false;
+    paint->Paint(static_cast<Uint32*>(canvas->pixels), canvas->pitch, canvas->w, canvas->h);
+    SDL_UnlockSurface(canvas);
+    return true;
+}
+
+std::optional<LayerPaint> Backdrop::Paint(
+    const std::vector<DrawImage>& layers, Color clear, float sx, float sy,
+    const std::function<bool(const DrawImage&, LayerPicture&)>& pictureOf) {
     // The output pixels SDL's software renderer gives a rect: each coordinate scaled and cut.
     const auto pixels = [sx, sy](const RectF& r, int least) {
         return SDL_Rect{static_cast<int>(r.x * sx), static_cast<int>(r.y * sy),
@@ -148,20 +192,16 @@ std::optional<LayerPaint> Backdrop::PaintOf(const std::vector<DrawImage>& layers
         }
         // A picture as it is; a tinted or faded one is left to SDL.
         if (layer.tint != Color{}) return std::nullopt;
-        RectF rect;
-        SDL_Texture* raster = _pictureOf(layer, rect);
-        SDL_ScaleMode mode = SDL_ScaleModeNearest;
-        if (!raster || SDL_GetTextureScaleMode(raster, &mode) != 0) return std::nullopt;
-        const SDL_Rect place = pixels(rect, 0);
-        const bool linear = mode != SDL_ScaleModeNearest;
-        Uint32 format = 0;
-        SDL_QueryTexture(raster, &format, nullptr, nullptr, nullptr);
-        int w = 0, h = 0;
-        const std::vector<Uint32>* read =
-            place.w > 0 && place.h > 0 ? PixelsOf(layer.sprite, raster, w, h) : nullptr;
+        LayerPicture picture;
+        if (!pictureOf(layer, picture)) return std::nullopt;
+        const SDL_Rect place = pixels(picture.rect, 0);
+        const bool linear = picture.linear;
+        const Uint32 format = picture.format;
+        const int w = picture.width, h = picture.height;
+        const std::vector<Uint32>* read = place.w > 0 && place.h > 0 ? picture.pixels : nullptr;
         if (!read) return std::nullopt;
         auto alpha = LayerPaint::Alpha::Opaque;
-        if (!_pictures || !_pictures->IsOpaque(raster)) {
+        if (!picture.opaque) {
             // Only the blends whose arithmetic is ours to match: SDL blends a picture after scaling it
             // (or one it need not scale) in vector code when both are of one format.
             const bool scaling = !linear && (w != place.w || h != place.h);
@@ -229,6 +269,7 @@ bool Backdrop::DrawKept(const DrawList& list, int width, int height) {
         SDL_RenderFlush(_renderer);
         if (_kept == _targetHolds) {
             drawn = true;
+            _heldUnkept = !_targetHoldsKept;
         } else {
             drawn =
                 SDL_LockSurface(_target) == 0 && disk.LoadInto(_kept, width, height, SDL_PIXELFORMAT_ARGB8888,
@@ -317,8 +358,9 @@ std::size_t Backdrop::Draw(const DrawList& list, const std::function<void(const 
         _startWidth = width;
         _startHeight = height;
         if (!_kept.empty() && DrawKept(list, width, height)) {
-            // Drawn as a composition would be: from now on the layers are held.
-            _startKept = true;
+            // Drawn as a composition would be: from now on the layers are held (kept already, unless
+            // painted ahead).
+            _startKept = !_heldUnkept;
             _seen = std::move(layers);
             if (_texture) {
                 _composed = _seen;

@@ -58,7 +58,17 @@ public:
                                 const std::function<std::string_view(const Sprite&)>& content);
     // The target surface already holds the kept composition filed under `key` (read there ahead): the
     // first frame, if its layers have that key, draws them by taking it as it is.
-    void TargetHolds(std::string key) { _targetHolds = std::move(key); }
+    // `kept`: it came from the raster cache; else it was painted there ahead and is kept at the end.
+    void TargetHolds(std::string key, bool kept = true) {
+        _targetHolds = std::move(key);
+        _targetHoldsKept = kept;
+    }
+    // Paints the leading whole-canvas layers of `list` into `canvas` (the canvas's own size, ARGB8888) as
+    // a software renderer's Draw would paint them, the pictures' rasters given by `rasterOf` (as a
+    // picture cache makes them) and scaled linearly or not as `linear` says; false, the canvas untouched,
+    // where they are not layers the game paints itself. Touches no renderer: any thread may call it.
+    static bool PaintStart(const DrawList& list, SDL_Surface* canvas, bool linear,
+                           const std::function<SDL_Surface*(const DrawImage& layer, RectF& rect)>& rasterOf);
 
 private:
     // The leading layers that cover the canvas; empty when fewer than two (one costs the same either way).
@@ -78,6 +88,18 @@ private:
     // The layers as one paint of the game's own, when each is one it paints as SDL draws it.
     std::optional<LayerPaint> PaintOf(const std::vector<DrawImage>& layers, Color clear, int width,
                                       int height);
+    // A picture layer's raster as drawing holds it, and where it lands (canvas units).
+    struct LayerPicture {
+        const std::vector<Uint32>* pixels = nullptr;  // ARGB8888, rows unpadded
+        int width = 0, height = 0;
+        Uint32 format = 0;  // of the raster as drawn from
+        bool opaque = false;
+        bool linear = false;
+        RectF rect;
+    };
+    static std::optional<LayerPaint> Paint(
+        const std::vector<DrawImage>& layers, Color clear, float sx, float sy,
+        const std::function<bool(const DrawImage&, LayerPicture&)>& pictureOf);
     // The ARGB8888 pixels of a picture's raster, read back once for as long as it is the same.
     const std::vector<Uint32>* PixelsOf(const Sprite& sprite, SDL_Texture* raster, int& width, int& height);
     // Paints into the composition's texture (made streaming, as painting writes it directly).
@@ -110,6 +132,8 @@ private:
     int _startWidth = 0, _startHeight = 0;
     bool _startKept = false;
     std::string _targetHolds;
+    bool _targetHoldsKept = true;
+    bool _heldUnkept = false;  // the first frame took a composition painted ahead, not kept yet
 };
 
 }  // namespace engine::sdl

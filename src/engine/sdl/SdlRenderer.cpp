@@ -724,7 +724,14 @@ void SdlRenderer::Adopt(StartPrefetch& prefetch) {
     prefetch.Wait();
     if (std::abs(prefetch.Scale() - PixelScale()) > 1e-4f) return;
     for (const auto& texts : prefetch.Texts()) _texts.Adopt(*texts);
-    if (_backdrop && !prefetch.CanvasHolds().empty()) _backdrop->TargetHolds(prefetch.CanvasHolds());
+    // A backdrop painted ahead is this renderer's own only where its pictures scale as assumed.
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    const bool linear =
+        quality && (std::string_view(quality) == "linear" || std::string_view(quality) == "1" ||
+                    std::string_view(quality) == "best" || std::string_view(quality) == "2");
+    if (_backdrop && !prefetch.CanvasHolds().empty() &&
+        (prefetch.CanvasKept() || linear == prefetch.LinearScaling()))
+        _backdrop->TargetHolds(prefetch.CanvasHolds(), prefetch.CanvasKept());
     for (const StartPrefetch::Picture& picture : prefetch.TakePictures())
         _textures.Adopt(picture.sprite, picture.width, picture.surface);
 }

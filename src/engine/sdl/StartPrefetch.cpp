@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,8 +20,9 @@
 namespace engine::sdl {
 
 StartPrefetch::StartPrefetch(float scale, bool canvas, std::filesystem::path fontFolder,
-                             std::optional<std::filesystem::path> rasterFolder)
+                             std::optional<std::filesystem::path> rasterFolder, bool linearScaling)
     : _scale(scale),
+      _linear(linearScaling),
       _ttf(TTF_Init() == 0),  // counted: the display's own start and end of SDL_ttf leave it be
       _fontFolder(std::move(fontFolder)) {
     if (rasterFolder) _disk.emplace(std::move(*rasterFolder));
@@ -63,20 +65,33 @@ void StartPrefetch::Start(const DrawList& hint) {
         _texts.push_back(std::make_unique<TextCache>(nullptr, _fontFolder));
     for (std::size_t part = 0; part < _texts.size(); ++part)
         _textThreads.emplace_back([this, part] { PrepareTexts(part, kTextThreads); });
-    _pictureThread = std::thread([this] { PreparePictures(); });
+    std::shared_future<void> canvasRead;
     if (_canvasThread.joinable()) {
-        // The backdrop goes into the canvas once that is made.
+        // The backdrop goes into the canvas once that is made: the one kept, or painted once its picture
+        // is made.
+        std::promise<void> read;
+        canvasRead = read.get_future().share();
         std::thread made = std::move(_canvasThread);
-        _canvasThread = std::thread([this, made = std::move(made)]() mutable {
+        _canvasThread = std::thread([this, made = std::move(made), read = std::move(read)]() mutable {
             made.join();
             ReadBackdrop();
+            read.set_value();
         });
     }
+    _pictureThread = std::thread([this, canvasRead] {
+        PreparePictures();
+        if (canvasRead.valid()) {
+            canvasRead.wait();
+            PaintBackdrop();
+        }
+    });
 }
 
 SDL_Surface* StartPrefetch::TakeCanvas() {
     Join(_canvasThread);
-    return std::exchange(_canvas, nullptr);
+    // Shared with its taker: the backdrop may still be painted into it until Wait.
+    if (_canvas) ++_canvas->refcount;
+    return _canvas;
 }
 
 void StartPrefetch::Wait() {
@@ -98,9 +113,27 @@ void StartPrefetch::ReadBackdrop() {
     };
     const std::string key = Backdrop::StartKey(_hint, _canvas->w, _canvas->h, content);
     if (key.empty() || !readable) return;
+    _startKey = key;
     if (_disk->LoadInto(key, _canvas->w, _canvas->h, SDL_PIXELFORMAT_ARGB8888, _canvas->pixels,
                         _canvas->pitch))
         _canvasHolds = key;
+}
+
+void StartPrefetch::PaintBackdrop() {
+    if (!_canvas || !_canvasHolds.empty() || _startKey.empty()) return;
+    // Only the raster a renderer would draw the layer from, placed where it would place it.
+    const auto rasterOf = [this](const DrawImage& layer, RectF& rect) -> SDL_Surface* {
+        for (const Picture& picture : _pictures) {
+            if (picture.sprite != layer.sprite || (layer.preserveAspect && !(picture.aspect > 0))) continue;
+            rect = SdlRenderer::PlacePicture(layer, picture.aspect);
+            if (TextureCache::RasterWidth(rect.w * _scale) == picture.width) return picture.surface;
+        }
+        return nullptr;
+    };
+    if (Backdrop::PaintStart(_hint, _canvas, _linear, rasterOf)) {
+        _canvasHolds = _startKey;
+        _canvasKept = false;
+    }
 }
 
 void StartPrefetch::PrepareTexts(std::size_t part, std::size_t parts) {
@@ -125,6 +158,7 @@ void StartPrefetch::PreparePictures() {
         Sprite sprite;
         const std::string* svg;
         int width;
+        float aspect;
     };
     std::map<Sprite, std::string> texts;  // SVG text by picture; an empty one could not be read
     std::vector<Job> jobs;
@@ -143,12 +177,13 @@ void StartPrefetch::PreparePictures() {
                 at->second.clear();
         }
         if (at->second.empty()) continue;
-        float aspect = 0;
-        if (image->preserveAspect && !((aspect = TextureCache::SvgAspect(at->second)) > 0)) continue;
+        const float aspect = TextureCache::SvgAspect(at->second);
+        if (image->preserveAspect && !(aspect > 0)) continue;
         const float w = SdlRenderer::PlacePicture(*image, aspect).w;
         const int width = TextureCache::RasterWidth(w * _scale);
         const auto same = [&](const Job& job) { return job.sprite == image->sprite && job.width == width; };
-        if (std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({image->sprite, &at->second, width});
+        if (std::none_of(jobs.begin(), jobs.end(), same))
+            jobs.push_back({image->sprite, &at->second, width, aspect});
     }
     // The pool bands the backdrop across its threads and writes new rasters after handing them over.
     std::vector<RasterBatch::Job> batch;
@@ -156,7 +191,8 @@ void StartPrefetch::PreparePictures() {
     for (const Job& job : jobs) batch.emplace_back(*job.svg, job.width);
     batch = RasterBatch(std::move(batch), _disk ? &*_disk : nullptr).Finish();
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (batch[i].surface) _pictures.push_back({jobs[i].sprite, jobs[i].width, batch[i].surface});
+        if (batch[i].surface)
+            _pictures.push_back({jobs[i].sprite, jobs[i].width, batch[i].surface, jobs[i].aspect});
 }
 
 }  // namespace engine::sdl

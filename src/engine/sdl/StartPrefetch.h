@@ -26,13 +26,15 @@ public:
         Sprite sprite;
         int width = 0;                   // the raster width the picture cache files it under
         SDL_Surface* surface = nullptr;  // owned by whoever took it
+        float aspect = 0;                // as placed: the SVG's viewBox (0 where the picture keeps none)
     };
 
     // Needs no display. `scale`: the output pixels per canvas unit the first frame is drawn at;
     // `canvas`: a headless canvas surface is made at once (clearing its 8 MB costs as much as the rest of
     // opening the display); `rasterFolder`: where kept rasters are read from and new ones written to.
+    // `linearScaling`: the renderer's pictures scale linearly (as the backdrop is painted ahead).
     StartPrefetch(float scale, bool canvas, std::filesystem::path fontFolder,
-                  std::optional<std::filesystem::path> rasterFolder);
+                  std::optional<std::filesystem::path> rasterFolder, bool linearScaling = true);
     ~StartPrefetch();
     StartPrefetch(const StartPrefetch&) = delete;
     StartPrefetch& operator=(const StartPrefetch&) = delete;
@@ -42,10 +44,15 @@ public:
     float Scale() const { return _scale; }
 
     // The canvas surface (null when none was asked for or it could not be made), once it is made and
-    // the kept composition of the first frame's backdrop, if any, is read into it; the caller owns it.
+    // the kept composition of the first frame's backdrop, if any, is read into it; the caller holds a
+    // reference to it (SDL_FreeSurface). Without a kept one, the backdrop is painted into it before Wait
+    // returns, so nothing may draw into it till then.
     SDL_Surface* TakeCanvas();
-    // The key of the kept backdrop read into the canvas; empty when none was.
+    // After Wait: the key of the backdrop composition the canvas holds; empty when none. Kept: it was
+    // read from the raster cache; else painted there.
     const std::string& CanvasHolds() const { return _canvasHolds; }
+    bool CanvasKept() const { return _canvasKept; }
+    bool LinearScaling() const { return _linear; }
 
     // Waits for the rest of the work; then the results may be taken, on the thread that draws.
     void Wait();
@@ -59,17 +66,21 @@ private:
     void PrepareTexts(std::size_t part, std::size_t parts);
     void PreparePictures();
     void ReadBackdrop();
+    void PaintBackdrop();
     static void Join(std::thread& thread);
 
     DrawList _hint;
     float _scale;
+    bool _linear;
     std::optional<RasterCache> _disk;  // till the end: it writes new rasters after handing them over
     bool _ttf = false;
     std::filesystem::path _fontFolder;
     std::vector<std::unique_ptr<TextCache>> _texts;  // one a thread; cleared before SDL_ttf may end
     std::vector<Picture> _pictures;
     SDL_Surface* _canvas = nullptr;
+    std::string _startKey;  // of the first frame's backdrop composition
     std::string _canvasHolds;
+    bool _canvasKept = true;
     std::thread _canvasThread, _pictureThread, _decoderThread;
     std::vector<std::thread> _textThreads;
 };

@@ -17,18 +17,6 @@ namespace {
 // A picture not drawn for this many frames (5 s at 60 per second) gives its memory back.
 constexpr std::uint64_t kKeepFrames = 300;
 
-bool AllOpaque(SDL_Surface* surface) {
-    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return false;
-    const Uint32 mask = surface->format->Amask;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & mask) != mask) return false;
-    }
-    return true;
-}
-
 // The decoders, loaded on the first picture that needs one; without them a picture draws as nothing.
 const ImageLibrary* Decoders() {
     static std::atomic<bool> logged{false};  // pictures are decoded on worker threads too
@@ -216,6 +204,18 @@ SDL_Surface* TextureCache::Rasterise(const Source& source, int width) {
 }
 
 float TextureCache::SvgAspect(std::string_view svg) { return ViewBoxAspect(svg); }
+
+bool TextureCache::AllOpaque(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return false;
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
 
 void TextureCache::Adopt(const Sprite& sprite, int width, SDL_Surface* surface) {
     Source& source = SourceOf(sprite);

@@ -52,6 +52,8 @@ public:
     static int Bucket(float pixelWidth);
     // The raster width an SVG drawn `pixelWidth` output pixels wide is rasterised at.
     static int RasterWidth(float pixelWidth);
+    // Whether every pixel of a 32-bit surface is opaque (a texture of it is then copied without blending).
+    static bool AllOpaque(SDL_Surface* surface);
     // Width over height of an SVG by its root's viewBox; 0 when it has none that reads.
     static float SvgAspect(std::string_view svg);
     // Takes `surface` (which it frees) as the raster of `sprite` at `width`, made ahead elsewhere; a

@@ -106,10 +106,18 @@ struct Folder {
 
 }  // namespace
 
+// Pictures scaled as the display scales them; the hint is put back after.
+struct LinearScaling {
+    LinearScaling() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+    ~LinearScaling() { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
+};
+
 // A first frame drawn from what was made ahead has the very pixels of one drawn without on the same picture
-// cache: an empty one, one with the backdrop an earlier run kept, one with that kept picture damaged, and
-// when the frame is not the one the prefetch was started on (another veil, another title).
+// cache: an empty one (the backdrop painted ahead), one with the backdrop an earlier run kept (read ahead),
+// one with that kept picture damaged (painted ahead again), and when the frame is not the one the prefetch
+// was started on (another veil, another title).
 TEST(StartPrefetch, TheFirstFrameLooksAsWithoutItWhateverItFoundAndWhateverTheFrameTurnsOutToBe) {
+    const LinearScaling linear;
     const DrawList screen = Screen({10, 12, 20, 170}, "Open a case");
     const DrawList other = Screen({60, 10, 20, 170}, "Another title");
     Folder folder;
@@ -124,26 +132,28 @@ TEST(StartPrefetch, TheFirstFrameLooksAsWithoutItWhateverItFoundAndWhateverTheFr
     for (const auto pixel : drawn) painted += pixel != drawn[0];
     ASSERT_GT(painted, 10000);
 
+    bool kept = false;
     const auto firstFrame = [&](const DrawList& hint, const DrawList& frame, bool& canvasHeld) {
         StartPrefetch prefetch(1.0f, true, platform::FontFolder(), folder.path);
         prefetch.Start(hint);
         canvasHeld = false;
         Canvas canvas(folder.path, &prefetch);
         canvasHeld = !prefetch.CanvasHolds().empty();
+        kept = prefetch.CanvasKept();
         auto pixels = canvas.Render(frame);
         canvas.renderer->KeepStartBackdrop();
         return pixels;
     };
     bool held = false;
     EXPECT_TRUE(firstFrame(screen, screen, held) == drawn) << "an empty cache";
-    EXPECT_FALSE(held);
+    EXPECT_TRUE(held && !kept) << "the backdrop was painted into the canvas ahead";
     std::vector<Uint32> keptDrawn;
     {
         Canvas plain(folder.path);
         keptDrawn = plain.Render(screen);
     }
     EXPECT_TRUE(firstFrame(screen, screen, held) == keptDrawn) << "the backdrop kept by the run before";
-    EXPECT_TRUE(held) << "the kept backdrop was read into the canvas ahead";
+    EXPECT_TRUE(held && kept) << "the kept backdrop was read into the canvas ahead";
     EXPECT_TRUE(firstFrame(screen, other, held) == otherDrawn) << "a frame other than the hint";
     EXPECT_TRUE(held);
 
@@ -158,11 +168,12 @@ TEST(StartPrefetch, TheFirstFrameLooksAsWithoutItWhateverItFoundAndWhateverTheFr
         file.put(static_cast<char>(~byte));
     }
     EXPECT_TRUE(firstFrame(screen, screen, held) == drawn) << "a damaged kept backdrop";
-    EXPECT_FALSE(held);
+    EXPECT_TRUE(held && !kept) << "painted ahead instead";
 }
 
-// What was made for one scale is not taken by an output of another, whose frame still looks right; a
-// prefetch nobody takes from lets its work go without a leak or a wait that never ends.
+// What was made for one scale is not taken by an output of another, nor a backdrop painted for linear
+// scaling by a renderer whose pictures scale otherwise, and their frames still look right; a prefetch
+// nobody takes from lets its work go without a leak or a wait that never ends.
 TEST(StartPrefetch, AnotherScaleTakesNothingAndAnUntakenPrefetchEndsCleanly) {
     const DrawList screen = Screen({10, 12, 20, 170}, "Open a case");
     std::vector<Uint32> drawn;
@@ -177,6 +188,17 @@ TEST(StartPrefetch, AnotherScaleTakesNothingAndAnUntakenPrefetchEndsCleanly) {
         EXPECT_TRUE(half.Render(screen) == drawn);
     }
     Folder folder;
+    {
+        std::vector<Uint32> nearest;
+        {
+            Canvas plain(std::nullopt);
+            nearest = plain.Render(screen);
+        }
+        StartPrefetch prefetch(1.0f, true, platform::FontFolder(), folder.path, true);
+        prefetch.Start(screen);
+        Canvas canvas(folder.path, &prefetch);
+        EXPECT_TRUE(canvas.Render(screen) == nearest) << "painted for linear scaling, drawn with nearest";
+    }
     for (const bool started : {false, true}) {
         StartPrefetch untaken(1.0f, true, platform::FontFolder(), folder.path);
         if (started) untaken.Start(screen);
