@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Percentiles.h"
 #include "engine/Engine.h"
 #include "engine/ScriptDriver.h"
 #include "engine/platform/Folders.h"
@@ -30,17 +31,6 @@ double ProcessCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-void Percentiles(benchmark::State& state, std::vector<double> ms, const std::string& prefix) {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))];
-    };
-    state.counters[prefix + "p50_ms"] = at(0.5);
-    state.counters[prefix + "p99_ms"] = at(0.99);
-    state.counters[prefix + "max_ms"] = ms.back();
 }
 
 // The SDL software renderer on a surface: the headless canvas, or the default window's size with the
@@ -124,7 +114,7 @@ void BM_StartBackdrop(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         cpu.push_back(ProcessCpuMs() - before);
     }
-    Percentiles(state, cpu, "process_cpu_");
+    ReportPercentiles(state, cpu, "process_cpu_");
     state.counters["commands"] = static_cast<double>((whole ? list : backdrop).commands.size());
 }
 BENCHMARK(BM_StartBackdrop)
@@ -164,7 +154,7 @@ void BM_EntryFades(benchmark::State& state) {
         for (std::size_t i = from; i < wall.size(); ++i) spent += wall[i];
         state.SetIterationTime(spent / 1e3);
     }
-    Percentiles(state, wall, "");
+    ReportPercentiles(state, wall, "");
     state.counters["frames"] = static_cast<double>(wall.size());
     std::sort(wall.begin(), wall.end(), std::greater<>());
     for (std::size_t i = 0; i < std::min<std::size_t>(5, wall.size()); ++i)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Percentiles.h"
 #include "cases/CollectionBook.h"
 #include "cases/CollectionIndex.h"
 #include "data/Data.h"
@@ -53,15 +54,8 @@ public:
     }
 
 private:
-    static void Put(benchmark::State& state, std::vector<double>& ms, const std::string& prefix) {
-        if (ms.empty()) return;
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) {
-            return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))];
-        };
-        state.counters[prefix + "p50_ms"] = at(0.50);
-        state.counters[prefix + "p99_ms"] = at(0.99);
-        state.counters[prefix + "max_ms"] = ms.back();
+    static void Put(benchmark::State& state, const std::vector<double>& ms, const std::string& prefix) {
+        ReportPercentiles(state, ms, prefix);
     }
     std::vector<double> _ms, _cpuMs;
 };
