@@ -195,8 +195,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
     engine::DrawList list;
     FramePacer pacer;
     const bool headless = display->IsHeadless();
-    double firstFrameSeconds = -1;
-    std::chrono::steady_clock::time_point firstFrameAt;
+    std::optional<std::chrono::steady_clock::time_point> firstFrameAt;
     bool quitSeen = false;
     std::vector<engine::InputEvent> input;
 
@@ -205,8 +204,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
         const auto begin = std::chrono::steady_clock::now();
         renderer.Render(list);
         if (renderer.DrewLastFrame()) drawProfile.AddSample(SecondsSince(begin) * 1000.0);
-        if (firstFrameSeconds < 0) {
-            firstFrameSeconds = SecondsSince(_started);
+        if (!firstFrameAt) {
             firstFrameAt = std::chrono::steady_clock::now();
             if (mixer) mixer->Load();
         }
@@ -218,7 +216,7 @@ int App::Run(std::ostream& out, std::ostream& err) {
         profile.End();
         profile.EndFrame();
         // Headless draws only the first frame (start-up cost) and the last; screenshots draw their own.
-        if (!headless || firstFrameSeconds < 0 || lastFrame) present();
+        if (!headless || !firstFrameAt || lastFrame) present();
         if (!headless || (_options.script.empty() && _options.frames == 0))
             pacer.Wait(display->Vsync() && renderer.DrewLastFrame());
         // On the virtual clock a frame takes no time the network's thread could count on: what it was
@@ -297,14 +295,15 @@ int App::Run(std::ostream& out, std::ostream& err) {
     if (_options.profile) {
         out << profile.Summary() << "\n";
         out << drawProfile.Summary() << "\n";
-        if (firstFrameSeconds >= 0) {
+        if (firstFrameAt) {
             // The steady clock's own time, so that a program that started this one can tell the whole
             // process's time to it.
             char at[64];
             std::snprintf(at, sizeof at, "%.6f",
-                          std::chrono::duration<double>(firstFrameAt.time_since_epoch()).count());
-            out << "first frame " << firstFrameSeconds * 1000.0 << " ms after start, at " << at
-                << " s on the steady clock\n";
+                          std::chrono::duration<double>(firstFrameAt->time_since_epoch()).count());
+            out << "first frame "
+                << std::chrono::duration<double, std::milli>(*firstFrameAt - _started).count()
+                << " ms after start, at " << at << " s on the steady clock\n";
         }
         out << "peak memory " << engine::platform::PeakResidentKiB() << " KiB\n";
     }

@@ -269,7 +269,6 @@ bool Backdrop::DrawKept(const DrawList& list, int width, int height) {
         SDL_RenderFlush(_renderer);
         if (_kept == _targetHolds) {
             drawn = true;
-            _heldUnkept = !_targetHoldsKept;
         } else {
             drawn =
                 SDL_LockSurface(_target) == 0 && disk.LoadInto(_kept, width, height, SDL_PIXELFORMAT_ARGB8888,
@@ -357,10 +356,12 @@ std::size_t Backdrop::Draw(const DrawList& list, const std::function<void(const 
         _startClear = list.clear;
         _startWidth = width;
         _startHeight = height;
+        // A composition painted into the target ahead is still to be kept.
+        const bool painted =
+            !_kept.empty() && _kept == _targetHolds && !_targetHoldsKept && TargetTakes(width, height);
         if (!_kept.empty() && DrawKept(list, width, height)) {
-            // Drawn as a composition would be: from now on the layers are held (kept already, unless
-            // painted ahead).
-            _startKept = !_heldUnkept;
+            // Drawn as a composition would be: from now on the layers are held.
+            _startKept = !painted;
             _seen = std::move(layers);
             if (_texture) {
                 _composed = _seen;

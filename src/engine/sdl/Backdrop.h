@@ -133,7 +133,6 @@ private:
     bool _startKept = false;
     std::string _targetHolds;
     bool _targetHoldsKept = true;
-    bool _heldUnkept = false;  // the first frame took a composition painted ahead, not kept yet
 };
 
 }  // namespace engine::sdl

@@ -733,7 +733,7 @@ void SdlRenderer::Adopt(StartPrefetch& prefetch) {
         (prefetch.CanvasKept() || linear == prefetch.LinearScaling()))
         _backdrop->TargetHolds(prefetch.CanvasHolds(), prefetch.CanvasKept());
     for (const StartPrefetch::Picture& picture : prefetch.TakePictures())
-        _textures.Adopt(picture.sprite, picture.width, picture.surface);
+        _textures.Adopt(picture.sprite, picture.svg, picture.width, picture.surface);
 }
 
 }  // namespace engine::sdl

@@ -24,7 +24,7 @@ StartPrefetch::StartPrefetch(float scale, bool canvas, std::filesystem::path fon
     : _scale(scale),
       _linear(linearScaling),
       _ttf(TTF_Init() == 0),  // counted: the display's own start and end of SDL_ttf leave it be
-      _fontFolder(std::move(fontFolder)) {
+      _fontFiles(std::make_shared<FontFiles>(std::move(fontFolder))) {
     if (rasterFolder) _disk.emplace(std::move(*rasterFolder));
     // A first start rasterises all it shows: the decoders' library (with its own, a few milliseconds of
     // loading) comes in while the game builds. A start with rasters kept loads it only if it must.
@@ -62,7 +62,7 @@ void StartPrefetch::Start(const DrawList& hint) {
     // each with fonts of its own (three measured no faster, each paying for opening its own fonts).
     constexpr std::size_t kTextThreads = 2;
     for (std::size_t part = 0; _ttf && part < kTextThreads; ++part)
-        _texts.push_back(std::make_unique<TextCache>(nullptr, _fontFolder));
+        _texts.push_back(std::make_unique<TextCache>(nullptr, _fontFiles));
     for (std::size_t part = 0; part < _texts.size(); ++part)
         _textThreads.emplace_back([this, part] { PrepareTexts(part, kTextThreads); });
     std::shared_future<void> canvasRead;
@@ -192,7 +192,8 @@ void StartPrefetch::PreparePictures() {
     batch = RasterBatch(std::move(batch), _disk ? &*_disk : nullptr).Finish();
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (batch[i].surface)
-            _pictures.push_back({jobs[i].sprite, jobs[i].width, batch[i].surface, jobs[i].aspect});
+            _pictures.push_back(
+                {jobs[i].sprite, jobs[i].width, batch[i].surface, jobs[i].aspect, *jobs[i].svg});
 }
 
 }  // namespace engine::sdl

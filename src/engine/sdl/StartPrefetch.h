@@ -27,6 +27,7 @@ public:
         int width = 0;                   // the raster width the picture cache files it under
         SDL_Surface* surface = nullptr;  // owned by whoever took it
         float aspect = 0;                // as placed: the SVG's viewBox (0 where the picture keeps none)
+        std::string svg;                 // the picture's text, as read
     };
 
     // Needs no display. `scale`: the output pixels per canvas unit the first frame is drawn at;
@@ -74,7 +75,7 @@ private:
     bool _linear;
     std::optional<RasterCache> _disk;  // till the end: it writes new rasters after handing them over
     bool _ttf = false;
-    std::filesystem::path _fontFolder;
+    std::shared_ptr<FontFiles> _fontFiles;           // read once for all the text threads
     std::vector<std::unique_ptr<TextCache>> _texts;  // one a thread; cleared before SDL_ttf may end
     std::vector<Picture> _pictures;
     SDL_Surface* _canvas = nullptr;

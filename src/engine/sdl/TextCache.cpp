@@ -25,8 +25,26 @@ void CloseFont(TTF_Font* font) {
 }
 }  // namespace
 
+std::filesystem::path FontFiles::File(bool bold) const {
+    return _folder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+const std::string& FontFiles::Bytes(bool bold, std::string& reason) {
+    const int i = bold ? 1 : 0;
+    // FreeType reads a font in small pieces; from a file that is thousands of system calls.
+    std::call_once(_read[i], [&] {
+        if (ReadFile(File(bold), FileLimit::kFont, _bytes[i], _reason[i]) != FileReadStatus::Read)
+            _bytes[i].clear();
+    });
+    reason = _reason[i];
+    return _bytes[i];
+}
+
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder)
-    : _renderer(renderer), _fontFolder(std::move(fontFolder)) {}
+    : TextCache(renderer, std::make_shared<FontFiles>(std::move(fontFolder))) {}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontFiles> files)
+    : _renderer(renderer), _files(std::move(files)) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : _texts)
@@ -40,16 +58,9 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 4, 1024);
     auto [it, added] = _fonts.try_emplace({pixelSize, bold}, nullptr);
     if (added) {
-        const auto file = _fontFolder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-        std::vector<char>& bytes = _fontFiles[bold ? 1 : 0];
-        if (bytes.empty()) {
-            // FreeType reads a font in small pieces; from a file that is thousands of system calls.
-            std::string text, reason;
-            if (ReadFile(file, FileLimit::kFont, text, reason) == FileReadStatus::Read)
-                bytes.assign(text.begin(), text.end());
-            else
-                SDL_SetError("%s", reason.c_str());
-        }
+        std::string reason;
+        const std::string& bytes = _files->Bytes(bold, reason);
+        if (bytes.empty()) SDL_SetError("%s", reason.c_str());
         SDL_RWops* rw =
             bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         if (rw) {
@@ -58,8 +69,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
         }
         if (!it->second && !_fontMissingLogged) {
             _fontMissingLogged = true;
-            SDL_Log("lootline: cannot open font %s: %s (texts stay blank)", platform::Utf8Of(file).c_str(),
-                    TTF_GetError());
+            SDL_Log("lootline: cannot open font %s: %s (texts stay blank)",
+                    platform::Utf8Of(_files->File(bold)).c_str(), TTF_GetError());
         }
     }
     return it->second;
@@ -113,17 +124,19 @@ TextCache::Texture TextCache::MakeTexture(SDL_Surface* surface) {
 }
 
 void TextCache::Adopt(TextCache& prepared) {
+    // The adopted fonts read from the prepared cache's files: those stay with them, and serve this
+    // cache's own fonts too while it has none yet.
+    if (prepared._files != _files) {
+        if (_fonts.empty())
+            _files = prepared._files;
+        else if (std::find(_adoptedFiles.begin(), _adoptedFiles.end(), prepared._files) ==
+                 _adoptedFiles.end())
+            _adoptedFiles.push_back(prepared._files);
+    }
     for (auto& [key, font] : prepared._fonts) {
         if (const auto [at, added] = _fonts.try_emplace(key, font); !added && font) CloseFont(font);
     }
     prepared._fonts.clear();
-    // The adopted fonts read from the prepared cache's copies of the files: those stay with them.
-    for (int i = 0; i < 2; ++i) {
-        if (_fontFiles[i].empty())
-            _fontFiles[i] = std::move(prepared._fontFiles[i]);
-        else if (!prepared._fontFiles[i].empty())
-            _moreFontFiles.push_back(std::move(prepared._fontFiles[i]));
-    }
     for (auto& [key, surface] : prepared._surfaces) {
         if (!surface) continue;
         auto [at, added] = _texts.try_emplace(key);

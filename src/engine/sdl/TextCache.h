@@ -7,11 +7,28 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace engine::sdl {
+
+// The two font files, regular and bold, each read once by whichever thread first asks, for every cache
+// made with them: each size of a face opens from these bytes.
+class FontFiles {
+public:
+    explicit FontFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    // The file's bytes; empty, with `reason` saying why, when it cannot be read.
+    const std::string& Bytes(bool bold, std::string& reason);
+    std::filesystem::path File(bool bold) const;
+
+private:
+    std::filesystem::path _folder;
+    std::once_flag _read[2];
+    std::string _bytes[2], _reason[2];
+};
 
 class TextCache {
 public:
@@ -26,6 +43,7 @@ public:
     // Needs TTF_Init; a cache without `renderer` may be filled on another thread than the one drawing,
     // beside other such caches on threads of their own.
     TextCache(SDL_Renderer* renderer, std::filesystem::path fontFolder);
+    TextCache(SDL_Renderer* renderer, std::shared_ptr<FontFiles> files);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -51,10 +69,9 @@ private:
     };
 
     SDL_Renderer* _renderer;
-    std::filesystem::path _fontFolder;
+    std::shared_ptr<FontFiles> _files;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
-    std::vector<char> _fontFiles[2];                // regular, bold: read once, every size opens from memory
-    std::vector<std::vector<char>> _moreFontFiles;  // those adopted fonts open from
+    std::vector<std::shared_ptr<FontFiles>> _adoptedFiles;   // other files adopted fonts read from
     using Key = std::tuple<std::string, int, bool, Uint32>;  // the text, its size, weight and colour
     std::map<Key, Entry> _texts;
     std::map<Key, SDL_Surface*> _surfaces;  // without a renderer

@@ -72,7 +72,7 @@ int TextureCache::Bucket(float pixelWidth) {
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(step) - 1e-3f)));
 }
 
-TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
+TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite, const std::string* svg) {
     Source& source = _sources[sprite];
     if (source.loaded) return source;
     source.loaded = true;
@@ -83,7 +83,9 @@ TextureCache::Source& TextureCache::SourceOf(const Sprite& sprite) {
     if (source.svg) {
         std::string text, reason;
         source.bytes.clear();
-        if (ReadFile(path, FileLimit::kPicture, text, reason) == FileReadStatus::Read)
+        if (svg)
+            source.bytes.assign(svg->begin(), svg->end());
+        else if (ReadFile(path, FileLimit::kPicture, text, reason) == FileReadStatus::Read)
             source.bytes.assign(text.begin(), text.end());
         else
             SDL_SetError("%s", reason.c_str());
@@ -217,8 +219,8 @@ bool TextureCache::AllOpaque(SDL_Surface* surface) {
     return true;
 }
 
-void TextureCache::Adopt(const Sprite& sprite, int width, SDL_Surface* surface) {
-    Source& source = SourceOf(sprite);
+void TextureCache::Adopt(const Sprite& sprite, const std::string& svg, int width, SDL_Surface* surface) {
+    Source& source = SourceOf(sprite, &svg);
     const Key key{sprite, width};
     if (source.failed || !source.svg || _rasters.contains(key) ||
         !_adopted.try_emplace(key, surface, _frame).second)

@@ -59,7 +59,8 @@ public:
     // Takes `surface` (which it frees) as the raster of `sprite` at `width`, made ahead elsewhere; a
     // raster already held stays. Its texture is made when the picture is first drawn at that width, so
     // a raster that goes undrawn (a backdrop under a kept composition) costs no texture.
-    void Adopt(const Sprite& sprite, int width, SDL_Surface* surface);
+    // `svg`: the picture's text, as the one who made the raster read it (it is not read again).
+    void Adopt(const Sprite& sprite, const std::string& svg, int width, SDL_Surface* surface);
 
 private:
     struct Source {
@@ -86,7 +87,8 @@ private:
                    (static_cast<std::size_t>(k.height) << 20);
         }
     };
-    Source& SourceOf(const Sprite& sprite);
+    // `svg`: the picture's text when it was read already.
+    Source& SourceOf(const Sprite& sprite, const std::string* svg = nullptr);
     SDL_Surface* Rasterise(const Source& source, int width);
     // The raster of `source` at `width`, made when missing (from `surface` when given, which it
     // frees); null (logged) when it cannot be made.
